@@ -1,0 +1,104 @@
+#include "data/LeagueData.h"
+
+#include <array>
+#include <cassert>
+#include <sstream>
+#include <stdexcept>
+#include <vector>
+
+extern const char kClubNamesText[];
+extern const char kPlayerNamesText[];
+extern const char kPlayerPositionsText[];
+
+namespace turvel {
+namespace {
+
+/// The non-empty lines of an embedded text; aborts when the count is wrong,
+/// since the program cannot run with a damaged built-in table.
+std::vector<std::string> Lines(const char* text, std::size_t expected) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (!line.empty()) lines.push_back(line);
+  }
+  if (lines.size() != expected) throw std::logic_error("built-in name table has a wrong number of entries");
+  return lines;
+}
+
+const std::vector<std::string>& ClubTable() {
+  static const std::vector<std::string> table = Lines(kClubNamesText, kClubCount);
+  return table;
+}
+
+const std::vector<std::string>& PlayerTable() {
+  static const std::vector<std::string> table = Lines(kPlayerNamesText, kPlayerCount);
+  return table;
+}
+
+std::array<PositionCode, kPlayerCount> ParsePositions() {
+  std::array<PositionCode, kPlayerCount> roles{};
+  std::istringstream in(kPlayerPositionsText);
+  std::size_t count = 0;
+  for (std::string line; std::getline(in, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    for (char c : line) {
+      if (c < '1' || c > '4') continue;
+      if (count == roles.size()) throw std::logic_error("built-in role table is too long");
+      roles[count++] = static_cast<PositionCode>(c - '0');
+    }
+  }
+  if (count != roles.size()) throw std::logic_error("built-in role table is too short");
+  return roles;
+}
+
+}  // namespace
+
+const std::string& ClubNames(int clubId) {
+  assert(clubId >= 1 && clubId <= kClubCount);
+  return ClubTable()[static_cast<std::size_t>(clubId - 1)];
+}
+
+const std::string& PlayerNames(int playerId) {
+  assert(playerId >= 1 && playerId <= kPlayerCount);
+  return PlayerTable()[static_cast<std::size_t>(playerId - 1)];
+}
+
+PositionCode PlayerPositions(int playerId) {
+  static const std::array<PositionCode, kPlayerCount> roles = ParsePositions();
+  assert(playerId >= 1 && playerId <= kPlayerCount);
+  return roles[static_cast<std::size_t>(playerId - 1)];
+}
+
+std::string ShortClubName(std::string_view entry) {
+  const auto open = entry.find('(');
+  if (open == std::string_view::npos) return std::string(entry);
+  return std::string(entry.substr(0, open == 0 ? 0 : open - 1));
+}
+
+std::string ClubCity(std::string_view entry) {
+  const auto open = entry.find('(');
+  if (open == std::string_view::npos) return {};
+  const auto close = entry.find(')', open + 1);
+  return std::string(entry.substr(open + 1, close == std::string_view::npos ? std::string_view::npos
+                                                                            : close - open - 1));
+}
+
+const std::string& SlotClubName(const GameState& state, int slot) { return ClubNames(state.ClubOf(slot)); }
+
+std::string SlotShortName(const GameState& state, int slot) { return ShortClubName(SlotClubName(state, slot)); }
+
+std::string_view PositionName(int positionCode) {
+  static constexpr std::array<std::string_view, 4> kNames = {"Вратарь", "Защитник", "Полузащитник",
+                                                             "Нападающий"};
+  return positionCode >= 1 && positionCode <= 4 ? kNames[static_cast<std::size_t>(positionCode - 1)]
+                                                : std::string_view{};
+}
+
+std::string_view TacticName(int tacticCode) {
+  static constexpr std::array<std::string_view, 4> kNames = {"Штурм", "Атака", "Защита", "Крепость"};
+  return tacticCode >= 0 && tacticCode <= 3 ? kNames[static_cast<std::size_t>(tacticCode)]
+                                            : std::string_view{};
+}
+
+}  // namespace turvel

@@ -1,0 +1,33 @@
+// The built-in world: club names, player names and roles, and their display words.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "data/GameState.h"
+
+namespace turvel {
+
+/// The club-name entry of a ClubId 1..32, "Name (City)", in UTF-8.
+const std::string& ClubNames(int clubId);
+/// The name of a PlayerId 1..576, "Surname Firstname", in UTF-8.
+const std::string& PlayerNames(int playerId);
+/// The PositionCode 1..4 of a PlayerId 1..576.
+PositionCode PlayerPositions(int playerId);
+
+/// The name part of a club entry: the text before the first "(", less the blank before it.
+std::string ShortClubName(std::string_view entry);
+/// The city of a club entry: the text between the first "(" and the next ")".
+std::string ClubCity(std::string_view entry);
+
+/// The full entry of the club now in a TeamSlot.
+const std::string& SlotClubName(const GameState& state, int slot);
+/// The short name of the club now in a TeamSlot.
+std::string SlotShortName(const GameState& state, int slot);
+
+/// "Вратарь", "Защитник", "Полузащитник" or "Нападающий"; empty for another code.
+std::string_view PositionName(int positionCode);
+/// "Штурм", "Атака", "Защита" or "Крепость"; empty for another code.
+std::string_view TacticName(int tacticCode);
+
+}  // namespace turvel
