@@ -1,0 +1,16 @@
+// A new game: the first round of season 2001 for the club in UserTeam.
+#pragma once
+
+#include "data/GameState.h"
+
+namespace turvel {
+
+/// Number of skill values a player of club c draws from: 68 - 0.95 c,
+/// rounded half to even. Skills of club c lie in 11..N(c)+10.
+int SkillRange(int clubId);
+
+/// Sets up the whole state for the club in `state.UserTeam`, which the caller
+/// sets first. Every field but `SavedAt` and the tail of `SaveName` is written.
+void NewGame(GameState& state);
+
+}  // namespace turvel
