@@ -1,6 +1,7 @@
 #include "media/QtWaveOutput.h"
 
 #include <QUrl>
+#include <memory>
 
 namespace turvel {
 
@@ -14,8 +15,19 @@ void QtWaveOutput::Load() {
 void QtWaveOutput::PlayWave(int index) {
   if (index <= 0 || index >= static_cast<int>(effects_.size())) return;
   if (!effects_[1]) Load();
-  // An effect still loading starts as soon as its data is ready.
-  effects_[index]->play();
+  QSoundEffect* effect = effects_[index].get();
+  if (effect->isLoaded()) {
+    effect->play();
+    return;
+  }
+  // Asked to play while still loading, QSoundEffect may stay silent; so the
+  // effect starts once its data is ready.
+  auto started = std::make_shared<QMetaObject::Connection>();
+  *started = QObject::connect(effect, &QSoundEffect::loadedChanged, effect, [effect, started] {
+    if (!effect->isLoaded()) return;
+    QObject::disconnect(*started);
+    effect->play();
+  });
 }
 
 }  // namespace turvel
