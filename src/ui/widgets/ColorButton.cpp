@@ -14,6 +14,7 @@ ColorButton::ColorButton(const QString& caption, const QColor& captionColor, QWi
   setFocusPolicy(Qt::NoFocus);
   QFont bold = font();
   bold.setBold(true);
+  bold.setPixelSize(14);
   setFont(bold);
 }
 
