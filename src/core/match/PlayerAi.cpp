@@ -156,6 +156,12 @@ void BumpTeamMate(MatchState& match, int player) {
   }
 }
 
+/// True when a foul raised in the current tick waits for its set piece; the
+/// window resets the event after every dispatch, so a foul code means this tick.
+bool FoulAwardedThisTick(const MatchState& match) {
+  return match.MatchEvent >= kEventFreeKickForB && match.MatchEvent <= kEventPenaltyForA;
+}
+
 /// Counts a shot unless the player's last counted shot is less than ten moves ago.
 void CountShot(MatchObject& player, std::int32_t& shots) {
   if (player.ShotCooldown != 0) return;
@@ -193,8 +199,12 @@ void TakeBall(MatchState& match, int player, int holder) {
   if (IsKeeper(player)) {
     ball.VX *= 3;
     ball.VY *= 2;
-    match.ActiveObject = 0;
-    match.PlayPhase = kPhaseOpenPlay;
+    // The kick ends a pending set piece, but not one awarded for a foul earlier
+    // in this same tick: its taker must stay known to the layout that follows.
+    if (!FoulAwardedThisTick(match)) {
+      match.ActiveObject = 0;
+      match.PlayPhase = kPhaseOpenPlay;
+    }
   } else if (IsSideA(player) && self.X > 390) {
     Shoot(match, 430, 45 + Random(30));
     CountShot(self, match.ShotsA);

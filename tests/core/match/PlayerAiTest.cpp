@@ -258,6 +258,22 @@ TEST(TakeBall, GoalkeeperClearsAndEndsASetPiece) {
   EXPECT_EQ(match.PlayPhase, kPhaseOpenPlay);
 }
 
+TEST(TakeBall, GoalkeepersKickDoesNotCancelAFoulOfTheSameTick) {
+  ScriptedRandom random{{4, 0}, {4, 0}};
+  ScopedRandomSource scope(random);
+  MatchState match = ParkedPitch();
+  match.MatchEvent = kEventFreeKickForA;  // raised by an earlier mover of this tick
+  match.PlayPhase = kPhaseFreeKickForAWall;
+  match.ActiveObject = 9;
+  match.MatchObjects[12] = {.X = 415, .Y = 60};
+  match.MatchObjects[kBall] = {.X = 413, .Y = 61, .VX = 3};
+  MoveObject(match, 12);
+  EXPECT_TRUE(match.MatchObjects[12].HasBall);
+  EXPECT_DOUBLE_EQ(match.MatchObjects[kBall].VX, -9);
+  EXPECT_EQ(match.ActiveObject, 9);
+  EXPECT_EQ(match.PlayPhase, kPhaseFreeKickForAWall);
+}
+
 TEST(TakeBall, PendingFreeKickIsKickedTowardTheGoal) {
   ScriptedRandom random{{4, 0}, {4, 0}};
   ScopedRandomSource scope(random);
