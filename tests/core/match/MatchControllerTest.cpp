@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
+#include <string_view>
 
 #include "ScriptedRandom.h"
 #include "StateFixtures.h"
@@ -352,9 +354,9 @@ TEST_F(LiveMatchTest, FixedSeedReplaysTheMatchPixelForPixel) {
     HeadlessMatch headless(*state_, match, &surface);
     headless.Open(Fixture(false));
     while (!headless.Controller().MatchOver() && headless.Advance()) {
-      std::size_t hash = 0;
-      for (std::uint8_t byte : surface.Bytes()) hash = hash * 131 + byte;
-      run.pictureHashes.push_back(hash);
+      const auto bytes = surface.Bytes();
+      run.pictureHashes.push_back(
+          std::hash<std::string_view>{}({reinterpret_cast<const char*>(bytes.data()), bytes.size()}));
     }
     run.popups = headless.Popups();
     run.last = surface;

@@ -157,7 +157,9 @@ TEST(TakeBall, ShotZonesOfSideA) {
     EXPECT_EQ(match.ShotsA, c.shots);
     EXPECT_EQ(match.MatchObjects[5].ShotCooldown, c.shots == 1 ? 10 : 0);
     EXPECT_DOUBLE_EQ(match.MatchObjects[kBall].VX, c.ballVx);
-    if (c.shots == 0) EXPECT_EQ(match.MatchObjects[kBall].X, c.x + 12);
+    if (c.shots == 0) {
+      EXPECT_EQ(match.MatchObjects[kBall].X, c.x + 12);
+    }
   }
 }
 
