@@ -10,6 +10,7 @@
 namespace turvel {
 
 constexpr int kTrainingKinds = 5;  ///< focus values 0..4
+constexpr Rgb kTrainingSelectionColour{64, 128, 128};  ///< background of the selected name row
 
 /// The option labels, by focus value 0..4.
 constexpr std::array<std::string_view, kTrainingKinds> kTrainingLabels = {

@@ -4,9 +4,13 @@
 #include <array>
 #include <string>
 
+#include "data/Display.h"
 #include "data/GameState.h"
 
 namespace turvel {
+
+constexpr Rgb kBuyNameColumnColour{64, 128, 128};  ///< background of the name column
+constexpr Rgb kBuyPriceColumnColour{44, 133, 82};  ///< background of the price column
 
 /// What `BuyOffer` did; the refusals carry their message codes.
 enum class BuyResult : int {

@@ -59,6 +59,13 @@ struct SlotListing {
 /// Slots 1..6 (index 0..5); a missing or unreadable file lists nothing.
 std::array<std::optional<SlotListing>, kSaveSlotCount> ListSaveSlots(const std::filesystem::path& base);
 
+/// The direction the save screen is opened in (`SaveLoadMode`).
+enum class SaveLoadMode { Save = 1, Load = 2 };
+/// "Сохранение игры" or "Загрузка игры".
+constexpr std::string_view SaveLoadHeading(SaveLoadMode mode) {
+  return mode == SaveLoadMode::Save ? "Сохранение игры" : "Загрузка игры";
+}
+
 /// Whether the options screen offers "Сохранить игру": on rounds 1, 10, 20, 30 and 31 only.
 bool CanSaveOnRound(int currentRound);
 

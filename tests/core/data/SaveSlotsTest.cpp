@@ -255,6 +255,11 @@ TEST(SaveSlots, LaterCupStagesMayBeEmptyOnlyBeforeTheirDraw) {
   }
 }
 
+TEST(SaveSlots, Headings) {
+  EXPECT_EQ(SaveLoadHeading(SaveLoadMode::Save), "Сохранение игры");
+  EXPECT_EQ(SaveLoadHeading(SaveLoadMode::Load), "Загрузка игры");
+}
+
 TEST(SaveSlots, SavingIsOfferedOnFiveRoundsOnly) {
   for (int round = 0; round <= 32; ++round) {
     const bool offered = round == 1 || round == 10 || round == 20 || round == 30 || round == 31;
