@@ -63,6 +63,12 @@ check "quick lines" test "$(grep -cE '^[0-6]:[0-6]$' "$work/q1")" -eq 200
 # Errors: one clear line and exit code 2.
 head -c 1000 "$work/a.sav" >"$work/short.sav"
 cat "$work/a.sav" "$work/a.sav" >"$work/long.sav"
+# damaged IMAGE OFFSET BYTE: a copy of a.sav with one byte replaced
+damaged() { cp "$work/a.sav" "$work/$1"; printf "\\$(printf %o "$3")" | dd of="$work/$1" bs=1 seek="$2" conv=notrunc status=none; }
+damaged round0.sav 928 0
+damaged club33.sav 865 33
+damaged player.sav 1444 200
+damaged tactic.sav 32900 9
 expect_error "no command"
 expect_error "unknown command" fly
 expect_error "unknown option" new --club 3 --save "$work/x.sav" --fast
@@ -76,6 +82,10 @@ expect_error "long file" quick --load "$work/long.sav" --home 1 --away 2
 expect_error "same slots" quick --load "$work/a.sav" --home 4 --away 4
 expect_error "away out of range" quick --load "$work/a.sav" --home 4 --away 0
 expect_error "count out of range" quick --load "$work/a.sav" --home 4 --away 5 --count 0
+expect_error "damaged round" inspect "$work/round0.sav"
+expect_error "damaged club id" inspect "$work/club33.sav"
+expect_error "damaged squad" inspect "$work/player.sav"
+expect_error "damaged tactic" quick --load "$work/tactic.sav" --home 1 --away 2
 expect_error "unwritable save" new --club 3 --save "$work/no/such/dir/x.sav"
 
 echo "sim_cli: $passes passed, $failures failed"

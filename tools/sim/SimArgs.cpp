@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "data/Random.h"
+#include "data/SaveSlots.h"
 
 namespace turvel::sim {
 namespace {
@@ -89,6 +90,8 @@ std::unique_ptr<GameState> ReadStateFile(const std::string& path) {
   }
   StateImage image;
   std::memcpy(image.data(), bytes.data(), kStateImageSize);
+  // The same check the game makes before a loaded image replaces the running game.
+  if (const auto fault = FindStateImageFault(image)) throw UsageError(path + " is a damaged save: " + *fault);
   auto state = std::make_unique<GameState>();
   CopyImageToState(image, *state);
   return state;

@@ -1,0 +1,73 @@
+#include "club/Finance.h"
+
+#include "data/RefusalCodes.h"
+
+namespace turvel {
+namespace {
+
+int NextLevel(int level, int low, int high) {
+  if (level == 0) return low;
+  if (level == low) return high;
+  return 0;
+}
+
+}  // namespace
+
+void StepMedicalStaff(GameState& state) {
+  std::int32_t& level = state.Finance[kFinanceMedical].Expense;
+  level = NextLevel(level, 700, 1300);
+}
+
+void StepTransferAgents(GameState& state) {
+  std::int32_t& level = state.Finance[kFinanceAgents].Expense;
+  level = NextLevel(level, 900, 1500);
+}
+
+int FinanceBalance(const GameState& state) {
+  const auto& f = state.Finance;
+  return f[kFinanceTickets].Income - f[kFinanceMedical].Expense - f[kFinanceAgents].Expense +
+         f[kFinancePlayers].Income - f[kFinancePlayers].Expense - f[kFinanceStadium].Expense +
+         f[kFinanceMisc].Income - f[kFinanceMisc].Expense;
+}
+
+int BuySeats(GameState& state) {
+  if (state.Cash < kSeatsPrice) return kCodeNoMoney;
+  state.Cash -= kSeatsPrice;
+  state.StadiumSeats += kSeatsStep;
+  state.Finance[kFinanceStadium].Expense += kSeatsPrice;
+  return kDone;
+}
+
+int ImprovePitch(GameState& state) {
+  if (state.PitchQuality == kBestPitch) return kPitchNothingDone;
+  if (state.Cash < kPitchPrice) return kCodeNoMoney;
+  state.Cash -= kPitchPrice;
+  state.PitchQuality += kPitchStep;
+  if (state.PitchQuality > kBestPitch) state.PitchQuality = kBestPitch;
+  state.Finance[kFinanceStadium].Expense += kPitchPrice;
+  return kDone;
+}
+
+bool CanOpenBuyScreen(const GameState& state) { return state.CurrentRound != kRoundsPerSeason + 1; }
+
+FinanceReport CreateFinance(const GameState& state) {
+  const auto& f = state.Finance;
+  // The cells that are always 0 are never written and keep their "0".
+  auto money = [](int value) { return std::to_string(value); };
+  FinanceReport report{
+      {{{"Продажа билетов", 0, money(f[kFinanceTickets].Income), "0"},
+        {"Медицынский персонал", 1, "0", money(f[kFinanceMedical].Expense)},
+        {"Торговые агенты", 2, "0", money(f[kFinanceAgents].Expense)},
+        {"Футболисты", 3, money(f[kFinancePlayers].Income), money(f[kFinancePlayers].Expense)},
+        {"Модернизация стадиона", 4, "0", money(f[kFinanceStadium].Expense)},
+        {"Разное", 0, money(f[kFinanceMisc].Income), money(f[kFinanceMisc].Expense)}}},
+      std::to_string(FinanceBalance(state)) + " $",
+      std::to_string(state.Cash) + " $"};
+  return report;
+}
+
+StadiumScreen StadiumValues(const GameState& state) {
+  return {std::to_string(state.StadiumSeats), std::to_string(state.PitchQuality) + "%"};
+}
+
+}  // namespace turvel

@@ -1,0 +1,74 @@
+// The finance report and the stadium screen: staff spending, the balance of
+// the round and the two stadium upgrades.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "data/Display.h"
+#include "data/GameState.h"
+
+namespace turvel {
+
+constexpr int kSeatsStep = 500;          ///< seats added by one upgrade
+constexpr int kSeatsPrice = 25000;       ///< dollars for one seats upgrade
+constexpr int kPitchStep = 5;            ///< percent added by one pitch upgrade
+constexpr int kPitchPrice = 2500;        ///< dollars for one pitch upgrade
+constexpr int kBestPitch = 99;           ///< the pitch is never better than this
+constexpr int kPitchNothingDone = -1;    ///< `ImprovePitch` on a pitch already at 99
+
+constexpr Rgb kIncomeColour{254, 213, 103};   ///< the "Приход" values
+constexpr Rgb kExpenseColour{109, 205, 252};  ///< the "Расход" values
+
+/// Medical staff spending 0 -> 700 -> 1300 -> 0; any other value -> 0.
+void StepMedicalStaff(GameState& state);
+/// Transfer agents' spending 0 -> 900 -> 1500 -> 0; any other value -> 0.
+void StepTransferAgents(GameState& state);
+
+/// Tickets - medical - agents + sales - purchases - stadium + bonuses - fines.
+int FinanceBalance(const GameState& state);
+
+/// 500 seats for 25000 dollars: 0, or 23 when the cash is short.
+int BuySeats(GameState& state);
+/// 5 percent of pitch readiness (capped at 99) for 2500 dollars: 0, 23 when
+/// the cash is short, `kPitchNothingDone` when the pitch is at 99.
+int ImprovePitch(GameState& state);
+
+/// Whether "Футболисты" opens the buy screen: not after the last league round.
+bool CanOpenBuyScreen(const GameState& state);
+
+/// One row of the finance report.
+struct FinanceRow {
+  std::string_view Label;  ///< the category's label
+  int Link;                ///< link number 1..4 for the link rows, 0 for a plain label
+  std::string Income;      ///< "Приход" text
+  std::string Expense;     ///< "Расход" text
+};
+/// Everything `CreateFinance` writes.
+struct FinanceReport {
+  std::array<FinanceRow, kFinanceCategoryCount> Rows;  ///< tickets first, miscellaneous last
+  std::string Balance;  ///< balance + " $", after "Баланс:"
+  std::string Cash;     ///< cash + " $", after "Наличные средства :"
+};
+FinanceReport CreateFinance(const GameState& state);
+
+/// Colours of a screen's links 1..count after highlighting link `hovered` (0 = none).
+template <std::size_t Count>
+std::array<Rgb, Count> LinkColours(int hovered) {
+  std::array<Rgb, Count> colours{};
+  for (std::size_t k = 0; k < Count; ++k) colours[k] = static_cast<int>(k) + 1 == hovered ? kLinkRed : kLinkBlue;
+  return colours;
+}
+
+/// The stadium screen: two links, each with its current value under it.
+struct StadiumScreen {
+  static constexpr std::string_view kSeatsLink = "Увеличить количество мест (500 мест = 25000$)";
+  static constexpr std::string_view kPitchLink = "Увеличить готовность поля (5% = 2500$)";
+  static constexpr std::string_view kValueCaption = "Текущее значение:";
+  std::string Seats;  ///< the seat count
+  std::string Pitch;  ///< readiness + "%"
+};
+StadiumScreen StadiumValues(const GameState& state);
+
+}  // namespace turvel

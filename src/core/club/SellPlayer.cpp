@@ -1,0 +1,81 @@
+#include "club/SellPlayer.h"
+
+#include "data/Cp1251.h"
+#include "data/LeagueData.h"
+#include "data/Random.h"
+#include "data/Squad.h"
+
+namespace turvel {
+namespace {
+
+/// K of the price formulas: 9 for a top-league club, 7 for a first-league one.
+int LeagueFactor(const GameState& state) { return state.UserTeam <= kLeagueSize ? 9 : 7; }
+
+bool CanBid(const GameState& state, int slot) {
+  return slot != state.UserTeam && SquadCount(state, slot) < kSquadSize;
+}
+
+}  // namespace
+
+int AskingPrice(const GameState& state, int playerId) {
+  return TotalSkill(state, playerId) / 4 * LeagueFactor(state) * 100;
+}
+
+SaleOffers MakeSaleOffers(const GameState& state, int playerId) {
+  int factor = LeagueFactor(state);
+  const int agents = state.Finance[kFinanceAgents].Expense;
+  if (agents == 0) factor -= 4;
+  if (agents == 900) factor -= 2;
+  const int bidFactor = (factor - 1) * 100;
+
+  SaleOffers offers{};
+  int bidders = 0;
+  for (int s = 1; s <= kClubCount; ++s) bidders += CanBid(state, s);
+  if (bidders > kSaleOfferCount) bidders = kSaleOfferCount;
+
+  for (int k = 0; k < bidders; ++k) {
+    int slot = 0;
+    bool taken = false;
+    do {
+      slot = Random(kClubCount) + 1;
+      taken = false;
+      for (int earlier = 0; earlier < k; ++earlier) taken = taken || offers[static_cast<std::size_t>(earlier)].BuyerSlot == slot;
+    } while (!CanBid(state, slot) || taken);
+    offers[static_cast<std::size_t>(k)] = {slot, TotalSkill(state, playerId) / 4 * bidFactor + Random(1000)};
+  }
+  return offers;
+}
+
+bool SellToBidder(GameState& state, const SaleChoice& choice, const SaleOffers& offers, int offer) {
+  if (offer < 0 || offer >= kSaleOfferCount) return false;
+  const SaleOffer& bid = offers[static_cast<std::size_t>(offer)];
+  if (bid.BuyerSlot <= 0) return false;
+  int freePlace = 1;
+  while (freePlace <= kSquadSize && PlayerAt(state, bid.BuyerSlot, freePlace) != 0) ++freePlace;
+  if (freePlace > kSquadSize) return false;  // the bidder had a free place when it bid; never lose the player
+
+  state.Cash += bid.OfferPrice;
+  state.Finance[kFinancePlayers].Income += bid.OfferPrice;
+  PlayerAt(state, state.UserTeam, choice.SellPlace) = 0;
+  PlayerAt(state, bid.BuyerSlot, freePlace) = choice.SellPlayerId;
+  return true;
+}
+
+void CloseSellScreen(GameState& state) { state.SellScreenUsed = 1; }
+
+SellScreen SellScreenTexts(const GameState& state, const SaleChoice& choice, const SaleOffers& offers) {
+  SellScreen screen;
+  screen.PlayerLine = Utf8Left("Фамилия и имя: " + PlayerNames(choice.SellPlayerId), 40);
+  const std::string_view position = PositionName(PlayerPositions(choice.SellPlayerId));
+  screen.PositionLine = "Амплуа: " + (position.empty() ? std::string() : " " + std::string(position));
+  screen.PriceLine = "Цена: " + std::to_string(AskingPrice(state, choice.SellPlayerId)) + " $";
+  for (const SaleOffer& bid : offers) {
+    if (bid.BuyerSlot <= 0) break;
+    const auto row = static_cast<std::size_t>(screen.OfferRows++);
+    screen.Clubs[row] = SlotClubName(state, bid.BuyerSlot);
+    screen.Prices[row] = std::to_string(bid.OfferPrice);
+  }
+  return screen;
+}
+
+}  // namespace turvel

@@ -1,0 +1,50 @@
+#include "club/Training.h"
+
+#include "club/SquadTable.h"
+#include "data/Squad.h"
+
+namespace turvel {
+namespace {
+
+/// The player on a table row of the user's squad, 0 for none.
+int PlayerOnRow(const GameState& state, int row) {
+  const int place = PlaceOfRow(row);
+  return place == 0 ? 0 : PlayerAt(state, state.UserTeam, place);
+}
+
+}  // namespace
+
+void SetTrainingFocus(GameState& state, int playerId, int focus) {
+  state.TrainingFocus[playerId] = static_cast<std::uint8_t>(focus);
+}
+
+TrainingOptions PrintTrain(const GameState& state, int playerId) {
+  TrainingOptions options{};
+  const int focus = state.TrainingFocus[playerId];
+  for (int k = 0; k < kTrainingKinds; ++k) {
+    options[static_cast<std::size_t>(k)] = {kTrainingLabels[static_cast<std::size_t>(k)],
+                                            k == focus ? kLinkRed : kLinkBlue};
+  }
+  return options;
+}
+
+TrainingOptions EmptyTrainingOptions() {
+  TrainingOptions options{};
+  for (auto& option : options) option = {{}, kLinkBlue};
+  return options;
+}
+
+TrainingOptions TrainingRowClicked(const GameState& state, int row) {
+  const int player = PlayerOnRow(state, row);
+  return player > 0 ? PrintTrain(state, player) : EmptyTrainingOptions();
+}
+
+bool NewTrain(GameState& state, int selectedRow, int focus, TrainingOptions& shown) {
+  const int player = PlayerOnRow(state, selectedRow);
+  if (player <= 0) return false;
+  SetTrainingFocus(state, player, focus);
+  shown = PrintTrain(state, player);
+  return true;
+}
+
+}  // namespace turvel

@@ -1,0 +1,50 @@
+#include "club/Transfer.h"
+
+#include "club/SquadTable.h"
+#include "data/LeagueData.h"
+#include "data/Squad.h"
+
+namespace turvel {
+
+BuyResult BuyOffer(GameState& state, int offer) {
+  if (SquadCount(state, state.UserTeam) >= kSquadSize) return BuyResult::SquadFull;
+  TransferOffer& entry = state.TransferList[offer];
+  if (entry.Slot <= 0) return BuyResult::NoOffer;
+  const int player = PlayerAt(state, entry.Slot, entry.Place);
+  if (player <= 0) return BuyResult::NoOffer;  // nobody left on the offered place
+  if (entry.Price > state.Cash) return BuyResult::NotEnoughCash;
+
+  for (int place = 1; place <= kSquadSize; ++place) {
+    if (PlayerAt(state, state.UserTeam, place) == 0) {
+      PlayerAt(state, state.UserTeam, place) = player;
+      break;
+    }
+  }
+  state.Cash -= entry.Price;
+  state.Finance[kFinancePlayers].Expense += entry.Price;
+  PlayerAt(state, entry.Slot, entry.Place) = 0;
+  entry.Slot = 0;
+  return BuyResult::Bought;
+}
+
+std::array<TransferRow, kTransferOffers> TransferRows(const GameState& state) {
+  std::array<TransferRow, kTransferOffers> rows{};
+  for (int k = 1; k <= kTransferOffers; ++k) {
+    const TransferOffer& entry = state.TransferList[k];
+    if (entry.Slot <= 0) continue;
+    const int player = PlayerAt(state, entry.Slot, entry.Place);
+    TransferRow& row = rows[static_cast<std::size_t>(k - 1)];
+    row.Price = std::to_string(entry.Price);
+    row.Club = SlotClubName(state, entry.Slot);
+    if (player > 0) {
+      row.Name = PlayerNames(player);
+      row.Position = PositionLetter(PlayerPositions(player));
+      row.Injury = " " + std::to_string(state.PlayerSeasonStats[player].InjuryRounds);
+    }
+  }
+  return rows;
+}
+
+std::string CashLine(const GameState& state) { return "Наличные средства : " + std::to_string(state.Cash) + " $"; }
+
+}  // namespace turvel

@@ -1,0 +1,40 @@
+// The buy screen's logic: the computer clubs' offers and buying one of them.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "data/Display.h"
+#include "data/GameState.h"
+
+namespace turvel {
+
+constexpr Rgb kBuyNameColumnColour{64, 128, 128};  ///< background of the name column
+constexpr Rgb kBuyPriceColumnColour{44, 133, 82};  ///< background of the price column
+
+/// What `BuyOffer` did; the refusals carry their message codes.
+enum class BuyResult : int {
+  Bought = 0,         ///< the player moved to the user's club
+  NoOffer = -1,       ///< the entry holds no offer: nothing changes
+  NotEnoughCash = 6,  ///< the price is above the cash
+  SquadFull = 7,      ///< the user's squad already has 18 players
+};
+
+/// Buys offer k (1..11). The squad-full test comes first, even for an empty entry.
+BuyResult BuyOffer(GameState& state, int offer);
+
+/// One row of the buy table; all five texts empty for an entry without an offer.
+struct TransferRow {
+  std::string Name;      ///< "Имя и фамилия": the offered player
+  std::string Price;     ///< "Цена": the price in dollars
+  std::string Position;  ///< "А": the role letter
+  std::string Injury;    ///< "Тр": " " + rounds out injured
+  std::string Club;      ///< "Команда": the seller's full club entry
+};
+/// The eleven rows, entry 1 first.
+std::array<TransferRow, kTransferOffers> TransferRows(const GameState& state);
+
+/// "Наличные средства : " + cash + " $".
+std::string CashLine(const GameState& state);
+
+}  // namespace turvel

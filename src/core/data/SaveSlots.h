@@ -1,0 +1,72 @@
+// Save slots: six files "Saves/<n>.sav", each one byte image of the game
+// state, and the check a loaded image passes before it replaces the game.
+#pragma once
+
+#include <array>
+#include <ctime>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "data/GameState.h"
+
+namespace turvel {
+
+constexpr int kSaveSlotCount = 6;          ///< slots 1..6
+constexpr std::size_t kSavedAtLength = 30;  ///< characters kept of the save time text
+
+/// The file of slot n (1..6): `base`/Saves/<n>.sav.
+std::filesystem::path SlotPath(const std::filesystem::path& base, int slot);
+
+/// The first fault of an image that the game could not run on (an index out
+/// of range, a player twice in the squads, a broken permutation, ...), or
+/// nothing for a sound image.
+std::optional<std::string> FindStateImageFault(std::span<const std::uint8_t, kStateImageSize> image);
+/// True when `FindStateImageFault` finds nothing.
+bool ValidateStateImage(std::span<const std::uint8_t, kStateImageSize> image);
+
+/// Reads and checks a save file: its first 33,280 bytes (a longer file's rest
+/// is ignored) must be there and form a sound image. Nothing on success, else
+/// a one-line description of the fault.
+std::optional<std::string> ReadStateImageFile(const std::filesystem::path& file, StateImage& image);
+
+/// The save time as "dd.mm.yyyy  hh:mm:ss" (date, two blanks, time), at most 30 characters.
+std::string SavedAtText(const std::tm& localTime);
+/// `SavedAtText` of the present local time.
+std::string SavedAtNow();
+
+/// Saves into slot n: the title (cut to 28 characters) goes into `SaveName`
+/// of the game first; the file image alone carries `savedAt`. The "Saves"
+/// folder is made when missing; the image is written to a temporary file in
+/// it and renamed over the slot, so a failed save leaves the old file whole.
+/// A slot file without write permission is left alone. 0, or 11 on any failure.
+int SaveGame(GameState& state, const std::filesystem::path& base, int slot, std::string_view title,
+             std::string_view savedAt);
+/// `SaveGame` stamped with the present time.
+int SaveGame(GameState& state, const std::filesystem::path& base, int slot, std::string_view title);
+
+/// Loads slot n over the game when the file holds a sound image: 0, or 10
+/// with the game untouched.
+int LoadGame(GameState& state, const std::filesystem::path& base, int slot);
+
+/// What the save screen lists for a slot whose file can be read.
+struct SlotListing {
+  std::string SaveName;  ///< the title of the saved game
+  std::string SavedAt;   ///< when it was saved
+};
+/// Slots 1..6 (index 0..5); a missing or unreadable file lists nothing.
+std::array<std::optional<SlotListing>, kSaveSlotCount> ListSaveSlots(const std::filesystem::path& base);
+
+/// The direction the save screen is opened in (`SaveLoadMode`).
+enum class SaveLoadMode { Save = 1, Load = 2 };
+/// "Сохранение игры" or "Загрузка игры".
+constexpr std::string_view SaveLoadHeading(SaveLoadMode mode) {
+  return mode == SaveLoadMode::Save ? "Сохранение игры" : "Загрузка игры";
+}
+
+/// Whether the options screen offers "Сохранить игру": on rounds 1, 10, 20, 30 and 31 only.
+bool CanSaveOnRound(int currentRound);
+
+}  // namespace turvel

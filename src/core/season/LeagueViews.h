@@ -1,0 +1,75 @@
+// The read-only league screens: the tables hub, the league table and the
+// results grid.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "data/Display.h"
+#include "data/GameState.h"
+
+namespace turvel {
+
+/// The links of the tables hub, in screen order.
+enum class TablesLink {
+  TopLeague,     ///< "Высшая лига"
+  FirstLeague,   ///< "Первая лига"
+  Cup,           ///< "Кубок"
+  Statistics,    ///< "Статистика"
+  LeagueMatch,   ///< "Игра в чемпионате"
+  CupMatch,      ///< "Игра в кубке"
+  Calendar,      ///< "Календарь"
+};
+constexpr int kTablesLinkCount = 7;
+
+/// One link of the hub.
+struct HubLink {
+  TablesLink Link;        ///< which link
+  std::string_view Text;  ///< its caption
+  bool Enabled;           ///< whether it can be pressed
+};
+/// The seven links: "Игра в чемпионате" while a league round is ahead, "Игра в
+/// кубке" while the user's club has a tie in the cup stage ahead, the rest always.
+std::array<HubLink, kTablesLinkCount> TablesHubLinks(const GameState& state);
+
+/// One row of the league table.
+struct LeagueTableRow {
+  std::string Number;  ///< "Номер": the standing 1..16
+  std::string Club;    ///< "Команда": the full club entry, a link
+  std::string Won;     ///< "В"
+  std::string Drawn;   ///< "Н"
+  std::string Lost;    ///< "П"
+  std::string Goals;   ///< "Мячи": for "-" against
+  std::string Points;  ///< "Очки"
+};
+/// The league table of league 1 or 2.
+struct LeagueTable {
+  static constexpr std::array<std::string_view, 7> kHeads = {"Номер", "Команда", "В", "Н", "П", "Мячи", "Очки"};
+  static constexpr std::string_view kResultsLink = "Результаты игр";
+  std::array<LeagueTableRow, kLeagueSize> Rows;  ///< standings 1..16
+};
+LeagueTable LeagueTableOf(const GameState& state, int league);
+/// The standing position 1..32 that pressing row 1..16 of a league's table opens.
+int StandingPositionOfRow(int league, int row);
+/// Colours of the 16 club names and of "Результаты игр": the name under the
+/// mouse (`hoveredRow` 1..16, 0 none) blue, the others white; the results link
+/// red while the mouse is over it, blue otherwise.
+struct LeagueTableColours {
+  std::array<Rgb, kLeagueSize> Names;  ///< rows 1..16
+  Rgb ResultsLink;                     ///< "Результаты игр"
+};
+LeagueTableColours LeagueTableColoursFor(int hoveredRow, bool overResultsLink);
+
+/// The results grid of league 1 or 2: rows and columns are the league's clubs
+/// in slot order.
+struct ResultsGrid {
+  static constexpr std::string_view kNamesHead = "Команды";
+  std::string Title;                              ///< "Результаты игр в Высшей лиге" / "... в Первой лиге"
+  std::array<std::string, kLeagueSize> Numbers;   ///< row numbers 1..16 (also the column heads)
+  std::array<std::string, kLeagueSize> Clubs;     ///< full club entries of the rows
+  std::array<std::array<std::string, kLeagueSize>, kLeagueSize> Cells;  ///< [home - 1][away - 1]: "h-a" or empty
+};
+ResultsGrid ResultsGridOf(const GameState& state, int league);
+
+}  // namespace turvel

@@ -1,0 +1,50 @@
+// The pre-match comparison: the user's club and its next opponent side by
+// side, for the coming league match or the coming cup tie.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "data/GameState.h"
+
+namespace turvel {
+
+/// The cup stage whose ties the user may still face before its cup day.
+struct CupStageAhead {
+  int FirstTie;           ///< first tie of the stage
+  int LastTie;            ///< last tie of the stage
+  std::string_view Text;  ///< "1/16 финала" .. "Финал"
+};
+/// The stage ahead in a round: rounds 1..6 the 1/16 finals, 7..11 the 1/8,
+/// 12..16 the 1/4, 17..21 the 1/2, 22..26 the final; none from round 27 on.
+std::optional<CupStageAhead> CupStageOfRound(int currentRound);
+/// The user's tie in the stage ahead (0 when the club is out or the cup is over).
+int UserCupTie(const GameState& state);
+
+/// One club's column of the comparison.
+struct PreMatchSide {
+  std::string Name;        ///< the full club-name entry
+  std::string League;      ///< "Высшая" or "Первая"
+  std::string Place;       ///< place within the league
+  std::array<std::string, 4> Ratings;  ///< goalkeeper, defence, midfield, attack as tenths
+  std::string Tactic;      ///< the tactic name
+};
+
+/// What the comparison fills. Cells of a side that is absent keep whatever
+/// the screen showed before.
+struct PreMatchInfo {
+  static constexpr std::array<std::string_view, 7> kRowCaptions = {
+      "Лига", "Место в лиге", "Вратари", "Защита", "Полузащита", "Атака", "Тактика"};
+  std::string TopLine;               ///< the competition line
+  std::optional<PreMatchSide> Home;  ///< left column
+  std::optional<PreMatchSide> Guest; ///< right column
+};
+
+/// Cup mode: "Кубок России :  " + stage text, then the user's tie of the stage
+/// ahead with TeamA on the left; only the top line once the user is out or the
+/// cup is over.
+PreMatchInfo CupPreMatchInfo(const GameState& state);
+
+}  // namespace turvel

@@ -1,0 +1,74 @@
+// Training focus and tactics of the user's club.
+#include <gtest/gtest.h>
+
+#include "ClubFixtures.h"
+#include "club/Tactics.h"
+#include "club/Training.h"
+
+namespace turvel {
+namespace {
+
+TEST(Training, OptionsShowTheFocusInRed) {
+  HandBuiltState built(1);
+  GameState& state = *built.state;
+  const int p = built.Put(1, 12, kMidfielder);
+  state.TrainingFocus[p] = 3;
+  const TrainingOptions options = TrainingRowClicked(state, 12);
+  for (int k = 0; k < kTrainingKinds; ++k) {
+    EXPECT_EQ(options[static_cast<std::size_t>(k)].Text, kTrainingLabels[static_cast<std::size_t>(k)]);
+    EXPECT_EQ(options[static_cast<std::size_t>(k)].Colour, k == 3 ? kLinkRed : kLinkBlue) << k;
+  }
+  state.TrainingFocus[p] = 9;  // outside 0..4: all blue
+  for (const auto& option : PrintTrain(state, p)) EXPECT_EQ(option.Colour, kLinkBlue);
+  EXPECT_EQ(kTrainingLabels[0], "Нет тренировок");
+  EXPECT_EQ(kTrainingLabels[4], "Техника (ведение)");
+}
+
+TEST(Training, NewTrainNeedsAPlayerOnTheSelectedRow) {
+  HandBuiltState built(1);
+  GameState& state = *built.state;
+  const int p = built.Put(1, 1, kGoalkeeper);
+  state.TrainingFocus[p] = 2;
+  const auto before = state.TrainingFocus;
+  TrainingOptions shown = EmptyTrainingOptions();
+  for (int row : {-1, 11, 5, 19}) {  // none selected, the separator, an empty place, past the end
+    EXPECT_FALSE(NewTrain(state, row, 0, shown)) << row;
+    EXPECT_EQ(TrainingRowClicked(state, row)[0].Text, "") << row;
+  }
+  EXPECT_EQ(std::memcmp(&before, &state.TrainingFocus, sizeof before), 0);
+  EXPECT_EQ(shown[0].Text, "");
+
+  ASSERT_TRUE(NewTrain(state, 0, 0, shown));
+  EXPECT_EQ(state.TrainingFocus[p], 0);
+  EXPECT_EQ(shown[0].Colour, kLinkRed);
+  EXPECT_EQ(shown[2].Colour, kLinkBlue);
+}
+
+TEST(Tactics, SetTacticAndFormation) {
+  HandBuiltState built(7);
+  SetUserTactic(*built.state, 3);
+  EXPECT_EQ(built.state->Tactic[7], 3);
+  EXPECT_EQ(built.state->Tactic[6], 0);
+
+  const auto storm = FormationFigures(0);
+  ASSERT_TRUE(storm.has_value());
+  EXPECT_EQ(storm->front(), (Point{50, 170}));
+  EXPECT_EQ(storm->back(), (Point{132, 70}));
+  EXPECT_EQ(FormationFigures(1)->at(5), (Point{132, 155}));
+  EXPECT_EQ(FormationFigures(2)->at(7), (Point{220, 75}));
+  EXPECT_EQ(FormationFigures(3)->at(1), (Point{103, 140}));
+  EXPECT_FALSE(FormationFigures(4).has_value());
+  EXPECT_FALSE(FormationFigures(-1).has_value());
+  // "Крепость" stands nearer the own goal than "Штурм", figure by figure.
+  for (int i = 0; i < kFormationFigures; ++i) {
+    EXPECT_LT(FormationFigures(3)->at(static_cast<std::size_t>(i)).Y, storm->at(static_cast<std::size_t>(i)).Y + 1);
+  }
+
+  const auto colours = TacticLabelColours(2);
+  EXPECT_EQ(colours[2], kLinkRed);
+  EXPECT_EQ(colours[0], kLinkBlue);
+  for (const Rgb& c : TacticLabelColours(4)) EXPECT_EQ(c, kLinkBlue);
+}
+
+}  // namespace
+}  // namespace turvel

@@ -1,0 +1,271 @@
+// Save slots: saving, loading, the listing, and the check of loaded images.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <functional>
+
+#include "StateFixtures.h"
+#include "TempDir.h"
+#include "data/Cp1251.h"
+#include "data/RefusalCodes.h"
+#include "data/SaveSlots.h"
+
+namespace turvel {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::uint8_t> FileBytes(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteBytes(const fs::path& file, const std::vector<std::uint8_t>& bytes) {
+  fs::create_directories(file.parent_path());
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::vector<std::uint8_t> ImageOf(const GameState& state) {
+  std::vector<std::uint8_t> bytes(kStateImageSize);
+  std::memcpy(bytes.data(), &state, kStateImageSize);
+  return bytes;
+}
+
+bool SameState(const GameState& a, const GameState& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+/// A new game whose every byte the game never checks carries a distinct
+/// value, so a round trip that dropped or moved any byte would show.
+std::unique_ptr<GameState> BusyState() {
+  auto state = NewGameState(7, 3);
+  auto* bytes = reinterpret_cast<std::uint8_t*>(state.get());
+  auto scribble = [&](const void* field, std::size_t size, std::uint8_t seed) {
+    const auto offset = static_cast<std::size_t>(static_cast<const std::uint8_t*>(field) - bytes);
+    for (std::size_t i = 0; i < size; ++i) bytes[offset + i] = static_cast<std::uint8_t>(seed + i * 7);
+  };
+  scribble(&state->Padding929, sizeof state->Padding929, 1);
+  scribble(&state->Padding20327, 1, 2);
+  scribble(&state->Padding33279, 1, 3);
+  scribble(&state->Reserved, sizeof state->Reserved, 4);
+  scribble(&state->LeagueTable, sizeof state->LeagueTable, 5);
+  scribble(&state->PlayerSeasonStats, sizeof state->PlayerSeasonStats, 6);
+  scribble(&state->LineStrength, sizeof state->LineStrength, 8);
+  scribble(state->SaveName.Chars, sizeof state->SaveName.Chars, 9);
+  for (auto& season : state->SeasonHistory) {
+    for (auto& record : season) record.Padding[1] = 0xA5;
+  }
+  state->LeagueResults[2][3][4] = {1, 7, 2};
+  state->Cash = 123456;
+  state->HomeClubChosen = 1;
+  state->SellScreenUsed = 1;
+  state->CurrentRound = 6;  // the later cup stages are not drawn yet
+  state->PitchQuality = 42;
+  state->Finance[kFinanceMisc] = {10000, 31900};
+  WriteText(state->SavedAt, "старое время");
+  return state;
+}
+
+TEST(SaveSlots, SavedAtIsDateTwoBlanksTime) {
+  std::tm when{};
+  when.tm_year = 2026 - 1900;
+  when.tm_mon = 11;
+  when.tm_mday = 3;
+  when.tm_hour = 4;
+  when.tm_min = 5;
+  when.tm_sec = 9;
+  EXPECT_EQ(SavedAtText(when), "03.12.2026  04:05:09");
+  EXPECT_EQ(SavedAtNow().size(), 20u);
+}
+
+TEST(SaveSlots, RoundTripKeepsEveryByteAndStampsOnlyTheFile) {
+  TempDir dir;
+  auto state = BusyState();
+  ASSERT_EQ(SaveGame(*state, dir.Path(), 3, "Сезон мечты", "13.12.2026  14:05:09"), kDone);
+  EXPECT_FALSE(fs::exists(dir.Path() / "Saves" / "~3.tmp"));
+
+  // In memory only the title changed; the old save time stays.
+  EXPECT_EQ(ReadText(state->SaveName), "Сезон мечты");
+  EXPECT_EQ(ReadText(state->SavedAt), "старое время");
+
+  // The file is the image of the state with the new time in it, and nothing else.
+  auto expected = std::make_unique<GameState>(*state);
+  WriteText(expected->SavedAt, "13.12.2026  14:05:09");
+  EXPECT_EQ(FileBytes(SlotPath(dir.Path(), 3)), ImageOf(*expected));
+
+  auto loaded = ZeroState();
+  ASSERT_EQ(LoadGame(*loaded, dir.Path(), 3), kDone);
+  EXPECT_TRUE(SameState(*loaded, *expected));
+  EXPECT_EQ(loaded->UserTeam, 7);
+  EXPECT_EQ(loaded->HomeClubChosen, 1);
+  EXPECT_EQ(ReadText(loaded->SavedAt), "13.12.2026  14:05:09");
+}
+
+TEST(SaveSlots, ListingOverwritingAndEmptyTitle) {
+  TempDir dir;
+  auto state = NewGameState(20);
+  EXPECT_EQ(SaveGame(*state, dir.Path(), 1, "Первая", "01.01.2026  10:00:00"), kDone);  // folder made on the way
+  EXPECT_EQ(SaveGame(*state, dir.Path(), 6, "", "01.01.2026  10:00:01"), kDone);
+  EXPECT_EQ(state->SaveName.Length, 0);
+  EXPECT_EQ(SaveGame(*state, dir.Path(), 1, "Вторая попытка", "02.01.2026  11:00:00"), kDone);
+  WriteBytes(SlotPath(dir.Path(), 4), std::vector<std::uint8_t>(100, 1));  // unreadable: too short
+
+  const auto listing = ListSaveSlots(dir.Path());
+  ASSERT_TRUE(listing[0].has_value());
+  EXPECT_EQ(listing[0]->SaveName, "Вторая попытка");
+  EXPECT_EQ(listing[0]->SavedAt, "02.01.2026  11:00:00");
+  ASSERT_TRUE(listing[5].has_value());
+  EXPECT_EQ(listing[5]->SaveName, "");
+  for (int n : {1, 2, 3, 4}) EXPECT_FALSE(listing[static_cast<std::size_t>(n)].has_value()) << n + 1;
+
+  // A title is cut to 28 characters.
+  SaveGame(*state, dir.Path(), 2, "Очень длинное название сохранённой игры", "x");
+  EXPECT_EQ(ReadText(state->SaveName), "Очень длинное название сохра");
+}
+
+TEST(SaveSlots, FailedSavesGiveElevenAndKeepTheOldFile) {
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path& base)> spoil;
+    bool needsNonRoot;
+  } cases[] = {
+      {"the slot is a folder", [](const fs::path& base) { fs::create_directories(SlotPath(base, 2)); }, false},
+      {"the slot file is write-protected",
+       [](const fs::path& base) { fs::permissions(SlotPath(base, 2), fs::perms::owner_read | fs::perms::group_read); },
+       false},
+      {"the folder is write-protected",
+       [](const fs::path& base) {
+         fs::permissions(base / "Saves", fs::perms::owner_read | fs::perms::owner_exec);
+       },
+       true},
+  };
+  for (const Case& c : cases) {
+    if (c.needsNonRoot && ::geteuid() == 0) continue;  // permission bits do not stop root
+    TempDir dir;
+    auto state = NewGameState(20);
+    if (std::string(c.what) != "the slot is a folder") {
+      ASSERT_EQ(SaveGame(*state, dir.Path(), 2, "Старая", "old"), kDone);
+    }
+    const auto oldBytes = fs::is_regular_file(SlotPath(dir.Path(), 2)) ? FileBytes(SlotPath(dir.Path(), 2))
+                                                                       : std::vector<std::uint8_t>{};
+    c.spoil(dir.Path());
+    state->Cash = 777;
+    auto before = std::make_unique<GameState>(*state);
+    EXPECT_EQ(SaveGame(*state, dir.Path(), 2, "Новая", "new"), kCodeSaveFailed) << c.what;
+    // The title is taken; nothing else in memory changes.
+    EXPECT_EQ(ReadText(state->SaveName), "Новая") << c.what;
+    WriteText(before->SaveName, "Новая");
+    EXPECT_TRUE(SameState(*state, *before)) << c.what;
+    if (!oldBytes.empty()) {
+      EXPECT_EQ(FileBytes(SlotPath(dir.Path(), 2)), oldBytes) << c.what;
+    }
+    EXPECT_FALSE(fs::exists(dir.Path() / "Saves" / "~2.tmp")) << c.what;
+  }
+}
+
+TEST(SaveSlots, SavesPathTakenByAFile) {
+  TempDir dir;
+  WriteBytes(dir.Path() / "Saves", {1, 2, 3});
+  auto state = NewGameState(20);
+  EXPECT_EQ(SaveGame(*state, dir.Path(), 1, "x", "y"), kCodeSaveFailed);
+  EXPECT_EQ(FileBytes(dir.Path() / "Saves"), (std::vector<std::uint8_t>{1, 2, 3}));
+}
+
+TEST(SaveSlots, BadFilesGiveTenAndLeaveTheGame) {
+  auto good = NewGameState(20, 5);
+  const std::vector<std::uint8_t> image = ImageOf(*good);
+  auto withByte = [&](std::size_t offset, std::uint8_t value) {
+    auto bytes = image;
+    bytes[offset] = value;
+    return bytes;
+  };
+  auto withInt = [&](std::size_t offset, std::int32_t value) {
+    auto bytes = image;
+    std::memcpy(bytes.data() + offset, &value, 4);
+    return bytes;
+  };
+  std::vector<std::uint8_t> garbage(kStateImageSize);
+  for (std::size_t i = 0; i < garbage.size(); ++i) garbage[i] = static_cast<std::uint8_t>(i * 131 + 17);
+  auto shortImage = image;
+  shortImage.pop_back();
+
+  struct Case {
+    const char* what;
+    std::optional<std::vector<std::uint8_t>> bytes;  // none: no file at all
+  } cases[] = {
+      {"missing file", std::nullopt},
+      {"empty file", std::vector<std::uint8_t>{}},
+      {"one byte short", shortImage},
+      {"garbage", garbage},
+      {"round 0", withByte(928, 0)},
+      {"round 32", withByte(928, 32)},
+      {"year 2012", withInt(31304, 2012)},
+      {"user team 33", withByte(20297, 33)},
+      {"a club id twice", withByte(864 + 1, 2)},
+      {"a slot key not its slot", withByte(864 + 2 * 4, 9)},
+      {"player id 577", withInt(1444, 577)},
+      {"a negative player id", withInt(1444 + 4, -1)},
+      {"a player twice", withInt(1444 + 72, 1)},
+      {"tactic 4", withByte(32900 + 5, 4)},
+      {"training focus 5", withByte(10, 5)},
+      {"standing order across leagues", withByte(31272, 17)},
+      {"a cup tie slot 33", withByte(740, 33)},
+      {"a cup tie slot 0 in a drawn stage", withByte(740 + 1, 0)},
+      {"a transfer offer from slot 40", withInt(608, 40)},
+      {"a transfer offer place 18", withInt(608 + 4, 18)},
+      {"a negative price", withInt(608 + 8, -5)},
+      {"pitch 100", withInt(31308, 100)},
+      {"cash near the 32-bit end", withInt(20292, 2147483000)},
+      {"save name length 29", withByte(20298, 29)},
+      {"saved-at length 31", withByte(577, 31)},
+      {"position history 17", withByte(3748 + 5, 17)},
+      {"cup stage 3 in the history", withInt(14660 + 8, 3)},
+  };
+  for (const Case& c : cases) {
+    TempDir dir;
+    if (c.bytes) WriteBytes(SlotPath(dir.Path(), 5), *c.bytes);
+    auto state = NewGameState(3, 9);
+    auto before = std::make_unique<GameState>(*state);
+    EXPECT_EQ(LoadGame(*state, dir.Path(), 5), kCodeLoadFailed) << c.what;
+    EXPECT_TRUE(SameState(*state, *before)) << c.what;
+  }
+
+  // A longer file loads from its first 33,280 bytes.
+  TempDir dir;
+  auto longer = image;
+  longer.insert(longer.end(), {9, 9, 9});
+  WriteBytes(SlotPath(dir.Path(), 1), longer);
+  auto state = ZeroState();
+  EXPECT_EQ(LoadGame(*state, dir.Path(), 1), kDone);
+  EXPECT_TRUE(SameState(*state, *good));
+}
+
+TEST(SaveSlots, LaterCupStagesMayBeEmptyOnlyBeforeTheirDraw) {
+  auto state = NewGameState(20, 2);
+  struct Case {
+    int round;
+    bool accepted;
+  } cases[] = {{1, true}, {6, true}, {7, false}, {31, false}};
+  for (const Case& c : cases) {
+    state->CurrentRound = static_cast<std::uint8_t>(c.round);
+    EXPECT_EQ(ValidateStateImage(std::span<const std::uint8_t, kStateImageSize>(
+                  reinterpret_cast<const std::uint8_t*>(state.get()), kStateImageSize)),
+              c.accepted)
+        << c.round;
+  }
+}
+
+TEST(SaveSlots, Headings) {
+  EXPECT_EQ(SaveLoadHeading(SaveLoadMode::Save), "Сохранение игры");
+  EXPECT_EQ(SaveLoadHeading(SaveLoadMode::Load), "Загрузка игры");
+}
+
+TEST(SaveSlots, SavingIsOfferedOnFiveRoundsOnly) {
+  for (int round = 0; round <= 32; ++round) {
+    const bool offered = round == 1 || round == 10 || round == 20 || round == 30 || round == 31;
+    EXPECT_EQ(CanSaveOnRound(round), offered) << round;
+  }
+}
+
+}  // namespace
+}  // namespace turvel

@@ -1,0 +1,91 @@
+// The settings file: reading with its fall-backs and writing.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "TempDir.h"
+#include "data/Settings.h"
+
+namespace turvel {
+namespace {
+
+void WriteFile(const std::filesystem::path& file, const std::string& text) {
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out << text;
+}
+
+std::string ReadFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST(Settings, ReadingFilesGoodAndBad) {
+  struct Case {
+    const char* what;
+    const char* text;  // nullptr: no file
+    bool animation, sound, music;
+  } cases[] = {
+      {"all on", "[Turvel]\r\n[Animation]\r\nYes\r\n[Sound]\r\nYes\r\n[Music]\r\nYes\r\n", true, true, true},
+      {"all off", "[Turvel]\r\n[Animation]\r\nNo\r\n[Sound]\r\nNo\r\n[Music]\r\nNo\r\n", false, false, false},
+      {"only the signature: all at 0", "[Turvel]\r\n", false, false, false},
+      {"sections in any order, the last counts",
+       "[Turvel]\r\n[Music]\r\nNo\r\n[Animation]\r\nYes\r\n[Music]\r\nYes\r\n", true, false, true},
+      {"LF line ends", "[Turvel]\n[Sound]\nYes\n", false, true, false},
+      {"no line end at the close", "[Turvel]\r\n[Animation]\r\nYes", true, false, false},
+      {"missing file: defaults", nullptr, false, true, true},
+      {"empty file", "", false, true, true},
+      {"foreign signature", "[Other]\r\n[Animation]\r\nYes\r\n", false, true, true},
+      {"lower-case value", "[Turvel]\r\n[Animation]\r\nyes\r\n", false, true, true},
+      {"a blank line", "[Turvel]\r\n[Animation]\r\nYes\r\n\r\n[Sound]\r\nNo\r\n", false, true, true},
+      {"a section without its value", "[Turvel]\r\n[Animation]\r\n", false, true, true},
+      {"an unknown section", "[Turvel]\r\n[Volume]\r\nYes\r\n", false, true, true},
+      {"trailing blank in a value", "[Turvel]\r\n[Music]\r\nNo \r\n", false, true, true},
+  };
+  for (const Case& c : cases) {
+    TempDir dir;
+    const auto file = SettingsPath(dir.Path());
+    if (c.text != nullptr) WriteFile(file, c.text);
+    const Switches read = ReadSettings(file, true);
+    EXPECT_EQ(read.AnimationOn, c.animation) << c.what;
+    EXPECT_EQ(read.SoundOn, c.sound) << c.what;
+    EXPECT_EQ(read.MusicOn, c.music) << c.what;
+    EXPECT_TRUE(read.SoundDevicePresent) << c.what;
+
+    // Without a sound device both sound switches are off, whatever the file says.
+    const Switches silent = ReadSettings(file, false);
+    EXPECT_EQ(silent.AnimationOn, c.animation) << c.what;
+    EXPECT_FALSE(silent.SoundOn) << c.what;
+    EXPECT_FALSE(silent.MusicOn) << c.what;
+    EXPECT_FALSE(silent.SoundDevicePresent) << c.what;
+  }
+}
+
+TEST(Settings, WritingAndReadingBack) {
+  TempDir dir;
+  const auto file = SettingsPath(dir.Path());
+  ASSERT_TRUE(WriteSettings(file, {true, false, true, true}));
+  EXPECT_EQ(ReadFile(file), "[Turvel]\r\n[Animation]\r\nYes\r\n[Sound]\r\nNo\r\n[Music]\r\nYes\r\n");
+  const Switches back = ReadSettings(file, true);
+  EXPECT_TRUE(back.AnimationOn);
+  EXPECT_FALSE(back.SoundOn);
+  EXPECT_TRUE(back.MusicOn);
+
+  // Without a device the switches read as off and so are written as "No".
+  ASSERT_TRUE(WriteSettings(file, ReadSettings(file, false)));
+  EXPECT_EQ(ReadFile(file), "[Turvel]\r\n[Animation]\r\nYes\r\n[Sound]\r\nNo\r\n[Music]\r\nNo\r\n");
+}
+
+TEST(Settings, AFileThatCannotBeWrittenIsReported) {
+  TempDir dir;
+  std::filesystem::create_directory(SettingsPath(dir.Path()));  // a folder where the file should be
+  EXPECT_FALSE(WriteSettings(SettingsPath(dir.Path()), {true, true, true, true}));
+  EXPECT_FALSE(WriteSettings(dir.Path() / "missing" / "Turvel.ini", {}));
+  // Reading such a path falls back to the defaults.
+  const Switches read = ReadSettings(SettingsPath(dir.Path()), true);
+  EXPECT_FALSE(read.AnimationOn);
+  EXPECT_TRUE(read.SoundOn);
+  EXPECT_TRUE(read.MusicOn);
+}
+
+}  // namespace
+}  // namespace turvel
