@@ -21,7 +21,7 @@ bool ParseSettings(const std::filesystem::path& file, Switches& switches) {
   std::string line;
   if (!in || !ReadLine(in, line) || line != kSignature) return false;
   while (ReadLine(in, line)) {
-    bool* target = nullptr;
+    std::uint8_t* target = nullptr;
     if (line == "[Animation]") target = &switches.AnimationOn;
     if (line == "[Sound]") target = &switches.SoundOn;
     if (line == "[Music]") target = &switches.MusicOn;
@@ -29,9 +29,9 @@ bool ParseSettings(const std::filesystem::path& file, Switches& switches) {
     std::string value;
     if (!ReadLine(in, value)) return false;
     if (value == "Yes") {
-      *target = true;
+      *target = 1;
     } else if (value == "No") {
-      *target = false;
+      *target = 0;
     } else {
       return false;
     }
@@ -45,19 +45,15 @@ std::filesystem::path SettingsPath(const std::filesystem::path& base) { return b
 
 Switches ReadSettings(const std::filesystem::path& file, bool soundDevicePresent) {
   Switches switches;
-  if (!ParseSettings(file, switches)) switches = {false, true, true, false};
-  switches.SoundDevicePresent = soundDevicePresent;
-  if (!soundDevicePresent) {
-    switches.SoundOn = false;
-    switches.MusicOn = false;
-  }
+  if (!ParseSettings(file, switches)) switches = {.AnimationOn = 0, .SoundOn = 1, .MusicOn = 1};
+  ApplySoundDevice(switches, soundDevicePresent);
   return switches;
 }
 
 bool WriteSettings(const std::filesystem::path& file, const Switches& switches) {
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
   if (!out) return false;
-  auto value = [](bool on) { return on ? "Yes" : "No"; };
+  auto value = [](std::uint8_t on) { return on ? "Yes" : "No"; };
   out << kSignature << "\r\n"
       << "[Animation]\r\n" << value(switches.AnimationOn) << "\r\n"
       << "[Sound]\r\n" << value(switches.SoundOn) << "\r\n"

@@ -4,15 +4,9 @@
 
 #include <filesystem>
 
-namespace turvel {
+#include "shell/Switches.h"
 
-/// The process-wide switches and the sound-device flag.
-struct Switches {
-  bool AnimationOn = false;         ///< the user's matches play in the live match window
-  bool SoundOn = false;             ///< sound effects are played
-  bool MusicOn = false;             ///< background music is played
-  bool SoundDevicePresent = false;  ///< a sound output exists; without it both sound switches stay off
-};
+namespace turvel {
 
 /// The settings file below a working directory.
 std::filesystem::path SettingsPath(const std::filesystem::path& base);

@@ -11,5 +11,6 @@ inline const QColor kLinkBlue{0, 0, 255};       ///< a link at rest, the close b
 inline const QColor kLinkRed{255, 0, 0};        ///< the link under the mouse
 inline const QColor kCommandLime{0, 255, 0};    ///< command buttons' captions
 inline const QColor kListText{255, 255, 255};   ///< column list text
+inline const QColor kDisabledGrey{128, 128, 128};  ///< a link that cannot be used now
 
 }  // namespace turvel

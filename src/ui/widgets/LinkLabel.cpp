@@ -22,7 +22,9 @@ QColor LinkLabel::TextColor() const { return palette().color(QPalette::WindowTex
 
 void LinkLabel::SetTextColor(const QColor& color) {
   QPalette colored = palette();
-  colored.setColor(QPalette::WindowText, color);
+  colored.setColor(QPalette::Active, QPalette::WindowText, color);
+  colored.setColor(QPalette::Inactive, QPalette::WindowText, color);
+  colored.setColor(QPalette::Disabled, QPalette::WindowText, kDisabledGrey);  // a disabled link is greyed
   setPalette(colored);
 }
 

@@ -1,0 +1,15 @@
+#include "shell/ClubChoice.h"
+
+#include "data/NewGame.h"
+
+namespace turvel {
+
+void StartGameWithClub(GameState& state, int slot) {
+  state.UserTeam = static_cast<std::uint8_t>(slot);
+  const std::uint8_t previousTactic = state.Tactic[slot];
+  NewGame(state);
+  state.Tactic[slot] = previousTactic;
+  state.HomeClubChosen = slot == 20 ? 1 : 0;
+}
+
+}  // namespace turvel

@@ -1,0 +1,92 @@
+#include "data/uSaveLoad.h"
+
+#include <QLabel>
+
+#include "media/SoundInterface.h"
+#include "widgets/ColorButton.h"
+#include "widgets/GameColors.h"
+#include "widgets/InertFocus.h"
+#include "widgets/ScreenText.h"
+
+namespace turvel {
+
+TfmSaveLoad::TfmSaveLoad(GameState& game, SoundInterface& sound, std::filesystem::path folder,
+                         std::function<void(int)> showMessage, QWidget* parent)
+    : GameScreen(sound, parent), game_(game), folder_(std::move(folder)), showMessage_(std::move(showMessage)) {
+  setWindowTitle(QStringLiteral("Сохранение и загрузка"));
+  heading_ = AddText(this, QString(), QColor(255, 255, 0), 24, {20, 20, 573, 36});
+  for (int n = 1; n <= kSaveSlotCount; ++n) {
+    const int y = 80 + 46 * (n - 1);
+    const auto i = static_cast<std::size_t>(n - 1);
+    slotButtons_[i] = AddCommandButton(QString::number(n), {40, y, 44, 35});
+    connect(slotButtons_[i], &ColorButton::clicked, this, [this, n] { OnSlotButton(n); });
+
+    titleEdits_[i] = new QLineEdit(this);
+    titleEdits_[i]->setGeometry(100, y + 4, 250, 27);
+    titleEdits_[i]->setMaxLength(kTitleMaxLength);
+    connect(titleEdits_[i], &QLineEdit::returnPressed, this, [this, n] { OnTitleEntered(n); });
+
+    savedAtLabels_[i] = new QLabel(this);
+    savedAtLabels_[i]->setGeometry(370, y + 4, 220, 27);
+    QPalette white = savedAtLabels_[i]->palette();
+    white.setColor(QPalette::WindowText, kListText);
+    savedAtLabels_[i]->setPalette(white);
+  }
+  focusAway_ = new InertFocus(this);
+}
+
+void TfmSaveLoad::Open(SaveLoadMode mode) {
+  SetMode(mode);
+  exec();
+}
+
+QString TfmSaveLoad::Heading() const { return heading_->text(); }
+QString TfmSaveLoad::SavedAtText(int slot) const { return savedAtLabels_[static_cast<std::size_t>(slot - 1)]->text(); }
+
+void TfmSaveLoad::showEvent(QShowEvent* event) {
+  GameScreen::showEvent(event);
+  heading_->setText(QString::fromUtf8(SaveLoadHeading(mode_).data(), static_cast<int>(SaveLoadHeading(mode_).size())));
+  FillListing();
+}
+
+void TfmSaveLoad::FillListing() {
+  const auto listing = ListSaveSlots(folder_);
+  for (std::size_t i = 0; i < listing.size(); ++i) {
+    titleEdits_[i]->setText(listing[i] ? QString::fromStdString(listing[i]->SaveName) : QString());
+    savedAtLabels_[i]->setText(listing[i] ? QString::fromStdString(listing[i]->SavedAt) : QString());
+    titleEdits_[i]->setEnabled(false);
+  }
+  focusAway_->setFocus();
+}
+
+void TfmSaveLoad::OnSlotButton(int slot) {
+  if (mode_ == SaveLoadMode::Save) {
+    Sound().PlaySound(QStringLiteral("Inverse"));
+    for (QLineEdit* edit : titleEdits_) edit->setEnabled(false);
+    QLineEdit* edit = TitleEdit(slot);
+    edit->setEnabled(true);
+    edit->setFocus();
+    return;
+  }
+  const int message = LoadGame(game_, folder_, slot);
+  if (message != 0) {
+    showMessage_(message);
+    return;
+  }
+  Sound().PlaySound(QStringLiteral("Load"));
+  done(QDialog::Accepted);
+}
+
+void TfmSaveLoad::OnTitleEntered(int slot) {
+  QLineEdit* edit = TitleEdit(slot);
+  const int message = SaveGame(game_, folder_, slot, edit->text().toStdString());
+  edit->setEnabled(false);
+  if (message != 0) {
+    showMessage_(message);
+    return;
+  }
+  Sound().PlaySound(QStringLiteral("Save"));
+  done(QDialog::Accepted);
+}
+
+}  // namespace turvel

@@ -1,0 +1,56 @@
+// The save/load screen: six numbered slots with the title and time of the game saved in each.
+#pragma once
+
+#include <QLineEdit>
+#include <array>
+#include <filesystem>
+#include <functional>
+
+#include "data/GameState.h"
+#include "data/SaveSlots.h"
+#include "widgets/GameScreen.h"
+
+class QLabel;
+
+namespace turvel {
+
+class TfmSaveLoad : public GameScreen {
+  Q_OBJECT
+
+ public:
+  static constexpr int kTitleMaxLength = 20;  ///< characters a slot title edit accepts
+
+  /// `folder` is where the "Saves" folder lives; `showMessage` opens the
+  /// message screen for a failed save (11) or load (10).
+  TfmSaveLoad(GameState& game, SoundInterface& sound, std::filesystem::path folder,
+              std::function<void(int)> showMessage, QWidget* parent = nullptr);
+
+  /// Opens the screen modally in save or load mode.
+  void Open(SaveLoadMode mode);
+  void SetMode(SaveLoadMode mode) { mode_ = mode; }
+
+  ColorButton* SlotButton(int slot) const { return slotButtons_[static_cast<std::size_t>(slot - 1)]; }
+  QLineEdit* TitleEdit(int slot) const { return titleEdits_[static_cast<std::size_t>(slot - 1)]; }
+  QString SavedAtText(int slot) const;
+  QString Heading() const;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void OnSlotButton(int slot);
+  void OnTitleEntered(int slot);
+  void FillListing();
+
+  GameState& game_;                                         ///< the game saved or replaced
+  std::filesystem::path folder_;                            ///< below it: Saves/<n>.sav
+  std::function<void(int)> showMessage_;                    ///< the message screen
+  SaveLoadMode mode_ = SaveLoadMode::Load;                  ///< the direction of this opening
+  QLabel* heading_;                                         ///< "Сохранение игры" or "Загрузка игры"
+  std::array<ColorButton*, kSaveSlotCount> slotButtons_{};  ///< "1".."6"
+  std::array<QLineEdit*, kSaveSlotCount> titleEdits_{};     ///< the saved games' titles
+  std::array<QLabel*, kSaveSlotCount> savedAtLabels_{};     ///< when each was saved
+  QWidget* focusAway_;                                      ///< takes the focus from the edits
+};
+
+}  // namespace turvel

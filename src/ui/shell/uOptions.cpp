@@ -1,0 +1,176 @@
+#include "shell/uOptions.h"
+
+#include <QLabel>
+
+#include "data/NewGame.h"
+#include "data/SaveSlots.h"
+#include "data/Settings.h"
+#include "data/uSaveLoad.h"
+#include "media/SoundInterface.h"
+#include "shell/uAbout.h"
+#include "shell/uSelectTeam.h"
+#include "widgets/HandCursor.h"
+
+namespace turvel {
+namespace {
+
+constexpr int kIconSize = 48;  // the new-game icon's pictures are square
+
+/// The items' captions, in link order.
+const std::array<QString, 7> kItemTexts{
+    QStringLiteral("Загрузить игру"),  QStringLiteral("Сохранить игру"), QStringLiteral("Новая игра"),
+    QStringLiteral("О программе"),     QStringLiteral("Анимация матчей"), QStringLiteral("Звук.эффекты"),
+    QStringLiteral("Фоновая музыка"),
+};
+
+/// Clicks on the icon open the club choice.
+class ClickableLabel : public QLabel {
+ public:
+  ClickableLabel(QWidget* parent, std::function<void()> onClick) : QLabel(parent), onClick_(std::move(onClick)) {}
+
+ protected:
+  void mousePressEvent(QMouseEvent*) override { onClick_(); }
+
+ private:
+  std::function<void()> onClick_;  // what a click does
+};
+
+}  // namespace
+
+TfmOptions::TfmOptions(GameState& game, Switches& switches, SoundInterface& sound, TfmSaveLoad& saveLoad,
+                       TfmAbout& about, TfmSelectTeam& selectTeam, std::filesystem::path settingsFile,
+                       std::function<void()> refreshMenuPictures, QWidget* parent)
+    : GameScreen(sound, parent),
+      game_(game),
+      switches_(switches),
+      saveLoad_(saveLoad),
+      about_(about),
+      selectTeam_(selectTeam),
+      settingsFile_(std::move(settingsFile)),
+      refreshMenuPictures_(std::move(refreshMenuPictures)),
+      iconStrip_(QStringLiteral(":/pictures/newgame.png")) {
+  setWindowTitle(QStringLiteral("Настройка игры"));
+  for (std::size_t i = 0; i < items_.size(); ++i) {
+    // Games on the left, switches on the right.
+    const bool isSwitch = i >= 4;
+    items_[i] = AddLink(kItemTexts[i], isSwitch ? 330 : 60, isSwitch ? 90 + 50 * static_cast<int>(i - 4)
+                                                                     : 90 + 50 * static_cast<int>(i));
+    QFont font = items_[i]->font();
+    font.setPixelSize(20);
+    font.setBold(true);
+    items_[i]->setFont(font);
+    items_[i]->adjustSize();
+    const Item item = static_cast<Item>(i + 1);
+    connect(items_[i], &LinkLabel::Pressed, this, [this, item] { OnItem(item); });
+  }
+
+  auto* icon = new ClickableLabel(this, [this] {
+    Sound().PlaySound(QStringLiteral("Click"));
+    selectTeam_.exec();
+    HideIconForGood();
+    refreshMenuPictures_();
+  });
+  icon->setGeometry(60, 300, kIconSize, kIconSize);
+  icon->setCursor(HandCursor());
+  icon_ = icon;
+  iconTimer_.setInterval(kIconFrameMs);
+  connect(&iconTimer_, &QTimer::timeout, this, &TfmOptions::AdvanceIcon);
+  ShowIconFrame();
+}
+
+void TfmOptions::showEvent(QShowEvent* event) {
+  GameScreen::showEvent(event);
+  Refresh(0);
+}
+
+void TfmOptions::mouseMoveEvent(QMouseEvent* event) {
+  GameScreen::mouseMoveEvent(event);
+  Refresh(0);
+}
+
+void TfmOptions::Refresh(int highlighted) {
+  if (game_.CurrentRound > 1) HideIconForGood();
+  icon_->setVisible(!iconHiddenForGood_);
+  if (icon_->isVisibleTo(this) && isVisible()) {
+    if (!iconTimer_.isActive()) iconTimer_.start();
+  } else {
+    iconTimer_.stop();
+  }
+
+  Links().Highlight(highlighted);
+  ItemLink(kSave)->setEnabled(CanSaveOnRound(game_.CurrentRound));
+  ItemLink(kSound)->setEnabled(switches_.SoundDevicePresent != 0);
+  ItemLink(kMusic)->setEnabled(switches_.SoundDevicePresent != 0);
+  const std::pair<Item, std::uint8_t> shownSwitches[] = {
+      {kAnimation, switches_.AnimationOn}, {kSound, switches_.SoundOn}, {kMusic, switches_.MusicOn}};
+  for (const auto& [item, on] : shownSwitches) {
+    QFont font = ItemLink(item)->font();
+    font.setStrikeOut(on == 0);
+    ItemLink(item)->setFont(font);
+  }
+}
+
+void TfmOptions::OnItem(Item item) {
+  switch (item) {
+    case kLoad:
+      Sound().PlaySound(QStringLiteral("Click"));
+      saveLoad_.Open(SaveLoadMode::Load);
+      refreshMenuPictures_();
+      HideIconForGood();
+      break;
+    case kSave:
+      Sound().PlaySound(QStringLiteral("Click"));
+      saveLoad_.Open(SaveLoadMode::Save);
+      HideIconForGood();
+      break;
+    case kNewGame:
+      Sound().PlaySound(QStringLiteral("Click"));
+      game_.UserTeam = 20;
+      NewGame(game_);
+      refreshMenuPictures_();
+      HideIconForGood();
+      done(QDialog::Accepted);
+      return;
+    case kAbout:
+      Sound().PlaySound(QStringLiteral("Click"));
+      about_.exec();
+      break;
+    case kAnimation:
+      Toggle(switches_.AnimationOn, false);
+      break;
+    case kSound:
+      Toggle(switches_.SoundOn, true);
+      break;
+    case kMusic:
+      Toggle(switches_.MusicOn, true);
+      break;
+  }
+  Refresh(item);
+}
+
+void TfmOptions::Toggle(std::uint8_t& value, bool needsDevice) {
+  Sound().PlaySound(QStringLiteral("Inverse"));
+  value = value ? 0 : 1;
+  if (needsDevice && !switches_.SoundDevicePresent) value = 0;
+}
+
+void TfmOptions::HideIconForGood() {
+  iconHiddenForGood_ = true;
+  icon_->hide();
+  iconTimer_.stop();
+}
+
+void TfmOptions::AdvanceIcon() {
+  iconFrame_ = (iconFrame_ + 1) % kIconFrames;
+  ShowIconFrame();
+}
+
+void TfmOptions::ShowIconFrame() { icon_->setPixmap(iconStrip_.copy(iconFrame_ * kIconSize, 0, kIconSize, kIconSize)); }
+
+void TfmOptions::done(int result) {
+  iconTimer_.stop();
+  WriteSettings(settingsFile_, switches_);
+  GameScreen::done(result);
+}
+
+}  // namespace turvel

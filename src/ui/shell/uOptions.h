@@ -1,0 +1,71 @@
+// The options screen: loading, saving and starting games, the about box and the three switches.
+#pragma once
+
+#include <QTimer>
+#include <array>
+#include <filesystem>
+#include <functional>
+
+#include "data/GameState.h"
+#include "shell/Switches.h"
+#include "widgets/GameScreen.h"
+
+class QLabel;
+
+namespace turvel {
+
+class TfmAbout;
+class TfmSaveLoad;
+class TfmSelectTeam;
+
+class TfmOptions : public GameScreen {
+  Q_OBJECT
+
+ public:
+  /// The seven items, in the order of their link numbers.
+  enum Item { kLoad = 1, kSave, kNewGame, kAbout, kAnimation, kSound, kMusic };
+  static constexpr int kIconFrames = 9;       ///< pictures of the new-game icon
+  static constexpr int kIconFrameMs = 120;    ///< the icon's animation step
+
+  /// The screens it opens are created once by the program and lent here.
+  /// `refreshMenuPictures` sets the main menu's picture from the game.
+  TfmOptions(GameState& game, Switches& switches, SoundInterface& sound, TfmSaveLoad& saveLoad, TfmAbout& about,
+             TfmSelectTeam& selectTeam, std::filesystem::path settingsFile,
+             std::function<void()> refreshMenuPictures, QWidget* parent = nullptr);
+
+  LinkLabel* ItemLink(Item item) const { return items_[static_cast<std::size_t>(item - 1)]; }
+  QLabel* NewGameIcon() const { return icon_; }
+  int IconFrame() const { return iconFrame_; }
+  /// Shows the next picture of the icon: 1, 2, ..., 8, 0, 1, ...
+  void AdvanceIcon();
+  const QTimer& IconTimer() const { return iconTimer_; }
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void done(int result) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+
+ private:
+  void OnItem(Item item);
+  void Toggle(std::uint8_t& value, bool needsDevice);
+  /// Colours, the switches' bold or struck-out letters, and the save item.
+  void Refresh(int highlighted);
+  void HideIconForGood();
+  void ShowIconFrame();
+
+  GameState& game_;                       ///< the game in progress
+  Switches& switches_;                    ///< what the three switch items toggle
+  TfmSaveLoad& saveLoad_;                 ///< the save/load screen
+  TfmAbout& about_;                       ///< the about box
+  TfmSelectTeam& selectTeam_;             ///< the club-choice screen
+  std::filesystem::path settingsFile_;    ///< written whenever this screen closes
+  std::function<void()> refreshMenuPictures_;  ///< the main menu's picture from the game
+  std::array<LinkLabel*, 7> items_{};     ///< the seven items, link numbers 1..7
+  QLabel* icon_;                          ///< the animated new-game icon
+  QPixmap iconStrip_;                     ///< the icon's nine 48 x 48 pictures side by side
+  int iconFrame_ = 0;                     ///< the picture now shown, 0..8
+  bool iconHiddenForGood_ = false;        ///< once hidden, never shown again in this run
+  QTimer iconTimer_;                      ///< advances the icon while it is visible
+};
+
+}  // namespace turvel

@@ -1,0 +1,45 @@
+#include "shell/uSelectTeam.h"
+
+#include "data/LeagueData.h"
+#include "media/SoundInterface.h"
+#include "shell/ClubChoice.h"
+#include "widgets/ColumnList.h"
+#include "widgets/GameColors.h"
+#include "widgets/ScreenText.h"
+
+namespace turvel {
+
+TfmSelectTeam::TfmSelectTeam(GameState& game, SoundInterface& sound, QWidget* parent)
+    : GameScreen(sound, parent), game_(game) {
+  setWindowTitle(QStringLiteral("Выберите свою команду"));
+  AddText(this, QStringLiteral("Выберите свою команду"), QColor(255, 255, 0), 22, {20, 14, 573, 32});
+  auto* list = new ColumnList(this);
+  list->setGeometry(120, 56, 373, 16 * 20 + 4);
+  clubs_ = list;
+  for (int c = 1; c <= kClubCount; ++c) clubs_->addItem(QString::fromStdString(ClubNames(c)));
+  connect(list, &ColumnList::pressed, this, [this] { Sound().PlaySound(QStringLiteral("Click")); });
+
+  take_ = AddLink(QStringLiteral("Взять"), 280, 384);
+  QFont bold = take_->font();
+  bold.setPixelSize(18);
+  bold.setBold(true);
+  take_->setFont(bold);
+  take_->adjustSize();
+  connect(take_, &LinkLabel::Pressed, this, &TfmSelectTeam::OnTake);
+}
+
+void TfmSelectTeam::showEvent(QShowEvent* event) {
+  GameScreen::showEvent(event);
+  clubs_->setCurrentRow(-1);
+  Links().Highlight(0);
+}
+
+void TfmSelectTeam::OnTake() {
+  const int row = clubs_->currentRow();
+  if (row < 0) return;  // nothing chosen: "Взять" does nothing
+  Sound().PlaySound(QStringLiteral("Inverse"));
+  StartGameWithClub(game_, row + 1);
+  done(QDialog::Accepted);
+}
+
+}  // namespace turvel
