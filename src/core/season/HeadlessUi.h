@@ -20,7 +20,7 @@ struct ShownMessage {
   std::array<std::string, 3> Lines;  ///< its three lines as shown
 };
 
-class HeadlessUi final : public GameUi {
+class HeadlessUi : public GameUi {
  public:
   explicit HeadlessUi(GameState& state) : state_(state) {}
 
