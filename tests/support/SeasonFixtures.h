@@ -66,3 +66,26 @@ inline void ScriptQuick(ScriptedRandom& script, int homeGoals, int awayGoals) {
 }
 
 }  // namespace turvel
+
+namespace turvel {
+
+/// Answers every draw by a rule of its range, except Random(32), which cycles
+/// through 0..31 so that draws searching for a slot always end.
+class RuleRandom final : public RandomSource {
+ public:
+  explicit RuleRandom(int (*rule)(int n)) : rule_(rule) {}
+  int Next(int n) override { return n == kClubCount ? cycle_++ % kClubCount : rule_(n); }
+  void Reseed() override { ++reseeds; }
+
+  int reseeds = 0;  ///< Randomize() calls seen
+
+ private:
+  int (*rule_)(int n);  // the answer for a range
+  int cycle_ = 0;       // the next answer to Random(32)
+};
+
+/// Rules for RuleRandom.
+inline int Highest(int n) { return n - 1; }
+inline int Lowest(int) { return 0; }
+
+}  // namespace turvel
