@@ -1,0 +1,13 @@
+// The built-in MIDI tunes, looked up by name.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace turvel {
+
+/// The Standard MIDI File of the tune `name` ("MANIM", "MSHOW", "MWIN",
+/// "MGOVER", "MABOUT2"); empty when the program has no tune of that name.
+QByteArray TuneData(const QString& name);
+
+}  // namespace turvel

@@ -1,0 +1,91 @@
+#include "shell/uAbout.h"
+
+#include <QLabel>
+#include <QPixmap>
+
+#include "media/SoundInterface.h"
+#include "widgets/GameColors.h"
+
+namespace turvel {
+namespace {
+
+QLabel* AddText(QWidget* parent, const QString& text, const QColor& color, int pixelSize,
+                const QRect& place) {
+  auto* label = new QLabel(text, parent);
+  QFont font = label->font();
+  font.setPixelSize(pixelSize);
+  font.setBold(true);
+  label->setFont(font);
+  QPalette colored = label->palette();
+  colored.setColor(QPalette::WindowText, color);
+  label->setPalette(colored);
+  label->setAlignment(Qt::AlignCenter);
+  label->setGeometry(place);
+  return label;
+}
+
+QLabel* AddPicture(QWidget* parent, const QString& resource, int x, int y) {
+  auto* picture = new QLabel(parent);
+  picture->setPixmap(QPixmap(resource));
+  picture->move(x, y);
+  picture->adjustSize();
+  return picture;
+}
+
+}  // namespace
+
+TfmAbout::TfmAbout(SoundInterface& sound, QWidget* parent) : GameScreen(sound, parent) {
+  setWindowTitle(QStringLiteral("О программе"));
+  AddPicture(this, QStringLiteral(":/pictures/about1.png"), 20, 16);
+  AddPicture(this, QStringLiteral(":/pictures/about2.png"), 473, 16);
+  AddText(this, QStringLiteral("\"ФК Турвель\""), kLinkBlue, 36, {150, 20, 313, 50});
+  AddText(this, QStringLiteral("Менеджер по футболу"), kCommandLime, 18, {150, 74, 313, 28});
+
+  panel_ = new QWidget(this);
+  panel_->setGeometry(40, 140, 533, 200);
+  const std::array<QString, 4> texts{
+      QStringLiteral("Чемпионат России по футболу в высшей и первой лигах!"),
+      QStringLiteral("Кубок России!"),
+      QStringLiteral("Анимация матчей!"),
+      QStringLiteral("Оригинальные саунд-треки!"),
+  };
+  for (std::size_t i = 0; i < lines_.size(); ++i) {
+    lines_[i] = AddText(panel_, texts[i], QColor(255, 255, 0), 15, {0, kStartTops[i], 533, 22});
+  }
+
+  AddText(this, QStringLiteral("Версия 1.90b от 4 сентября 2001 года"), kLinkRed, 13,
+          {20, 382, 400, 20})
+      ->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+
+  scrollTimer_.setInterval(kTickMs);
+  connect(&scrollTimer_, &QTimer::timeout, this, &TfmAbout::ScrollLines);
+}
+
+void TfmAbout::PutLinesAtStart() {
+  for (std::size_t i = 0; i < lines_.size(); ++i) lines_[i]->move(0, kStartTops[i]);
+}
+
+void TfmAbout::ScrollLines() {
+  for (QLabel* line : lines_) line->move(0, line->y() - 1);
+  if (lines_.back()->y() <= kLastTopLimit) PutLinesAtStart();
+}
+
+std::array<int, 4> TfmAbout::LineTops() const {
+  return {lines_[0]->y(), lines_[1]->y(), lines_[2]->y(), lines_[3]->y()};
+}
+
+void TfmAbout::showEvent(QShowEvent* event) {
+  GameScreen::showEvent(event);
+  Sound().PlayMusic(QStringLiteral("MABOUT2"));
+  PutLinesAtStart();
+  scrollTimer_.start();
+}
+
+void TfmAbout::OnCloseButton() {
+  scrollTimer_.stop();
+  Sound().PlaySound(QStringLiteral("Click"));
+  Sound().StopMusic();
+  done(QDialog::Accepted);
+}
+
+}  // namespace turvel

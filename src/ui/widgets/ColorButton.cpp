@@ -1,0 +1,40 @@
+#include "widgets/ColorButton.h"
+
+#include <QPainter>
+
+#include "widgets/GameColors.h"
+#include "widgets/HandCursor.h"
+
+namespace turvel {
+
+ColorButton::ColorButton(const QString& caption, const QColor& captionColor, QWidget* parent)
+    : QAbstractButton(parent), captionColor_(captionColor) {
+  setText(caption);
+  setCursor(HandCursor());
+  setFocusPolicy(Qt::NoFocus);
+  QFont bold = font();
+  bold.setBold(true);
+  bold.setPixelSize(14);
+  setFont(bold);
+}
+
+void ColorButton::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  const QRect face = rect();
+  painter.fillRect(face, kButtonFace);
+  // A raised bevel that sinks while the button is held down.
+  const QColor light = kButtonFace.lighter(260);
+  const QColor dark = kButtonFace.darker(200);
+  const bool down = isDown();
+  painter.setPen(down ? dark : light);
+  painter.drawLine(face.topLeft(), face.topRight());
+  painter.drawLine(face.topLeft(), face.bottomLeft());
+  painter.setPen(down ? light : dark);
+  painter.drawLine(face.bottomLeft(), face.bottomRight());
+  painter.drawLine(face.topRight(), face.bottomRight());
+
+  painter.setPen(isEnabled() ? captionColor_ : QColor(Qt::gray));
+  painter.drawText(face.translated(down ? 1 : 0, down ? 1 : 0), Qt::AlignCenter, text());
+}
+
+}  // namespace turvel

@@ -1,0 +1,81 @@
+#include "widgets/GameScreen.h"
+
+#include <QChildEvent>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScreen>
+
+#include "media/SoundInterface.h"
+#include "widgets/ColorButton.h"
+#include "widgets/GameColors.h"
+
+namespace turvel {
+
+GameScreen::GameScreen(SoundInterface& sound, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), sound_(sound) {
+  setModal(true);
+  setFixedSize(kWidth, kHeight);
+  setMouseTracking(true);
+  QPalette black = palette();
+  black.setColor(QPalette::Window, Qt::black);
+  black.setColor(QPalette::WindowText, Qt::white);
+  setPalette(black);
+  setAutoFillBackground(true);
+
+  closeButton_ = new ColorButton(QStringLiteral("X"), kLinkBlue, this);
+  closeButton_->setGeometry(556, 375, 54, 35);
+  connect(closeButton_, &ColorButton::clicked, this, [this] { OnCloseButton(); });
+}
+
+LinkLabel* GameScreen::AddLink(const QString& text, int x, int y) {
+  auto* link = new LinkLabel(text, this);
+  link->move(x, y);
+  link->adjustSize();
+  links_.Add(link);
+  return link;
+}
+
+ColorButton* GameScreen::AddCommandButton(const QString& caption, const QRect& place) {
+  auto* button = new ColorButton(caption, kCommandLime, this);
+  button->setGeometry(place);
+  return button;
+}
+
+void GameScreen::OnCloseButton() {
+  sound_.PlaySound(QStringLiteral("Click"));
+  done(QDialog::Accepted);
+}
+
+void GameScreen::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.setPen(kFrameNavy);
+  painter.drawRect(0, 0, kWidth - 1, kHeight - 1);
+}
+
+void GameScreen::mouseMoveEvent(QMouseEvent*) { links_.Highlight(0); }
+
+void GameScreen::childEvent(QChildEvent* event) {
+  // Qt drops plain mouse moves over a child that does not track the mouse;
+  // tracking children pass the moves they ignore on to the screen.
+  if (event->added() && event->child()->isWidgetType()) {
+    static_cast<QWidget*>(event->child())->setMouseTracking(true);
+  }
+  QDialog::childEvent(event);
+}
+
+void GameScreen::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) {
+    OnCloseButton();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+void GameScreen::showEvent(QShowEvent* event) {
+  if (const QScreen* shown = screen()) {
+    move(shown->availableGeometry().center() - rect().center());
+  }
+  QDialog::showEvent(event);
+}
+
+}  // namespace turvel

@@ -1,0 +1,52 @@
+// The frame every full-size game screen shares: size, navy frame, "X" button, links.
+#pragma once
+
+#include <QDialog>
+
+#include "widgets/LinkLabel.h"
+
+namespace turvel {
+
+class ColorButton;
+class SoundInterface;
+
+/// A borderless modal window of 613 x 413 pixels, black, with a one-pixel
+/// navy frame along its edge and the close button "X" in the bottom-right
+/// corner. Moving the mouse over the background (the other labels and the
+/// close button included) turns every link of the screen blue.
+class GameScreen : public QDialog {
+  Q_OBJECT
+
+ public:
+  static constexpr int kWidth = 613;   ///< client width in pixels
+  static constexpr int kHeight = 413;  ///< client height in pixels
+
+  explicit GameScreen(SoundInterface& sound, QWidget* parent = nullptr);
+
+  ColorButton* CloseButton() const { return closeButton_; }
+  LinkGroup& Links() { return links_; }
+
+  /// A link label placed at (x, y), added to this screen's links.
+  LinkLabel* AddLink(const QString& text, int x, int y);
+  /// A command button: the same face as "X", caption in bold lime.
+  ColorButton* AddCommandButton(const QString& caption, const QRect& place);
+
+ protected:
+  SoundInterface& Sound() { return sound_; }
+  /// What "X" (and the Escape key) does: play "Click" and close. Screens
+  /// that must do more first override it and close with done().
+  virtual void OnCloseButton();
+
+  void paintEvent(QPaintEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void childEvent(QChildEvent* event) override;
+
+ private:
+  SoundInterface& sound_;      ///< effects and music of the game
+  ColorButton* closeButton_;   ///< the "X" at 556,375
+  LinkGroup links_;            ///< this screen's link labels
+};
+
+}  // namespace turvel

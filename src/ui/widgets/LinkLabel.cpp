@@ -1,0 +1,49 @@
+#include "widgets/LinkLabel.h"
+
+#include <QMouseEvent>
+
+#include "widgets/GameColors.h"
+#include "widgets/HandCursor.h"
+
+namespace turvel {
+
+LinkLabel::LinkLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
+  setCursor(HandCursor());
+  setMouseTracking(true);
+  SetTextColor(kLinkBlue);
+}
+
+void LinkLabel::JoinGroup(LinkGroup* group, int number) {
+  group_ = group;
+  number_ = number;
+}
+
+QColor LinkLabel::TextColor() const { return palette().color(QPalette::WindowText); }
+
+void LinkLabel::SetTextColor(const QColor& color) {
+  QPalette colored = palette();
+  colored.setColor(QPalette::WindowText, color);
+  setPalette(colored);
+}
+
+void LinkLabel::mouseMoveEvent(QMouseEvent*) {
+  if (group_) group_->Highlight(number_);
+}
+
+void LinkLabel::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) emit Pressed();
+}
+
+int LinkGroup::Add(LinkLabel* link) {
+  links_.push_back(link);
+  link->JoinGroup(this, Size());
+  return Size();
+}
+
+void LinkGroup::Highlight(int number) {
+  for (int n = 1; n <= Size(); ++n) {
+    links_[n - 1]->SetTextColor(n == number ? kLinkRed : kLinkBlue);
+  }
+}
+
+}  // namespace turvel

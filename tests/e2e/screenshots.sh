@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Takes screenshots of the about box and a sample framed screen on a private
+# Xvfb display and checks on them that the real window is centred, framed in
+# navy and carries the close button's face.
+#   screenshots.sh path/to/turvel_screenshots OUTPUT_DIR
+set -euo pipefail
+tool=$1
+out=$2
+mkdir -p "$out"
+command -v Xvfb >/dev/null || { echo "missing Xvfb"; exit 1; }
+
+display=:$((90 + RANDOM % 400))
+Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >"$out/xvfb.log" 2>&1 &
+xvfb_pid=$!
+trap 'kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null || true' EXIT
+for _ in $(seq 50); do
+  xdpyinfo -display "$display" >/dev/null 2>&1 && break
+  sleep 0.1
+done
+
+export XDG_RUNTIME_DIR=$out
+DISPLAY=$display QT_QPA_PLATFORM=xcb PULSE_SERVER=unix:/nonexistent/turvel-no-sound "$tool" "$out"
+
+pixel() { convert "$1" -format "%[pixel:p{$2,$3}]" info:; }
+failed=0
+expect() {  # file x y colour what
+  local got
+  got=$(pixel "$1" "$2" "$3")
+  if [ "$got" = "$4" ]; then echo "ok   $5"; else echo "FAIL $5: $got, expected $4"; failed=1; fi
+}
+# A 613 x 413 screen centred on 1024 x 768 has its top-left corner at 205,177.
+for shot in about frame; do
+  expect "$out/$shot.png" 205 177 "srgb(0,0,128)" "$shot: navy frame, top-left corner"
+  expect "$out/$shot.png" 817 589 "srgb(0,0,128)" "$shot: navy frame, bottom-right corner"
+  expect "$out/$shot.png" 766 557 "srgb(9,2,66)" "$shot: close button face"
+  expect "$out/$shot.png" 204 176 "srgb(0,0,0)" "$shot: black outside the screen"
+done
+exit "$failed"

@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# Proves that the game's sound layer really makes sound: a private PulseAudio
+# server with only a null sink is started, its monitor is recorded while
+# turvel_soundcheck plays the effect "Click" and then the tune "MANIM", and
+# sox measures each recording. Silence before the sounds proves the measure
+# tells sound from none. Needs no display and no sound card; works as root.
+#   sound_test.sh path/to/turvel_soundcheck
+set -euo pipefail
+soundcheck=$1
+for tool in pulseaudio pactl parecord sox; do
+  command -v "$tool" >/dev/null || { echo "missing $tool"; exit 1; }
+done
+
+work=$(mktemp -d)
+server_pid=""
+cleanup() {
+  [ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null && wait "$server_pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Everything of this server lives in the work folder: no other server is seen
+# and no other test sees this one.
+export HOME=$work XDG_RUNTIME_DIR=$work PULSE_RUNTIME_PATH=$work/pulse
+export PULSE_SERVER=unix:$work/native
+unset DISPLAY
+pulseaudio --daemonize=no --exit-idle-time=-1 --system=false -n --disallow-exit \
+  --load="module-native-protocol-unix socket=$work/native auth-anonymous=1" \
+  --load="module-null-sink sink_name=turvel_null" >"$work/server.log" 2>&1 &
+server_pid=$!
+for _ in $(seq 50); do
+  pactl info >/dev/null 2>&1 && break
+  sleep 0.1
+done
+pactl info >/dev/null 2>&1 || { cat "$work/server.log"; echo "PulseAudio did not start"; exit 1; }
+pactl set-default-sink turvel_null
+
+# Records the null sink's monitor while the command runs; prints the peak.
+record_peak() {
+  local name=$1
+  shift
+  parecord --device=turvel_null.monitor --file-format=wav "$work/$name.wav" &
+  local recorder=$!
+  sleep 0.5
+  "$@"
+  sleep 0.3
+  kill "$recorder"
+  wait "$recorder" 2>/dev/null || true
+  sox "$work/$name.wav" -n stat 2>&1 | awk '/Maximum amplitude/ {print $3}'
+}
+
+failed=0
+check() {  # name peak expectation(loud|silent)
+  local loud
+  loud=$(awk -v p="$2" 'BEGIN { print (p > 0.02) ? "loud" : "silent" }')
+  if [ "$loud" = "$3" ]; then
+    echo "ok   $1: peak $2 ($3)"
+  else
+    echo "FAIL $1: peak $2, expected $3"
+    failed=1
+  fi
+}
+
+check "nothing played" "$(record_peak silence sleep 1)" silent
+check "effect Click" "$(record_peak click "$soundcheck" effect Click 2)" loud
+check "tune MANIM" "$(record_peak manim "$soundcheck" music MANIM 4)" loud
+[ "$failed" -eq 0 ] && echo "sound reached the sink" || echo "sound test failed"
+exit "$failed"

@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# Runs the real turvel-sim binary: its commands, their repeatability and errors.
+set -u
+sim="$1"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+passes=0
+
+check() {  # check NAME COMMAND...: the command must succeed
+  if "${@:2}"; then passes=$((passes + 1)); else echo "FAIL: $1"; failures=$((failures + 1)); fi
+}
+
+# expect_error NAME ARGS...: exit code 2 and exactly one line on stderr
+expect_error() {
+  local name=$1
+  shift
+  "$sim" "$@" >"$work/out" 2>"$work/err"
+  local code=$?
+  if [ "$code" -eq 2 ] && [ "$(wc -l <"$work/err")" -eq 1 ] && grep -q '^turvel-sim: ' "$work/err"; then
+    passes=$((passes + 1))
+  else
+    echo "FAIL: $name (exit $code): $(cat "$work/err")"
+    failures=$((failures + 1))
+  fi
+}
+
+check "help" bash -c "'$sim' --help | grep -q 'turvel-sim quick --load FILE --home H --away A'"
+
+# The same seed gives the same bytes; another seed other bytes.
+check "new 1" "$sim" new --club 20 --seed 7 --save "$work/a.sav"
+check "new 2" "$sim" new --seed 7 --save "$work/b.sav" --club 20
+check "new 3" "$sim" new --club 20 --seed 8 --save "$work/c.sav"
+check "image size" test "$(stat -c %s "$work/a.sav")" -eq 33280
+check "same seed same bytes" cmp -s "$work/a.sav" "$work/b.sav"
+check "other seed other bytes" bash -c "! cmp -s '$work/a.sav' '$work/c.sav'"
+
+# inspect shows what new wrote.
+check "inspect" bash -c "'$sim' inspect '$work/a.sav' > '$work/a.json'"
+check "inspect fields" python3 - "$work/a.json" <<'PY'
+import json, sys
+d = json.load(open(sys.argv[1], encoding="utf-8"))
+assert d["UserTeam"] == 20 and d["UserClub"].startswith("Ураган"), d["UserClub"]
+assert d["SeasonYear"] == 2001 and d["CurrentRound"] == 1
+assert d["SaveName"] == "Master Of Universe"
+assert d["Slots"][0]["Tactic"] in range(4) and d["Slots"][19]["Tactic"] == 2
+assert 20000 <= d["Cash"] <= 24900
+assert len(d["Squads"]) == 32 and len(d["PlayerSeasonStats"]) == 576
+assert sum(1 for c in d["Squads"] if c["Places"][17]["PlayerId"] == 0) == 10
+assert all(o["Player"] for o in d["TransferList"])
+assert sorted(x for t in d["CupTies"][:16] for x in t[:2]) == list(range(1, 33))
+PY
+# A state written back from its image is the same: inspect of a copy is identical.
+cp "$work/a.sav" "$work/copy.sav"
+check "inspect stable" bash -c "'$sim' inspect '$work/copy.sav' | cmp -s - '$work/a.json'"
+
+# quick: repeatable, in range, N lines.
+check "quick" bash -c "'$sim' quick --load '$work/a.sav' --home 1 --away 20 --seed 3 --count 200 > '$work/q1'"
+check "quick again" bash -c "'$sim' quick --load '$work/a.sav' --home 1 --away 20 --seed 3 --count 200 > '$work/q2'"
+check "quick repeatable" cmp -s "$work/q1" "$work/q2"
+check "quick lines" test "$(grep -cE '^[0-6]:[0-6]$' "$work/q1")" -eq 200
+
+# Errors: one clear line and exit code 2.
+head -c 1000 "$work/a.sav" >"$work/short.sav"
+cat "$work/a.sav" "$work/a.sav" >"$work/long.sav"
+expect_error "no command"
+expect_error "unknown command" fly
+expect_error "unknown option" new --club 3 --save "$work/x.sav" --fast
+expect_error "club out of range" new --club 33 --save "$work/x.sav"
+expect_error "club not a number" new --club three --save "$work/x.sav"
+expect_error "missing save option" new --club 3
+expect_error "seed negative" new --club 3 --seed -1 --save "$work/x.sav"
+expect_error "missing file" inspect "$work/none.sav"
+expect_error "short file" inspect "$work/short.sav"
+expect_error "long file" quick --load "$work/long.sav" --home 1 --away 2
+expect_error "same slots" quick --load "$work/a.sav" --home 4 --away 4
+expect_error "away out of range" quick --load "$work/a.sav" --home 4 --away 0
+expect_error "count out of range" quick --load "$work/a.sav" --home 4 --away 5 --count 0
+expect_error "unwritable save" new --club 3 --save "$work/no/such/dir/x.sav"
+
+echo "sim_cli: $passes passed, $failures failed"
+[ "$failures" -eq 0 ]

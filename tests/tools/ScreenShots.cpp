@@ -1,0 +1,75 @@
+// Shows the about box and a sample framed screen one after the other and saves a screenshot of each.
+//   turvel_screenshots OUTPUT_DIR   (run under a real display such as Xvfb)
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QPixmap>
+#include <QScreen>
+#include <QTest>
+#include <cstdio>
+
+#include "FakeSound.h"
+#include "shell/uAbout.h"
+#include "widgets/ColorButton.h"
+#include "widgets/ColumnList.h"
+#include "widgets/GameColors.h"
+#include "widgets/GameScreen.h"
+#include "widgets/InertFocus.h"
+
+namespace {
+
+bool Shoot(QWidget& screen, const QString& file) {
+  screen.show();
+  if (!QTest::qWaitForWindowExposed(&screen)) return false;
+  QTest::qWait(600);
+  const bool saved = QGuiApplication::primaryScreen()->grabWindow(0).save(file);
+  std::printf("%s %s\n", qPrintable(file), saved ? "saved" : "NOT saved");
+  screen.hide();
+  return saved;
+}
+
+/// A screen built only from the shared pieces: heading, links, three columns, a command button.
+void FillSample(turvel::GameScreen& screen) {
+  auto* heading = new QLabel(QStringLiteral("Состав команды"), &screen);
+  heading->setStyleSheet(QStringLiteral("color: yellow; font-weight: bold; font-size: 18px"));
+  heading->setGeometry(20, 12, 400, 26);
+  screen.AddLink(QStringLiteral("Тренинг"), 460, 60);
+  screen.AddLink(QStringLiteral("Тактика"), 460, 90);
+  screen.AddLink(QStringLiteral("Статистика"), 460, 120);
+  screen.Links().Highlight(2);
+  auto* inert = new turvel::InertFocus(&screen);
+  turvel::ColumnSet table;
+  const int widths[] = {30, 220, 60};
+  int x = 20;
+  for (int width : widths) {
+    auto* column = new turvel::ColumnList(&screen);
+    column->setGeometry(x, 50, width, 16 * 18);
+    column->PassFocusTo(inert);
+    table.Add(column);
+    x += width;
+  }
+  const char* players[] = {"Воронов А.", "Жуков Д.", "Карпенко С.", "Лисицын П.", "Мельник О."};
+  for (int i = 0; i < 5; ++i) {
+    table.AddRow({QString::number(i + 1), QString::fromUtf8(players[i]), QString::number(50 + 3 * i)});
+  }
+  table.AddEmptyRow();
+  table.AddRow({QStringLiteral("12"), QStringLiteral("Резерв Н."), QStringLiteral("41")});
+  screen.AddCommandButton(QStringLiteral("Продажа"), {440, 375, 100, 35});
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: turvel_screenshots OUTPUT_DIR\n");
+    return 2;
+  }
+  const QDir out(QString::fromLocal8Bit(argv[1]));
+  turvel::FakeSound sound;
+  turvel::TfmAbout about(sound);
+  turvel::GameScreen sample(sound);
+  FillSample(sample);
+  const bool ok = Shoot(about, out.filePath("about.png")) && Shoot(sample, out.filePath("frame.png"));
+  return ok ? 0 : 1;
+}

@@ -1,0 +1,80 @@
+#include "shell/uAbout.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QTest>
+
+#include "FakeSound.h"
+#include "widgets/ColorButton.h"
+
+namespace turvel {
+namespace {
+
+using Tops = std::array<int, 4>;
+
+class AboutTest : public testing::Test {
+ protected:
+  AboutTest() {
+    about.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&about));
+  }
+  void Scroll(int ticks) {
+    for (int i = 0; i < ticks; ++i) about.ScrollLines();
+  }
+
+  FakeSound sound;
+  TfmAbout about{sound};
+};
+
+TEST_F(AboutTest, ShowingStartsItsTuneTheLinesAtTheirStartAndTheTimer) {
+  EXPECT_EQ(sound.Calls, QStringList{"PlayMusic MABOUT2"});
+  EXPECT_EQ(about.LineTops(), (Tops{110, 134, 158, 182}));
+  EXPECT_TRUE(about.ScrollTimer().isActive());
+  EXPECT_EQ(about.ScrollTimer().interval(), 25);
+}
+
+TEST_F(AboutTest, ShowsTheTitleVersionAndTheFourLines) {
+  QStringList texts;
+  for (const QLabel* label : about.findChildren<QLabel*>()) texts << label->text();
+  for (const char* text : {"\"ФК Турвель\"", "Менеджер по футболу", "Версия 1.90b от 4 сентября 2001 года",
+                           "Чемпионат России по футболу в высшей и первой лигах!", "Кубок России!",
+                           "Анимация матчей!", "Оригинальные саунд-треки!"}) {
+    EXPECT_TRUE(texts.contains(QString::fromUtf8(text))) << text;
+  }
+}
+
+TEST_F(AboutTest, EachStepMovesTheLinesOnePixelUpUntilTheFourthReachesMinusForty) {
+  Scroll(1);
+  EXPECT_EQ(about.LineTops(), (Tops{109, 133, 157, 181}));
+  Scroll(220);  // the fourth line is one step short of -40
+  EXPECT_EQ(about.LineTops(), (Tops{-111, -87, -63, -39}));
+  Scroll(1);  // it reaches -40: all four start over
+  EXPECT_EQ(about.LineTops(), (Tops{110, 134, 158, 182}));
+  Scroll(2);
+  EXPECT_EQ(about.LineTops(), (Tops{108, 132, 156, 180}));
+}
+
+TEST_F(AboutTest, TheTimerScrollsTheLines) {
+  QTest::qWait(200);
+  EXPECT_LT(about.LineTops()[0], 110);
+}
+
+TEST_F(AboutTest, CloseStopsTheTimerPlaysClickStopsTheMusicAndCloses) {
+  sound.Calls.clear();
+  QTest::mouseClick(about.CloseButton(), Qt::LeftButton);
+  EXPECT_FALSE(about.ScrollTimer().isActive());
+  EXPECT_EQ(sound.Calls, (QStringList{"PlaySound Click", "StopMusic"}));
+  EXPECT_FALSE(about.isVisible());
+}
+
+TEST_F(AboutTest, ShowingAgainStartsTheLinesOver) {
+  Scroll(50);
+  QTest::mouseClick(about.CloseButton(), Qt::LeftButton);
+  about.show();
+  EXPECT_EQ(about.LineTops(), (Tops{110, 134, 158, 182}));
+  EXPECT_EQ(sound.Calls.last(), "PlayMusic MABOUT2");
+}
+
+}  // namespace
+}  // namespace turvel

@@ -1,0 +1,185 @@
+#include "widgets/GameScreen.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "FakeSound.h"
+#include "widgets/ColorButton.h"
+#include "widgets/ColumnList.h"
+#include "widgets/GameColors.h"
+#include "widgets/InertFocus.h"
+
+namespace turvel {
+namespace {
+
+QImage Grab(QWidget& widget) { return widget.grab().toImage(); }
+
+class GameScreenTest : public testing::Test {
+ protected:
+  GameScreenTest() {
+    first = screen.AddLink("Первая", 40, 40);
+    second = screen.AddLink("Вторая", 40, 80);
+    plain = new QLabel("Надпись", &screen);
+    plain->setGeometry(300, 200, 100, 20);
+    screen.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&screen));
+  }
+  void HoverOver(QWidget* widget) { QTest::mouseMove(widget, widget->rect().center()); }
+
+  FakeSound sound;
+  GameScreen screen{sound};
+  LinkLabel* first;
+  LinkLabel* second;
+  QLabel* plain;
+};
+
+TEST_F(GameScreenTest, IsABorderlessModalBlackWindowOfTheGameSizeWithANavyFrame) {
+  EXPECT_EQ(screen.size(), QSize(613, 413));
+  EXPECT_TRUE(screen.windowFlags() & Qt::FramelessWindowHint);
+  EXPECT_TRUE(screen.isModal());
+  const QImage image = Grab(screen);
+  for (const QPoint edge : {QPoint(0, 0), QPoint(612, 0), QPoint(0, 412), QPoint(300, 412),
+                            QPoint(612, 200)}) {
+    EXPECT_EQ(image.pixelColor(edge), kFrameNavy) << edge.x() << "," << edge.y();
+  }
+  EXPECT_EQ(image.pixelColor(1, 1), QColor(Qt::black));
+  EXPECT_EQ(image.pixelColor(500, 300), QColor(Qt::black));
+}
+
+TEST_F(GameScreenTest, CloseButtonSitsBottomRightAndIsBoldBlueXOnTheButtonFace) {
+  ColorButton* close = screen.CloseButton();
+  EXPECT_EQ(close->geometry(), QRect(556, 375, 54, 35));
+  EXPECT_EQ(close->text(), "X");
+  EXPECT_TRUE(close->font().bold());
+  EXPECT_EQ(close->CaptionColor(), kLinkBlue);
+  const QImage face = Grab(*close);
+  EXPECT_EQ(face.pixelColor(5, 5), QColor(9, 2, 66));
+  EXPECT_EQ(face.pixelColor(48, 30), QColor(9, 2, 66));
+  EXPECT_EQ(close->cursor().shape(), Qt::BitmapCursor);
+}
+
+TEST_F(GameScreenTest, CloseButtonPlaysClickAndClosesTheScreen) {
+  QSignalSpy finished(&screen, &QDialog::finished);
+  QTest::mouseClick(screen.CloseButton(), Qt::LeftButton);
+  EXPECT_EQ(sound.Calls, QStringList{"PlaySound Click"});
+  EXPECT_FALSE(screen.isVisible());
+  EXPECT_EQ(finished.count(), 1);
+}
+
+TEST_F(GameScreenTest, EscapeActsAsTheCloseButton) {
+  QTest::keyClick(&screen, Qt::Key_Escape);
+  EXPECT_EQ(sound.Calls, QStringList{"PlaySound Click"});
+  EXPECT_FALSE(screen.isVisible());
+}
+
+TEST_F(GameScreenTest, LinksAreBlueAtRestAndTheHoveredOneAloneIsRed) {
+  EXPECT_EQ(first->TextColor(), QColor(0, 0, 255));
+  EXPECT_EQ(second->TextColor(), QColor(0, 0, 255));
+  EXPECT_EQ(first->cursor().shape(), Qt::BitmapCursor);
+
+  HoverOver(first);
+  EXPECT_EQ(first->TextColor(), QColor(255, 0, 0));
+  EXPECT_EQ(second->TextColor(), QColor(0, 0, 255));
+
+  HoverOver(second);  // straight from one link to the other
+  EXPECT_EQ(first->TextColor(), QColor(0, 0, 255));
+  EXPECT_EQ(second->TextColor(), QColor(255, 0, 0));
+  EXPECT_TRUE(sound.Calls.isEmpty());  // moving the mouse is silent
+}
+
+TEST_F(GameScreenTest, HoveringTheBackgroundAnotherLabelOrTheCloseButtonTurnsAllLinksBlue) {
+  for (QWidget* elsewhere : {static_cast<QWidget*>(&screen), static_cast<QWidget*>(plain),
+                             static_cast<QWidget*>(screen.CloseButton())}) {
+    HoverOver(first);
+    ASSERT_EQ(first->TextColor(), QColor(255, 0, 0));
+    QTest::mouseMove(elsewhere, elsewhere == &screen ? QPoint(500, 300) : elsewhere->rect().center());
+    EXPECT_EQ(first->TextColor(), QColor(0, 0, 255)) << elsewhere->metaObject()->className();
+    EXPECT_EQ(second->TextColor(), QColor(0, 0, 255));
+  }
+}
+
+TEST_F(GameScreenTest, PressingALinkReportsItAndTheRenderedTextIsInTheLinkColour) {
+  QSignalSpy pressed(second, &LinkLabel::Pressed);
+  QTest::mousePress(second, Qt::LeftButton);
+  EXPECT_EQ(pressed.count(), 1);
+
+  screen.Links().Highlight(2);
+  const QImage red = Grab(*second);
+  bool hasRed = false;
+  for (int y = 0; y < red.height(); ++y)
+    for (int x = 0; x < red.width(); ++x) hasRed |= red.pixelColor(x, y) == kLinkRed;
+  EXPECT_TRUE(hasRed);
+}
+
+TEST_F(GameScreenTest, CommandButtonHasTheSameFaceAndABoldLimeCaption) {
+  ColorButton* command = screen.AddCommandButton("Продажа", {400, 375, 100, 35});
+  EXPECT_EQ(command->FaceColor(), QColor(9, 2, 66));
+  EXPECT_EQ(command->CaptionColor(), QColor(0, 255, 0));
+  EXPECT_TRUE(command->font().bold());
+  EXPECT_EQ(Grab(*command).pixelColor(4, 4), QColor(9, 2, 66));
+}
+
+TEST(ColumnList, RowsAreSixteenPixelsWhiteOnNavyWithoutFrame) {
+  ColumnList list;
+  list.addItems({"Один", "Два", "Три"});
+  list.resize(120, 100);
+  list.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+  for (int row = 0; row < list.count(); ++row) {
+    EXPECT_EQ(list.visualItemRect(list.item(row)).height(), 16) << row;
+    EXPECT_EQ(list.visualItemRect(list.item(row)).top(), 16 * row) << row;
+  }
+  EXPECT_EQ(list.frameShape(), QFrame::NoFrame);
+  EXPECT_EQ(Grab(list).pixelColor(110, 90), kFrameNavy);
+  EXPECT_EQ(list.palette().color(QPalette::Text), QColor(Qt::white));
+}
+
+TEST(ColumnList, AColumnNotMeantForSelectionReportsTheRowButGivesTheFocusAway) {
+  QWidget window;
+  window.resize(300, 200);
+  auto* names = new ColumnList(&window);
+  auto* prices = new ColumnList(&window);
+  auto* inert = new InertFocus(&window);
+  names->setGeometry(0, 0, 150, 200);
+  prices->setGeometry(150, 0, 150, 200);
+  prices->PassFocusTo(inert);
+  ColumnSet table;
+  table.Add(names);
+  table.Add(prices);
+  table.AddRow({"Иванов", "500"});
+  table.AddRow({"Петров", "700"});
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+  QSignalSpy pressed(prices, &QListWidget::itemPressed);
+  QTest::mouseClick(prices->viewport(), Qt::LeftButton, {}, prices->visualItemRect(prices->item(1)).center());
+  EXPECT_EQ(pressed.count(), 1);
+  EXPECT_TRUE(inert->hasFocus());
+  EXPECT_TRUE(prices->selectedItems().isEmpty());
+
+  QTest::mouseClick(names->viewport(), Qt::LeftButton, {}, names->visualItemRect(names->item(1)).center());
+  EXPECT_TRUE(names->hasFocus());
+  EXPECT_EQ(names->currentRow(), 1);
+}
+
+TEST(ColumnSet, EveryColumnKeepsTheSameRowCountAndClearsTogether) {
+  ColumnList a, b, c;
+  ColumnSet table;
+  for (ColumnList* column : {&a, &b, &c}) table.Add(column);
+  table.AddRow({"1", "Иванов", "4.5"});
+  table.AddEmptyRow();
+  table.AddRow({"3"});
+  for (ColumnList* column : {&a, &b, &c}) EXPECT_EQ(column->count(), 3);
+  EXPECT_EQ(b.item(0)->text(), "Иванов");
+  EXPECT_EQ(b.item(1)->text(), "");
+  EXPECT_EQ(c.item(2)->text(), "");
+  table.Clear();
+  for (ColumnList* column : {&a, &b, &c}) EXPECT_EQ(column->count(), 0);
+}
+
+}  // namespace
+}  // namespace turvel

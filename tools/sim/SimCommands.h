@@ -1,0 +1,15 @@
+// The commands of turvel-sim, one file each.
+#pragma once
+
+#include "SimArgs.h"
+
+namespace turvel::sim {
+
+/// `new --club N [--seed S] --save FILE`
+int RunNew(Args& args);
+/// `inspect FILE`
+int RunInspect(Args& args);
+/// `quick --load FILE --home H --away A [--seed S] [--count N]`
+int RunQuick(Args& args);
+
+}  // namespace turvel::sim

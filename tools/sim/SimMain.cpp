@@ -1,0 +1,68 @@
+// turvel-sim: the game's logic from the command line, without windows.
+#include <cstdio>
+#include <exception>
+#include <string>
+#include <string_view>
+
+#include "SimCommands.h"
+
+namespace {
+
+using turvel::sim::Args;
+
+constexpr const char* kUsage = R"(turvel-sim: plays Turvel without windows.
+
+usage:
+  turvel-sim new --club N [--seed S] --save FILE
+      Starts a new game with the club in slot N (1..32) as the user's club
+      and writes its 33,280-byte save image to FILE.
+  turvel-sim inspect FILE
+      Prints the whole game state of a save image as JSON, with club and
+      player names resolved.
+  turvel-sim quick --load FILE --home H --away A [--seed S] [--count N]
+      Prints N (default 1, at most 1000000) quick results "h:a" of the club
+      in slot H at home against the club in slot A, one per line.
+  turvel-sim --help
+      Shows this text.
+
+--seed S (0..9223372036854775807) makes every random draw, and so the output,
+repeat exactly; without it the game seeds from the clock.
+Errors print one line on stderr and exit with code 2.
+)";
+
+struct Command {
+  std::string_view name;       // the command word
+  int (*run)(Args&);           // what it does
+};
+
+constexpr Command kCommands[] = {
+    {"new", turvel::sim::RunNew},
+    {"inspect", turvel::sim::RunInspect},
+    {"quick", turvel::sim::RunQuick},
+};
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  const std::string_view first = argc > 1 ? argv[1] : "";
+  if (first == "--help" || first == "-h") {
+    std::fputs(kUsage, stdout);
+    return 0;
+  }
+  try {
+    for (const Command& command : kCommands) {
+      if (command.name == first) {
+        Args args(std::vector<std::string>(argv + 2, argv + argc));
+        return command.run(args);
+      }
+    }
+    throw turvel::sim::UsageError(first.empty() ? "no command given (see turvel-sim --help)"
+                                                : "unknown command \"" + std::string(first) + "\" (see turvel-sim --help)");
+  } catch (const turvel::sim::UsageError& error) {
+    std::fprintf(stderr, "turvel-sim: %s\n", error.what());
+    return 2;
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "turvel-sim: %s\n", error.what());
+    return 1;
+  }
+}
