@@ -1,11 +1,54 @@
-// The game executable: starts the Qt application and shows the game's windows.
+// The game executable: the start-up sequence, then the main menu over the black background.
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QPointer>
+#include <QTimer>
 
+#include "data/GameState.h"
+#include "media/GameSound.h"
+#include "media/SoundDevice.h"
+#include "shell/SingleInstance.h"
 #include "shell/uFon.h"
+#include "shell/uSplash.h"
+#include "shell/uTurvel.h"
+
+namespace {
+
+constexpr int kSplashMinimumMs = 1200;  // long enough to be read; a click closes it sooner
+
+turvel::GameState theGame{};  // the game in progress, all zero until the menu starts one
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
-  turvel::TfmFon background;
-  background.showFullScreen();
+  QApplication::setApplicationName(turvel::kApplicationTitle);
+
+  // Another copy already running: end silently.
+  const turvel::SingleInstance instance(turvel::kApplicationTitle.toStdString());
+  if (!instance.IsFirst()) return 0;
+
+  QElapsedTimer splashTime;
+  splashTime.start();
+  QPointer<turvel::TfmSplash> splash = new turvel::TfmSplash;
+  splash->setAttribute(Qt::WA_DeleteOnClose);
+  splash->show();
+  QApplication::processEvents();
+
+  auto& switches = turvel::GameSwitches();
+  const auto sound = turvel::GameSound::CreateReal(switches);
+  turvel::TfmTurvel mainMenu(theGame, switches, *sound, turvel::DetectSoundDevice());
+  turvel::TfmFon background(mainMenu);
+
+  if (splash && splashTime.elapsed() < kSplashMinimumMs) {
+    QEventLoop wait;
+    QTimer::singleShot(static_cast<int>(kSplashMinimumMs - splashTime.elapsed()), &wait, &QEventLoop::quit);
+    QObject::connect(splash, &QObject::destroyed, &wait, &QEventLoop::quit);
+    wait.exec();
+  }
+  if (splash) splash->close();
+
+  background.show();
   return app.exec();
 }

@@ -7,19 +7,11 @@ set -euo pipefail
 tool=$1
 out=$2
 mkdir -p "$out"
-command -v Xvfb >/dev/null || { echo "missing Xvfb"; exit 1; }
-
-display=:$((90 + RANDOM % 400))
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >"$out/xvfb.log" 2>&1 &
-xvfb_pid=$!
-trap 'kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null || true' EXIT
-for _ in $(seq 50); do
-  xdpyinfo -display "$display" >/dev/null 2>&1 && break
-  sleep 0.1
-done
+source "$(dirname "$0")/xvfb.sh"
+start_xvfb 1024x768 "$out/xvfb.log"
 
 export XDG_RUNTIME_DIR=$out
-DISPLAY=$display QT_QPA_PLATFORM=xcb PULSE_SERVER=unix:/nonexistent/turvel-no-sound "$tool" "$out"
+QT_QPA_PLATFORM=xcb PULSE_SERVER=unix:/nonexistent/turvel-no-sound "$tool" "$out"
 
 pixel() { convert "$1" -format "%[pixel:p{$2,$3}]" info:; }
 failed=0

@@ -56,7 +56,8 @@ TEST(NewGame, TenComputerClubsLosePlaceEighteen) {
           EXPECT_EQ(count, 18);
         }
         for (int place = 1; place <= kSquadSize; ++place) {
-          if (PlayerAt(*state, s, place)) EXPECT_TRUE(players.insert(PlayerAt(*state, s, place)).second);
+          const int p = PlayerAt(*state, s, place);
+          EXPECT_TRUE(p == 0 || players.insert(p).second) << p;
         }
       }
       EXPECT_EQ(shortened, 10);

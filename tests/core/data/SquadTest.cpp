@@ -298,7 +298,7 @@ TEST(TransferMarketWhole, ComputerTransfersKeepPlayerCountsAndSquadsUnique) {
     for (int c = 1; c <= kClubCount; ++c) {
       for (int place = 1; place <= kSquadSize; ++place) {
         const int p = state->Squads[c][place];
-        if (p != 0) EXPECT_TRUE(seen.insert(p).second) << p;
+        EXPECT_TRUE(p == 0 || seen.insert(p).second) << p;
       }
     }
   }

@@ -1,0 +1,31 @@
+// What the live match shows in text: the clock, the competition line and the
+// rows of the statistics screen.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "match/MatchState.h"
+
+namespace turvel {
+
+/// The clock text: the minute with a leading "0" below 10, then ":00".
+std::string ClockText(int minute);
+/// The match window's competition line for a league round or a cup stage.
+std::string CompetitionLine(int cupState, int currentRound);
+/// A side's share of possession in percent: ticks held per minute played,
+/// rounded half to even; 0 before the first minute.
+int PossessionPercent(int possession, int minute);
+
+/// One row of the statistics screen.
+struct StatisticsRow {
+  std::string Caption;  ///< row caption
+  std::string ValueA;   ///< SideA's value (blue)
+  std::string ValueB;   ///< SideB's value (red); empty for the match time row
+};
+
+/// The statistics screen's rows from the live counters, in screen order.
+std::vector<StatisticsRow> StatisticsRows(const MatchState& match, const std::string& leftClubName,
+                                          const std::string& rightClubName);
+
+}  // namespace turvel

@@ -1,0 +1,92 @@
+#include "shell/uTurvel.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTimer>
+
+#include "data/NewGame.h"
+#include "media/SoundInterface.h"
+#include "widgets/PictureButton.h"
+#include "widgets/ScreenText.h"
+
+namespace turvel {
+namespace {
+
+constexpr int kDefaultClubSlot = 20;  // the club every new game starts with
+
+struct ButtonPlace {
+  const char* picture;  // resource of the button's picture
+  int x, y;             // top-left corner in the menu
+};
+
+constexpr std::array<ButtonPlace, TfmTurvel::kButtonCount> kButtonPlaces{{
+    {":/pictures/btn_squad.png", 200, 398},
+    {":/pictures/btn_finance.png", 320, 398},
+    {":/pictures/btn_options.png", 440, 398},
+    {":/pictures/btn_round.png", 200, 454},
+    {":/pictures/btn_tables.png", 320, 454},
+    {":/pictures/btn_exit.png", 440, 454},
+}};
+
+}  // namespace
+
+TfmTurvel::TfmTurvel(GameState& game, Switches& switches, SoundInterface& sound, bool soundDevicePresent,
+                     QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), game_(game), switches_(switches), sound_(sound) {
+  setWindowTitle(QStringLiteral("Футбольный клуб \"Турвель\""));
+  setModal(true);
+  setFixedSize(kWidth, kHeight);
+  QPalette black = palette();
+  black.setColor(QPalette::Window, Qt::black);
+  setPalette(black);
+  setAutoFillBackground(true);
+
+  pictures_[0] = AddPicture(this, QStringLiteral(":/pictures/menu1.png"), 0, 0);
+  pictures_[1] = AddPicture(this, QStringLiteral(":/pictures/menu2.png"), 0, 0);
+  for (int b = 0; b < kButtonCount; ++b) {
+    const ButtonPlace& place = kButtonPlaces[static_cast<std::size_t>(b)];
+    buttons_[static_cast<std::size_t>(b)] = new PictureButton(QString::fromLatin1(place.picture), this);
+    buttons_[static_cast<std::size_t>(b)]->move(place.x, place.y);
+    connect(buttons_[static_cast<std::size_t>(b)], &PictureButton::clicked, this,
+            [this, b] { OnButton(static_cast<Button>(b)); });
+  }
+
+  StartDefaultGame();
+  switches_.AnimationOn = 0;
+  ApplySoundDevice(switches_, soundDevicePresent);
+}
+
+void TfmTurvel::StartDefaultGame() {
+  game_.UserTeam = kDefaultClubSlot;
+  NewGame(game_);
+  ShowPicture(1);
+}
+
+void TfmTurvel::ShowPicture(int picture) {
+  pictures_[0]->setVisible(picture == 1);
+  pictures_[1]->setVisible(picture != 1);
+}
+
+int TfmTurvel::ShownPicture() const { return pictures_[0]->isVisibleTo(this) ? 1 : 2; }
+
+void TfmTurvel::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (screen) move(screen->geometry().center() - rect().center());
+  if (screen && IsScreenTooSmall(screen->size())) {
+    // Let the menu finish showing, then refuse and end the program.
+    QTimer::singleShot(0, this, [this] {
+      QMessageBox::warning(this, kApplicationTitle, QStringLiteral("Минимальное разрешение экрана монитора 800x600."));
+      reject();
+    });
+  }
+}
+
+void TfmTurvel::OnButton(Button button) {
+  sound_.PlaySound(QStringLiteral("Click"));
+  if (button == kExit) accept();
+}
+
+}  // namespace turvel

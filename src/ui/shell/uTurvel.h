@@ -1,0 +1,59 @@
+// The main menu: the club picture and the six buttons every part of the game is reached from.
+#pragma once
+
+#include <QDialog>
+#include <array>
+
+#include "data/GameState.h"
+#include "shell/Switches.h"
+
+class QLabel;
+
+namespace turvel {
+
+class PictureButton;
+class SoundInterface;
+
+/// The title of the program: caption of its windows and key of the single-instance check.
+inline const QString kApplicationTitle = QStringLiteral("\"ФК Турвель\"");
+
+class TfmTurvel : public QDialog {
+  Q_OBJECT
+
+ public:
+  static constexpr int kWidth = 720;   ///< window width in pixels
+  static constexpr int kHeight = 510;  ///< window height in pixels
+
+  /// The buttons, in the order they stand: top row, then bottom row.
+  enum Button { kSquad, kFinance, kOptions, kNextRound, kTables, kExit, kButtonCount };
+
+  /// Creating the menu starts a game with the default club and sets the
+  /// switches from the settings file and the sound device.
+  TfmTurvel(GameState& game, Switches& switches, SoundInterface& sound, bool soundDevicePresent,
+            QWidget* parent = nullptr);
+
+  PictureButton* ButtonAt(Button button) const { return buttons_[button]; }
+  /// Shows picture 1 (the default club's game) or picture 2 (another club's).
+  void ShowPicture(int picture);
+  /// The picture for the running game: 1 when it was started with slot 20.
+  void ShowPictureOfGame() { ShowPicture(game_.HomeClubChosen == 1 ? 1 : 2); }
+  int ShownPicture() const;
+
+  /// True when a screen of this size cannot show the game.
+  static bool IsScreenTooSmall(const QSize& screen) { return screen.width() < 800 || screen.height() < 600; }
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void OnButton(Button button);
+  void StartDefaultGame();
+
+  GameState& game_;                                    ///< the game in progress
+  Switches& switches_;                                 ///< animation, sound and music
+  SoundInterface& sound_;                              ///< effects and music
+  std::array<QLabel*, 2> pictures_{};                  ///< picture 1 and picture 2, in one place
+  std::array<PictureButton*, kButtonCount> buttons_{}; ///< the six buttons
+};
+
+}  // namespace turvel

@@ -1,0 +1,15 @@
+# Sourced by the end-to-end tests: a private Xvfb display of a given size.
+#   start_xvfb 1024x768 LOGFILE   -> exports DISPLAY; stopped on exit
+start_xvfb() {
+  command -v Xvfb >/dev/null || { echo "missing Xvfb"; exit 1; }
+  local display=:$((90 + RANDOM % 400))
+  while [ -e "/tmp/.X${display#:}-lock" ]; do display=:$((90 + RANDOM % 400)); done
+  Xvfb "$display" -screen 0 "$1x24" -nolisten tcp >"$2" 2>&1 &
+  xvfb_pid=$!
+  trap 'kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null || true' EXIT
+  for _ in $(seq 50); do
+    xdpyinfo -display "$display" >/dev/null 2>&1 && break
+    sleep 0.1
+  done
+  export DISPLAY=$display
+}
