@@ -11,5 +11,7 @@ int RunNew(Args& args);
 int RunInspect(Args& args);
 /// `quick --load FILE --home H --away A [--seed S] [--count N]`
 int RunQuick(Args& args);
+/// `play (--club N | --load FILE) [--seed S] (--weeks N | --seasons N | --career) [--save FILE] [--report]`
+int RunPlay(Args& args);
 
 }  // namespace turvel::sim

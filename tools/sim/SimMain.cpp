@@ -22,6 +22,17 @@ usage:
   turvel-sim quick --load FILE --home H --away A [--seed S] [--count N]
       Prints N (default 1, at most 1000000) quick results "h:a" of the club
       in slot H at home against the club in slot A, one per line.
+  turvel-sim play (--club N | --load FILE) [--seed S]
+                  (--weeks N | --seasons N | --career) [--save FILE] [--report]
+      Plays the game headless: a new game with the club in slot N, or the
+      game of a save image. One week is one press of the next-round command;
+      --seasons N plays until N seasons are finished, --career until the 2011
+      season is finished (round 31, before the game ends). An autopilot keeps
+      a legal eleven and rests injured players; at a season end it starts the
+      next season. Bankruptcy and firing start a new game with slot 20, as in
+      the game. --report prints every season's tables, cup winner, the user's
+      place and cash and every message shown; --save writes the final state.
+      Exits with code 3 when the user's squad cannot field a legal eleven.
   turvel-sim --help
       Shows this text.
 
@@ -39,6 +50,7 @@ constexpr Command kCommands[] = {
     {"new", turvel::sim::RunNew},
     {"inspect", turvel::sim::RunInspect},
     {"quick", turvel::sim::RunQuick},
+    {"play", turvel::sim::RunPlay},
 };
 
 }  // namespace

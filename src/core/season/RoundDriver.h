@@ -1,0 +1,25 @@
+// The round driver: one press of the next-round command plays one week.
+#pragma once
+
+#include "data/GameState.h"
+#include "season/GameUi.h"
+
+namespace turvel {
+
+/// What one press of the next-round command did.
+enum class WeekOutcome {
+  kSeasonEndShown,  ///< all 30 rounds were played: the season-end screen was shown instead
+  kRefused,         ///< the user's eleven failed a check: a message was shown, nothing else changed
+  kPlayed,          ///< the week was played in full
+};
+
+/// The first line-up check the user's eleven fails (message code 1, 2, 3, 4 or 8), or 0 when it passes.
+int LineupRefusal(const GameState& state);
+
+/// One week: line-up checks, the computer clubs' transfers, the cup stage on cup
+/// days, the league round, healing, random events, the week's money, bankruptcy,
+/// the computer clubs' line-ups and transfer list, and the position history.
+/// After round 30 it shows the season-end screen instead.
+WeekOutcome PlayNextRound(GameState& state, GameUi& ui);
+
+}  // namespace turvel

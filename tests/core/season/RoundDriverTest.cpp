@@ -1,0 +1,286 @@
+// The round driver: one week of the game in the order of its steps.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "SeasonFixtures.h"
+#include "season/Cup.h"
+#include "season/HeadlessUi.h"
+#include "season/LeagueRound.h"
+#include "season/Messages.h"
+#include "season/RoundDriver.h"
+
+namespace turvel {
+namespace {
+
+/// A headless game that logs the screens it opens, in order, and can make the
+/// user win any cup tie in the live window.
+class LoggingUi : public HeadlessUi {
+ public:
+  using HeadlessUi::HeadlessUi;
+  void ShowMessage(int code) override {
+    log.push_back("message " + std::to_string(code));
+    HeadlessUi::ShowMessage(code);
+  }
+  void ShowCupRound() override {
+    log.push_back("cup");
+    HeadlessUi::ShowCupRound();
+  }
+  void ShowRoundResults() override {
+    log.push_back("league");
+    HeadlessUi::ShowRoundResults();
+  }
+  void ShowSeasonEnd() override {
+    log.push_back("season end");
+    HeadlessUi::ShowSeasonEnd();
+  }
+  LiveMatchResult PlayUserMatch(const UserMatch& match) override {
+    log.push_back(match.Cup ? "cup match" : "league match");
+    LiveMatchResult result = HeadlessUi::PlayUserMatch(match);
+    if (match.Cup && userWinsCupTies) result.Final = match.HomeSlot == userTeam ? Score{3, 0} : Score{0, 3};
+    return result;
+  }
+  std::vector<std::string> log;  ///< screens opened, in order
+  bool userWinsCupTies = false;  ///< the live window turns every cup tie of the user into a 3:0 win
+  int userTeam = 0;              ///< the user's slot, for userWinsCupTies
+};
+
+/// Real random numbers, but the week's event draws Random(1000) and Random(700)
+/// all fire or all miss, and are counted.
+class EventRandom final : public RandomSource {
+ public:
+  explicit EventRandom(bool fire) : fire_(fire) {}
+  int Next(int n) override {
+    if (n == 1000 || n == 700) {
+      ++(n == 1000 ? thousands : sevenHundreds);
+      return fire_ ? 0 : n - 1;
+    }
+    return inner_.Below(n);
+  }
+  void Reseed() override {}
+  int thousands = 0;      ///< Random(1000) draws: the injury event and the two bonuses
+  int sevenHundreds = 0;  ///< Random(700) draws: the fine
+
+ private:
+  bool fire_;  // every event happens, or none
+  Xoshiro256 inner_{99};
+};
+
+class DriverFixture : public ::testing::Test {
+ protected:
+  std::unique_ptr<GameState> state = NewGameState(20, 7);
+  int Reserve(int place) const { return PlayerAt(*state, state->UserTeam, place); }
+};
+
+TEST(LineupRefusal, FirstFailingCheckInOrder) {
+  struct Case {
+    const char* name;
+    void (*change)(GameState&, PlayerPool&);
+    int code;
+  };
+  const Case cases[] = {
+      {"ten starters, the keeper on place 5 and one injured", [](GameState& s, PlayerPool&) {
+         PlayerAt(s, 20, 7) = 0;
+         std::swap(PlayerAt(s, 20, 1), PlayerAt(s, 20, 5));
+         s.PlayerSeasonStats[PlayerAt(s, 20, 2)].InjuryRounds = 1;
+       }, kMessageNoEleven},
+      {"no goalkeeper", [](GameState& s, PlayerPool&) { std::swap(PlayerAt(s, 20, 1), PlayerAt(s, 20, 13)); },
+       kMessageNoGoalkeeper},
+      {"two goalkeepers, neither on place 1", [](GameState& s, PlayerPool&) {
+         std::swap(PlayerAt(s, 20, 1), PlayerAt(s, 20, 13));
+         std::swap(PlayerAt(s, 20, 3), PlayerAt(s, 20, 12));
+         std::swap(PlayerAt(s, 20, 4), PlayerAt(s, 20, 13));
+       }, kMessageTwoGoalkeepers},
+      {"goalkeeper on place 5", [](GameState& s, PlayerPool&) { std::swap(PlayerAt(s, 20, 1), PlayerAt(s, 20, 5)); },
+       kMessageGoalkeeperNotFirst},
+      {"injured starter", [](GameState& s, PlayerPool&) { s.PlayerSeasonStats[PlayerAt(s, 20, 11)].InjuryRounds = 4; },
+       kMessageInjuredStarter},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto state = EmptyWorld(20);
+    PlayerPool pool;
+    pool.FullSquad(*state, 20);
+    c.change(*state, pool);
+    EXPECT_EQ(LineupRefusal(*state), c.code);
+    const GameState before = *state;
+    HeadlessUi ui(*state);
+    ScriptedRandom none;  // a refused week draws nothing
+    ScopedRandomSource use(none);
+    EXPECT_EQ(PlayNextRound(*state, ui), WeekOutcome::kRefused);
+    ASSERT_EQ(ui.Messages.size(), 1u);
+    EXPECT_EQ(ui.Messages[0].Code, c.code);
+    EXPECT_EQ(std::memcmp(&before, state.get(), sizeof(GameState)), 0);
+  }
+}
+
+TEST(LineupRefusal, InjuredReserveDoesNotBlock) {
+  auto state = EmptyWorld(20);
+  PlayerPool pool;
+  pool.FullSquad(*state, 20);
+  state->PlayerSeasonStats[PlayerAt(*state, 20, 15)].InjuryRounds = 9;
+  EXPECT_EQ(LineupRefusal(*state), 0);
+}
+
+TEST_F(DriverFixture, HealingByMedicalStaffLevel) {
+  struct Case {
+    int medical;
+    int userLow, userHigh, userTraining, computer, computerTraining;  // injury rounds after the week
+  };
+  const Case cases[] = {
+      {0, 3, 3, 3, 2, 3},
+      {700, 2, 3, 3, 2, 3},  // only the lower PlayerId of the user heals
+      {1300, 2, 2, 3, 2, 3},
+      {123, 3, 3, 3, 2, 3},  // any other level heals none of the user's
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.medical);
+    state = NewGameState(20, 7);
+    ASSERT_EQ(LineupRefusal(*state), 0);
+    const int low = std::min(Reserve(12), Reserve(13)), high = std::max(Reserve(12), Reserve(13));
+    const int training = Reserve(14);
+    const int computer = PlayerAt(*state, 1, 14), computerTraining = PlayerAt(*state, 1, 15);
+    for (int p : {low, high, training, computer, computerTraining}) state->PlayerSeasonStats[p].InjuryRounds = 3;
+    for (int p : {low, high, computer}) state->TrainingFocus[p] = 0;
+    state->TrainingFocus[training] = 2;
+    state->TrainingFocus[computerTraining] = 1;
+    state->Finance[kFinanceMedical].Expense = c.medical;
+    HeadlessUi ui(*state);
+    EventRandom quiet(false);
+    ScopedRandomSource use(quiet);
+    ASSERT_EQ(PlayNextRound(*state, ui), WeekOutcome::kPlayed);
+    EXPECT_EQ(state->PlayerSeasonStats[low].InjuryRounds, c.userLow);
+    EXPECT_EQ(state->PlayerSeasonStats[high].InjuryRounds, c.userHigh);
+    EXPECT_EQ(state->PlayerSeasonStats[training].InjuryRounds, c.userTraining);
+    EXPECT_EQ(state->PlayerSeasonStats[computer].InjuryRounds, c.computer);
+    EXPECT_EQ(state->PlayerSeasonStats[computerTraining].InjuryRounds, c.computerTraining);
+  }
+}
+
+TEST_F(DriverFixture, CashThresholdsOfTheBonusesAndTheFine) {
+  struct Case {
+    int cash;
+    int thousands;      // injury draw, plus both bonus draws below 30000
+    int sevenHundreds;  // the fine draw above 100000
+  };
+  const Case cases[] = {{29999, 3, 0}, {30000, 1, 0}, {100000, 1, 0}, {100001, 1, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.cash);
+    state = NewGameState(20, 7);
+    state->Cash = c.cash;
+    HeadlessUi ui(*state);
+    EventRandom quiet(false);
+    {
+      ScopedRandomSource use(quiet);
+      PlayNextRound(*state, ui);
+    }
+    EXPECT_EQ(quiet.thousands, c.thousands);
+    EXPECT_EQ(quiet.sevenHundreds, c.sevenHundreds);
+    EXPECT_TRUE(ui.Messages.empty());
+    const auto& finance = state->Finance;
+    EXPECT_EQ(finance[kFinanceTickets].Income, state->StadiumSeats / 10);
+    EXPECT_EQ(state->Cash, c.cash + state->StadiumSeats / 10 - 700 - 900);
+  }
+}
+
+TEST_F(DriverFixture, EveryEventOfAPoorAndOfARichWeek) {
+  for (int cash : {29999, 100001}) {
+    SCOPED_TRACE(cash);
+    state = NewGameState(20, 7);
+    state->Cash = cash;
+    state->Finance[kFinanceMisc] = {555, 666};  // last week's events are cleared
+    HeadlessUi ui(*state);
+    EventRandom loud(true);
+    {
+      ScopedRandomSource use(loud);
+      PlayNextRound(*state, ui);
+    }
+    std::vector<int> codes;
+    for (const ShownMessage& m : ui.Messages) codes.push_back(m.Code);
+    const int weekly = state->StadiumSeats / 10 - 700 - 900;
+    const auto& misc = state->Finance[kFinanceMisc];
+    if (cash < 30000) {
+      EXPECT_EQ(codes, (std::vector<int>{kMessageInjury, kMessageTelevision, kMessageSponsors}));
+      EXPECT_EQ(misc.Expense, 0);
+      EXPECT_GE(misc.Income, 5000);  // the sponsor amount only
+      EXPECT_EQ(state->Cash, cash + 10000 + misc.Income + weekly);
+    } else {
+      EXPECT_EQ(codes, (std::vector<int>{kMessageInjury, kMessageFine}));
+      EXPECT_EQ(misc.Income, 0);
+      EXPECT_EQ(state->Cash, cash - misc.Expense + weekly);
+    }
+    // The injured player misses from the next round on: he is a starter now.
+    EXPECT_EQ(LineupRefusal(*state), kMessageInjuredStarter);
+  }
+}
+
+TEST_F(DriverFixture, BankruptcyStartsANewGameWithSlot20) {
+  state = NewGameState(5, 7);
+  state->Cash = 100 - state->StadiumSeats / 10 + 700 + 900 - 101;  // one dollar short after the week
+  HeadlessUi ui(*state);
+  EventRandom quiet(false);
+  {
+    ScopedRandomSource use(quiet);
+    EXPECT_EQ(PlayNextRound(*state, ui), WeekOutcome::kPlayed);
+  }
+  ASSERT_EQ(ui.Messages.size(), 1u);
+  EXPECT_EQ(ui.Messages[0].Code, kMessageBankrupt);
+  EXPECT_EQ(ui.Messages[0].Lines[0], "Кончилась наличность!");
+  EXPECT_EQ(state->UserTeam, 20);
+  EXPECT_EQ(state->CurrentRound, 1);
+  EXPECT_EQ(state->SeasonYear, 2001);
+  EXPECT_GE(state->Cash, 20000);
+  for (int s = 1; s <= kClubCount; ++s) EXPECT_EQ(state->PositionHistory[s][1][0], PlaceInLeague(s));
+  for (int s = 1; s <= kClubCount; ++s) EXPECT_EQ(state->PositionHistory[s][1][1], 0);
+}
+
+TEST_F(DriverFixture, HistoryEntryOfTheRoundsPlayed) {
+  HeadlessUi ui(*state);
+  ui.StartsNewSeason = false;
+  for (int round = 1; round <= kRoundsPerSeason; ++round) {
+    ASSERT_EQ(LineupRefusal(*state), 0) << "round " << round;
+    ASSERT_EQ(PlayNextRound(*state, ui), WeekOutcome::kPlayed);
+    EXPECT_EQ(state->CurrentRound, round + 1);
+    for (int s = 1; s <= kClubCount; ++s) {
+      const int position = StandingPosition(*state, s);
+      EXPECT_EQ(state->PositionHistory[state->ClubOf(s)][1][static_cast<std::size_t>(round)],
+                position > kLeagueSize ? position - kLeagueSize : position);
+    }
+    // Keep the eleven legal for the next week.
+    for (int place = 1; place <= kSquadSize; ++place) state->PlayerSeasonStats[Reserve(place)].InjuryRounds = 0;
+  }
+  const GameState before = *state;
+  EXPECT_EQ(PlayNextRound(*state, ui), WeekOutcome::kSeasonEndShown);
+  EXPECT_EQ(std::memcmp(&before, state.get(), sizeof(GameState)), 0);
+}
+
+TEST_F(DriverFixture, CupDayPlaysTheCupFirstAndAnnouncesTheWonFinal) {
+  state->CurrentRound = 26;
+  state->CupTies[31] = {3, 20, 0, 0};
+  LoggingUi ui(*state);
+  ui.userWinsCupTies = true;
+  ui.userTeam = 20;
+  EventRandom quiet(false);
+  {
+    ScopedRandomSource use(quiet);
+    PlayNextRound(*state, ui);
+  }
+  EXPECT_EQ(ui.log, (std::vector<std::string>{"cup", "cup match", "message 106", "league", "league match"}));
+  EXPECT_EQ(ui.Messages[0].Lines[1], "выиграл Кубок России!");
+  EXPECT_EQ(CupTieWinner(state->CupTies[31]), 20);
+}
+
+TEST_F(DriverFixture, OtherRoundsPlayNoCup) {
+  state->CurrentRound = 7;
+  LoggingUi ui(*state);
+  EventRandom quiet(false);
+  {
+    ScopedRandomSource use(quiet);
+    PlayNextRound(*state, ui);
+  }
+  EXPECT_EQ(ui.log, (std::vector<std::string>{"league", "league match"}));
+}
+
+}  // namespace
+}  // namespace turvel

@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# Runs `turvel-sim play`: whole careers with the report, repeatability, saving,
+# loading, the squad that cannot field an eleven, and the errors.
+set -u
+sim="$1"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+passes=0
+
+check() {  # check NAME COMMAND...: the command must succeed
+  if "${@:2}"; then passes=$((passes + 1)); else echo "FAIL: $1"; failures=$((failures + 1)); fi
+}
+
+# expect_exit CODE NAME ARGS...: that exit code and exactly one line on stderr
+expect_exit() {
+  local want=$1 name=$2
+  shift 2
+  "$sim" "$@" >"$work/out" 2>"$work/err"
+  local code=$?
+  if [ "$code" -eq "$want" ] && [ "$(wc -l <"$work/err")" -eq 1 ] && grep -q '^turvel-sim: ' "$work/err"; then
+    passes=$((passes + 1))
+  else
+    echo "FAIL: $name (exit $code): $(cat "$work/err")"
+    failures=$((failures + 1))
+  fi
+}
+
+check "help" bash -c "'$sim' --help | grep -q 'turvel-sim play (--club N | --load FILE)'"
+
+# A whole career of the default club prints eleven seasons, 2001 to 2011.
+check "career" bash -c "'$sim' play --club 20 --seed 1 --career --report > '$work/career.txt'"
+check "eleven seasons" test "$(grep -c '^=== Season ' "$work/career.txt")" -eq 11
+check "seasons in order" bash -c "grep -o '^=== Season [0-9]*' '$work/career.txt' | cut -d' ' -f3 | tr '\n' ' ' |
+  grep -qx '2001 2002 2003 2004 2005 2006 2007 2008 2009 2010 2011 '"
+check "both tables per season" test "$(grep -c '^Высшая лига$' "$work/career.txt")" -eq 11 -a \
+  "$(grep -c '^Первая лига$' "$work/career.txt")" -eq 11
+check "table rows" test "$(grep -cE '^(1[0-6]| [1-9])\. ' "$work/career.txt")" -eq $((11 * 32))
+check "cup winners" test "$(grep -c '^Cup winner: ' "$work/career.txt")" -eq 11
+check "user lines" test "$(grep -cE '^User: .*, place [0-9]+ of the (top|first) league, cash -?[0-9]+ \$$' "$work/career.txt")" -eq 11
+check "messages with Russian lines" grep -qE '^  \[1(02|07|08|10)\] .*(пропустит|TV|спонсоров|штраф|грубую)' "$work/career.txt"
+check "stops at round 31 of 2011" grep -q 'now 2011, round 31' "$work/career.txt"
+
+# The same seed plays the same career.
+check "career again" bash -c "'$sim' play --club 20 --seed 1 --career --report | cmp -s - '$work/career.txt'"
+
+# Weeks: one press each; the final state is saved and can be played on.
+check "weeks save" "$sim" play --club 5 --seed 2 --weeks 7 --save "$work/w.sav"
+check "weeks state" bash -c "'$sim' inspect '$work/w.sav' | grep -q '\"CurrentRound\": 8'"
+check "load and play on" bash -c "'$sim' play --load '$work/w.sav' --seed 3 --seasons 1 --save '$work/s.sav' --report > '$work/s.txt'"
+check "one season from the load" test "$(grep -c '^=== Season ' "$work/s.txt")" -eq 1
+check "season finished" bash -c "'$sim' inspect '$work/s.sav' | grep -q '\"CurrentRound\": 31'"
+check "next press starts the new season" bash -c "'$sim' play --load '$work/s.sav' --seed 3 --weeks 1 --save '$work/n.sav' >/dev/null &&
+  '$sim' inspect '$work/n.sav' | grep -q '\"SeasonYear\": 2002'"
+
+# A game that ends: fired or bankrupt clubs start again with slot 20, and the report says so.
+check "restart reported" bash -c "'$sim' play --club 32 --seed 2 --career --report | grep -q '^\*\*\* .*a new game starts with the club in slot 20'"
+
+# A squad without a fit goalkeeper cannot field an eleven: exit code 3.
+check "injure keepers" python3 - "$work/w.sav" "$work/hurt.sav" "$(dirname "$0")/../../assets/names/positions.txt" <<'PY'
+import struct, sys
+image = bytearray(open(sys.argv[1], "rb").read())
+roles = [int(x) for line in open(sys.argv[3], encoding="utf-8") if not line.startswith("#") for x in line.split()]
+user = image[20297]
+club = image[864 + 2 * (user - 1) + 1]
+for place in range(18):
+    player = struct.unpack_from("<i", image, 1444 + 72 * (club - 1) + 4 * place)[0]
+    if player > 0 and roles[player - 1] == 1:
+        image[29544 + 3 * (player - 1) + 2] = 5
+open(sys.argv[2], "wb").write(image)
+PY
+expect_exit 3 "no legal eleven" play --load "$work/hurt.sav" --weeks 1
+
+# Errors: one clear line and exit code 2.
+expect_exit 2 "no club or load" play --weeks 3
+expect_exit 2 "club and load" play --club 3 --load "$work/w.sav" --weeks 3
+expect_exit 2 "no length" play --club 3
+expect_exit 2 "two lengths" play --club 3 --weeks 3 --career
+expect_exit 2 "club out of range" play --club 0 --weeks 3
+expect_exit 2 "weeks out of range" play --club 3 --weeks 0
+expect_exit 2 "missing load file" play --load "$work/none.sav" --weeks 3
+expect_exit 2 "unknown option" play --club 3 --weeks 3 --fast
+
+echo "sim_play: $passes passed, $failures failed"
+[ "$failures" -eq 0 ]

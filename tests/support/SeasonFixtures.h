@@ -1,0 +1,91 @@
+// Small hand-made worlds for the season engine's tests.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "ScriptedRandom.h"
+#include "StateFixtures.h"
+#include "data/LeagueData.h"
+#include "data/Squad.h"
+
+namespace turvel {
+
+/// A tactic code outside 0..3: it leaves the quick result's tallies unchanged.
+constexpr std::uint8_t kNeutralTactic = 7;
+
+/// Empty squads, identity slots and standings, neutral tactics, round 1 of 2001.
+inline std::unique_ptr<GameState> EmptyWorld(int userTeam = 20) {
+  auto state = ZeroState();
+  for (int s = 1; s <= kClubCount; ++s) {
+    state->Slots[s] = {static_cast<std::uint8_t>(s), static_cast<std::uint8_t>(s)};
+    state->StandingOrder[s] = static_cast<std::uint8_t>(s);
+    state->Tactic[s] = kNeutralTactic;
+  }
+  state->UserTeam = static_cast<std::uint8_t>(userTeam);
+  state->CurrentRound = 1;
+  state->SeasonYear = kFirstSeasonYear;
+  return state;
+}
+
+/// Built-in players by role, handed out one by one for hand-made squads.
+class PlayerPool {
+ public:
+  PlayerPool() {
+    for (int p = 1; p <= kPlayerCount; ++p) byRole_[PlayerPositions(p)].push_back(p);
+  }
+  /// Puts a fresh player of a role, all four skills = skill, on a place of a slot.
+  int Put(GameState& state, int slot, int place, int role, int skill = 50, int focus = 1, int injury = 0) {
+    const int p = byRole_[role].back();
+    byRole_[role].pop_back();
+    PlayerAt(state, slot, place) = p;
+    for (int k = 0; k < kSkillCount; ++k) state.Skill(p, k) = skill;
+    state.TrainingFocus[p] = static_cast<std::uint8_t>(focus);
+    state.PlayerSeasonStats[p].InjuryRounds = static_cast<std::uint8_t>(injury);
+    return p;
+  }
+  /// A full legal eleven (goalkeeper on place 1) and seven reserves.
+  void FullSquad(GameState& state, int slot, int skill = 50) {
+    static constexpr int kRoles[kSquadSize] = {1, 2, 2, 2, 2, 3, 3, 3, 3, 4, 4, 1, 2, 2, 3, 3, 4, 4};
+    for (int place = 1; place <= kSquadSize; ++place) Put(state, slot, place, kRoles[place - 1], skill);
+  }
+
+ private:
+  std::vector<int> byRole_[5];  // by PositionCode, index 0 unused
+};
+
+/// Scripts the draws of one quick result between two clubs with equal line
+/// ratings and neutral tactics, where each side scores 1 goal or none.
+inline void ScriptQuick(ScriptedRandom& script, int homeGoals, int awayGoals) {
+  const int h = homeGoals, a = awayGoals;
+  script.Then(2, h).Then(2, a);          // goalkeeping: equal
+  script.Then(3, 2 * a).Then(3, 2 * h);  // away attack against home defence: equal
+  script.Then(3, 2 * a).Then(3, 2 * h);  // home attack against away defence: equal
+  script.Then(3, 2 * h).Then(3, 2 * a);  // midfield: equal
+  script.Then(5, 2);                     // no damping
+}
+
+}  // namespace turvel
+
+namespace turvel {
+
+/// Answers every draw by a rule of its range, except Random(32), which cycles
+/// through 0..31 so that draws searching for a slot always end.
+class RuleRandom final : public RandomSource {
+ public:
+  explicit RuleRandom(int (*rule)(int n)) : rule_(rule) {}
+  int Next(int n) override { return n == kClubCount ? cycle_++ % kClubCount : rule_(n); }
+  void Reseed() override { ++reseeds; }
+
+  int reseeds = 0;  ///< Randomize() calls seen
+
+ private:
+  int (*rule_)(int n);  // the answer for a range
+  int cycle_ = 0;       // the next answer to Random(32)
+};
+
+/// Rules for RuleRandom.
+inline int Highest(int n) { return n - 1; }
+inline int Lowest(int) { return 0; }
+
+}  // namespace turvel
