@@ -1,6 +1,6 @@
 #include "club/Finance.h"
 
-#include "data/RefusalCodes.h"
+#include "data/MessageCodes.h"
 
 namespace turvel {
 namespace {
@@ -31,21 +31,21 @@ int FinanceBalance(const GameState& state) {
 }
 
 int BuySeats(GameState& state) {
-  if (state.Cash < kSeatsPrice) return kCodeNoMoney;
+  if (state.Cash < kSeatsPrice) return kMessageNoCash;
   state.Cash -= kSeatsPrice;
   state.StadiumSeats += kSeatsStep;
   state.Finance[kFinanceStadium].Expense += kSeatsPrice;
-  return kDone;
+  return kMessageNone;
 }
 
 int ImprovePitch(GameState& state) {
   if (state.PitchQuality == kBestPitch) return kPitchNothingDone;
-  if (state.Cash < kPitchPrice) return kCodeNoMoney;
+  if (state.Cash < kPitchPrice) return kMessageNoCash;
   state.Cash -= kPitchPrice;
   state.PitchQuality += kPitchStep;
   if (state.PitchQuality > kBestPitch) state.PitchQuality = kBestPitch;
   state.Finance[kFinanceStadium].Expense += kPitchPrice;
-  return kDone;
+  return kMessageNone;
 }
 
 bool CanOpenBuyScreen(const GameState& state) { return state.CurrentRound != kRoundsPerSeason + 1; }

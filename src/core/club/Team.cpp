@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "data/LeagueData.h"
-#include "data/RefusalCodes.h"
+#include "data/MessageCodes.h"
 #include "data/Squad.h"
 
 namespace turvel {
@@ -73,20 +73,20 @@ ExchangeResult ExchangeMarkedPlaces(GameState& state, SquadMarks& marks) {
 }
 
 int CheckSaleChoice(const GameState& state, const SquadMarks& marks, SaleChoice& choice) {
-  if (state.SellScreenUsed != 0) return kCodeSaleLimit;
+  if (state.SellScreenUsed != 0) return kMessageSellLimit;
   const std::vector<int> places = marks.MarkedPlaces();
-  if (places.empty()) return kCodeChoosePlayer;
-  if (places.size() > 1) return kCodeChooseOnePlayer;
+  if (places.empty()) return kMessageChoosePlayer;
+  if (places.size() > 1) return kMessageChooseOnePlayer;
   const int place = places.front();
   const int player = PlayerAt(state, state.UserTeam, place);
-  if (player <= 0) return kCodeChoosePlayer;
+  if (player <= 0) return kMessageChoosePlayer;
   // Without a goalkeeper no round can be played until one is bought, and the
   // transfer list may offer none for weeks: the last one stays.
   if (PlayerPositions(player) == kGoalkeeper && GoalkeeperCount(state, state.UserTeam) == 1) {
-    return kCodeCannotSellKeeper;
+    return kMessageSellGoalkeeper;
   }
   choice = {player, place};
-  return kDone;
+  return kMessageNone;
 }
 
 SquadScreen ShowSquad(GameState& state, SquadMarks& marks) {

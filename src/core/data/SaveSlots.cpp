@@ -9,7 +9,7 @@
 #include <system_error>
 
 #include "data/Cp1251.h"
-#include "data/RefusalCodes.h"
+#include "data/MessageCodes.h"
 
 namespace turvel {
 namespace {
@@ -200,20 +200,20 @@ int SaveGame(GameState& state, const fs::path& base, int slot, std::string_view 
   const fs::path file = SlotPath(base, slot);
   std::error_code error;
   fs::create_directories(file.parent_path(), error);
-  if (error || !SlotReplaceable(file)) return kCodeSaveFailed;
+  if (error || !SlotReplaceable(file)) return kMessageSaveFailed;
 
   const fs::path temporary = file.parent_path() / ("~" + std::to_string(slot) + ".tmp");
   if (!WriteImageFile(temporary, *image)) {
     fs::remove(temporary, error);
-    return kCodeSaveFailed;
+    return kMessageSaveFailed;
   }
   fs::rename(temporary, file, error);
   if (error) {
     std::error_code ignored;
     fs::remove(temporary, ignored);
-    return kCodeSaveFailed;
+    return kMessageSaveFailed;
   }
-  return kDone;
+  return kMessageNone;
 }
 
 int SaveGame(GameState& state, const fs::path& base, int slot, std::string_view title) {
@@ -222,9 +222,9 @@ int SaveGame(GameState& state, const fs::path& base, int slot, std::string_view 
 
 int LoadGame(GameState& state, const fs::path& base, int slot) {
   auto image = std::make_unique<StateImage>();
-  if (ReadStateImageFile(SlotPath(base, slot), *image)) return kCodeLoadFailed;
+  if (ReadStateImageFile(SlotPath(base, slot), *image)) return kMessageLoadFailed;
   CopyImageToState(*image, state);
-  return kDone;
+  return kMessageNone;
 }
 
 std::array<std::optional<SlotListing>, kSaveSlotCount> ListSaveSlots(const fs::path& base) {

@@ -27,17 +27,19 @@ int StandingOf(const GameState& state, int slot) {
 
 }  // namespace
 
-std::optional<CupStageAhead> CupStageOfRound(int currentRound) {
-  if (currentRound <= 6) return CupStageAhead{1, 16, "1/16 финала"};
-  if (currentRound <= 11) return CupStageAhead{17, 24, "1/8 финала"};
-  if (currentRound <= 16) return CupStageAhead{25, 28, "1/4 финала"};
-  if (currentRound <= 21) return CupStageAhead{29, 30, "1/2 финала"};
-  if (currentRound <= 26) return CupStageAhead{31, 31, "Финал"};
-  return std::nullopt;
+const CupStage* NextCupStage(int currentRound) {
+  for (const CupStage& stage : kCupStages) {
+    if (currentRound <= stage.CupDay) return &stage;
+  }
+  return nullptr;
+}
+
+std::string_view PreMatchStageText(const CupStage& stage) {
+  return stage.Code == 1 ? std::string_view("Финал") : CupStageText(stage.Code);
 }
 
 int UserCupTie(const GameState& state) {
-  const auto stage = CupStageOfRound(state.CurrentRound);
+  const CupStage* stage = NextCupStage(state.CurrentRound);
   if (!stage) return 0;
   for (int t = stage->FirstTie; t <= stage->LastTie; ++t) {
     if (state.CupTies[t].TeamA == state.UserTeam || state.CupTies[t].TeamB == state.UserTeam) return t;
@@ -46,9 +48,9 @@ int UserCupTie(const GameState& state) {
 }
 
 PreMatchInfo CupPreMatchInfo(const GameState& state) {
-  const auto stage = CupStageOfRound(state.CurrentRound);
+  const CupStage* stage = NextCupStage(state.CurrentRound);
   PreMatchInfo info;
-  info.TopLine = "Кубок России :  " + std::string(stage ? stage->Text : std::string_view{});
+  info.TopLine = "Кубок России :  " + std::string(stage ? PreMatchStageText(*stage) : std::string_view{});
   const int tie = UserCupTie(state);
   if (tie == 0) return info;
   auto side = [&](int slot) {

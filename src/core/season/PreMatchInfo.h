@@ -8,18 +8,16 @@
 #include <string_view>
 
 #include "data/GameState.h"
+#include "season/Cup.h"
 
 namespace turvel {
 
-/// The cup stage whose ties the user may still face before its cup day.
-struct CupStageAhead {
-  int FirstTie;           ///< first tie of the stage
-  int LastTie;            ///< last tie of the stage
-  std::string_view Text;  ///< "1/16 финала" .. "Финал"
-};
-/// The stage ahead in a round: rounds 1..6 the 1/16 finals, 7..11 the 1/8,
-/// 12..16 the 1/4, 17..21 the 1/2, 22..26 the final; none from round 27 on.
-std::optional<CupStageAhead> CupStageOfRound(int currentRound);
+/// The cup stage ahead in a round, the one whose cup day is this round or the
+/// next to come: rounds 1..6 the 1/16 finals, 7..11 the 1/8, 12..16 the 1/4,
+/// 17..21 the 1/2, 22..26 the final; none from round 27 on.
+const CupStage* NextCupStage(int currentRound);
+/// The comparison's name of a stage: as the cup's, but "Финал" for the final.
+std::string_view PreMatchStageText(const CupStage& stage);
 /// The user's tie in the stage ahead (0 when the club is out or the cup is over).
 int UserCupTie(const GameState& state);
 

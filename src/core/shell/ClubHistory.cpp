@@ -49,7 +49,7 @@ void WriteProvisionalSummary(GameState& state, int graphItem) {
   }
 }
 
-std::string_view CupStageText(int cupStage) {
+std::string_view HistoryCupStageText(int cupStage) {
   switch (cupStage) {
     case 1: return "     финал";
     case 2: return "1/2 финала";
@@ -83,7 +83,7 @@ ClubHistory ClubHistoryContent(const GameState& state, int graphItem) {
     if (record.CupWon == 1) {
       row.CupIsPicture = true;
     } else {
-      row.Cup = std::string(CupStageText(record.CupStage));
+      row.Cup = std::string(HistoryCupStageText(record.CupStage));
     }
     history.Rows.push_back(std::move(row));
   }

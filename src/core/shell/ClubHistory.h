@@ -22,7 +22,7 @@ int UserStandingPosition(const GameState& state);
 void WriteProvisionalSummary(GameState& state, int graphItem);
 
 /// The cup text of a cup stage: 1 "     финал", 2 "1/2 финала", ... 16 "1/16 финала".
-std::string_view CupStageText(int cupStage);
+std::string_view HistoryCupStageText(int cupStage);
 
 /// One row of the history table.
 struct HistoryRow {

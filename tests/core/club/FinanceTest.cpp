@@ -3,7 +3,7 @@
 
 #include "ClubFixtures.h"
 #include "club/Finance.h"
-#include "data/RefusalCodes.h"
+#include "data/MessageCodes.h"
 
 namespace turvel {
 namespace {
@@ -75,14 +75,14 @@ TEST(Stadium, SeatsAndPitchUpgrades) {
     int cashAfter;
     int valueAfter;  // seats or pitch after
   } cases[] = {
-      {"seats with exactly 25000", true, 25000, 90, kDone, 0, 10500},
-      {"seats one dollar short", true, 24999, 90, kCodeNoMoney, 24999, 10000},
-      {"pitch 90 to 95", false, 2500, 90, kDone, 0, 95},
-      {"pitch 97 to 99 at full price", false, 10000, 97, kDone, 7500, 99},
-      {"pitch 95 to 99 at full price", false, 10000, 95, kDone, 7500, 99},
+      {"seats with exactly 25000", true, 25000, 90, kMessageNone, 0, 10500},
+      {"seats one dollar short", true, 24999, 90, kMessageNoCash, 24999, 10000},
+      {"pitch 90 to 95", false, 2500, 90, kMessageNone, 0, 95},
+      {"pitch 97 to 99 at full price", false, 10000, 97, kMessageNone, 7500, 99},
+      {"pitch 95 to 99 at full price", false, 10000, 95, kMessageNone, 7500, 99},
       {"pitch at 99: nothing", false, 10000, 99, kPitchNothingDone, 10000, 99},
       {"pitch at 99 even without cash: nothing", false, 0, 99, kPitchNothingDone, 0, 99},
-      {"pitch cash short", false, 2499, 50, kCodeNoMoney, 2499, 50},
+      {"pitch cash short", false, 2499, 50, kMessageNoCash, 2499, 50},
   };
   for (const Case& c : cases) {
     HandBuiltState built;

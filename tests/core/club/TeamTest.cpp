@@ -5,7 +5,7 @@
 #include "ClubFixtures.h"
 #include "club/Team.h"
 #include "data/Display.h"
-#include "data/RefusalCodes.h"
+#include "data/MessageCodes.h"
 
 namespace turvel {
 namespace {
@@ -159,12 +159,12 @@ TEST(SaleChoice, RefusalsInOrder) {
     int sellScreenUsed;
     int expected;
   } cases[] = {
-      {"limit before anything", {1}, 1, kCodeSaleLimit},
-      {"nothing marked", {}, 0, kCodeChoosePlayer},
-      {"an empty place", {7}, 0, kCodeChoosePlayer},
-      {"two marked", {1, 7}, 0, kCodeChooseOnePlayer},
-      {"the only goalkeeper", {0}, 0, kCodeCannotSellKeeper},
-      {"a defender", {1}, 0, kDone},
+      {"limit before anything", {1}, 1, kMessageSellLimit},
+      {"nothing marked", {}, 0, kMessageChoosePlayer},
+      {"an empty place", {7}, 0, kMessageChoosePlayer},
+      {"two marked", {1, 7}, 0, kMessageChooseOnePlayer},
+      {"the only goalkeeper", {0}, 0, kMessageSellGoalkeeper},
+      {"a defender", {1}, 0, kMessageNone},
   };
   for (const Case& c : cases) {
     state.SellScreenUsed = static_cast<std::uint8_t>(c.sellScreenUsed);
@@ -172,7 +172,7 @@ TEST(SaleChoice, RefusalsInOrder) {
     for (int row : c.rows) marks.ClickRow(row);
     SaleChoice choice;
     EXPECT_EQ(CheckSaleChoice(state, marks, choice), c.expected) << c.what;
-    if (c.expected == kDone) {
+    if (c.expected == kMessageNone) {
       EXPECT_EQ(choice.SellPlayerId, defender);
       EXPECT_EQ(choice.SellPlace, 2);
     } else {
@@ -185,11 +185,11 @@ TEST(SaleChoice, RefusalsInOrder) {
   SquadMarks marks;
   marks.ClickRow(0);
   SaleChoice choice;
-  EXPECT_EQ(CheckSaleChoice(state, marks, choice), kDone);
+  EXPECT_EQ(CheckSaleChoice(state, marks, choice), kMessageNone);
   EXPECT_EQ(choice.SellPlayerId, keeper);
   marks.Clear();
   marks.ClickRow(14);
-  EXPECT_EQ(CheckSaleChoice(state, marks, choice), kDone);
+  EXPECT_EQ(CheckSaleChoice(state, marks, choice), kMessageNone);
   EXPECT_EQ(choice.SellPlayerId, spare);
 }
 

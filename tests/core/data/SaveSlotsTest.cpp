@@ -8,7 +8,7 @@
 #include "StateFixtures.h"
 #include "TempDir.h"
 #include "data/Cp1251.h"
-#include "data/RefusalCodes.h"
+#include "data/MessageCodes.h"
 #include "data/SaveSlots.h"
 
 namespace turvel {
@@ -81,7 +81,7 @@ TEST(SaveSlots, SavedAtIsDateTwoBlanksTime) {
 TEST(SaveSlots, RoundTripKeepsEveryByteAndStampsOnlyTheFile) {
   TempDir dir;
   auto state = BusyState();
-  ASSERT_EQ(SaveGame(*state, dir.Path(), 3, "Сезон мечты", "13.12.2026  14:05:09"), kDone);
+  ASSERT_EQ(SaveGame(*state, dir.Path(), 3, "Сезон мечты", "13.12.2026  14:05:09"), kMessageNone);
   EXPECT_FALSE(fs::exists(dir.Path() / "Saves" / "~3.tmp"));
 
   // In memory only the title changed; the old save time stays.
@@ -94,7 +94,7 @@ TEST(SaveSlots, RoundTripKeepsEveryByteAndStampsOnlyTheFile) {
   EXPECT_EQ(FileBytes(SlotPath(dir.Path(), 3)), ImageOf(*expected));
 
   auto loaded = ZeroState();
-  ASSERT_EQ(LoadGame(*loaded, dir.Path(), 3), kDone);
+  ASSERT_EQ(LoadGame(*loaded, dir.Path(), 3), kMessageNone);
   EXPECT_TRUE(SameState(*loaded, *expected));
   EXPECT_EQ(loaded->UserTeam, 7);
   EXPECT_EQ(loaded->HomeClubChosen, 1);
@@ -104,10 +104,10 @@ TEST(SaveSlots, RoundTripKeepsEveryByteAndStampsOnlyTheFile) {
 TEST(SaveSlots, ListingOverwritingAndEmptyTitle) {
   TempDir dir;
   auto state = NewGameState(20);
-  EXPECT_EQ(SaveGame(*state, dir.Path(), 1, "Первая", "01.01.2026  10:00:00"), kDone);  // folder made on the way
-  EXPECT_EQ(SaveGame(*state, dir.Path(), 6, "", "01.01.2026  10:00:01"), kDone);
+  EXPECT_EQ(SaveGame(*state, dir.Path(), 1, "Первая", "01.01.2026  10:00:00"), kMessageNone);  // folder made on the way
+  EXPECT_EQ(SaveGame(*state, dir.Path(), 6, "", "01.01.2026  10:00:01"), kMessageNone);
   EXPECT_EQ(state->SaveName.Length, 0);
-  EXPECT_EQ(SaveGame(*state, dir.Path(), 1, "Вторая попытка", "02.01.2026  11:00:00"), kDone);
+  EXPECT_EQ(SaveGame(*state, dir.Path(), 1, "Вторая попытка", "02.01.2026  11:00:00"), kMessageNone);
   WriteBytes(SlotPath(dir.Path(), 4), std::vector<std::uint8_t>(100, 1));  // unreadable: too short
 
   const auto listing = ListSaveSlots(dir.Path());
@@ -144,14 +144,14 @@ TEST(SaveSlots, FailedSavesGiveElevenAndKeepTheOldFile) {
     TempDir dir;
     auto state = NewGameState(20);
     if (std::string(c.what) != "the slot is a folder") {
-      ASSERT_EQ(SaveGame(*state, dir.Path(), 2, "Старая", "old"), kDone);
+      ASSERT_EQ(SaveGame(*state, dir.Path(), 2, "Старая", "old"), kMessageNone);
     }
     const auto oldBytes = fs::is_regular_file(SlotPath(dir.Path(), 2)) ? FileBytes(SlotPath(dir.Path(), 2))
                                                                        : std::vector<std::uint8_t>{};
     c.spoil(dir.Path());
     state->Cash = 777;
     auto before = std::make_unique<GameState>(*state);
-    EXPECT_EQ(SaveGame(*state, dir.Path(), 2, "Новая", "new"), kCodeSaveFailed) << c.what;
+    EXPECT_EQ(SaveGame(*state, dir.Path(), 2, "Новая", "new"), kMessageSaveFailed) << c.what;
     // The title is taken; nothing else in memory changes.
     EXPECT_EQ(ReadText(state->SaveName), "Новая") << c.what;
     WriteText(before->SaveName, "Новая");
@@ -167,7 +167,7 @@ TEST(SaveSlots, SavesPathTakenByAFile) {
   TempDir dir;
   WriteBytes(dir.Path() / "Saves", {1, 2, 3});
   auto state = NewGameState(20);
-  EXPECT_EQ(SaveGame(*state, dir.Path(), 1, "x", "y"), kCodeSaveFailed);
+  EXPECT_EQ(SaveGame(*state, dir.Path(), 1, "x", "y"), kMessageSaveFailed);
   EXPECT_EQ(FileBytes(dir.Path() / "Saves"), (std::vector<std::uint8_t>{1, 2, 3}));
 }
 
@@ -226,7 +226,7 @@ TEST(SaveSlots, BadFilesGiveTenAndLeaveTheGame) {
     if (c.bytes) WriteBytes(SlotPath(dir.Path(), 5), *c.bytes);
     auto state = NewGameState(3, 9);
     auto before = std::make_unique<GameState>(*state);
-    EXPECT_EQ(LoadGame(*state, dir.Path(), 5), kCodeLoadFailed) << c.what;
+    EXPECT_EQ(LoadGame(*state, dir.Path(), 5), kMessageLoadFailed) << c.what;
     EXPECT_TRUE(SameState(*state, *before)) << c.what;
   }
 
@@ -236,7 +236,7 @@ TEST(SaveSlots, BadFilesGiveTenAndLeaveTheGame) {
   longer.insert(longer.end(), {9, 9, 9});
   WriteBytes(SlotPath(dir.Path(), 1), longer);
   auto state = ZeroState();
-  EXPECT_EQ(LoadGame(*state, dir.Path(), 1), kDone);
+  EXPECT_EQ(LoadGame(*state, dir.Path(), 1), kMessageNone);
   EXPECT_TRUE(SameState(*state, *good));
 }
 

@@ -14,7 +14,7 @@
 #include "club/Team.h"
 #include "club/TeamInfo.h"
 #include "club/Transfer.h"
-#include "data/RefusalCodes.h"
+#include "data/MessageCodes.h"
 #include "data/SaveSlots.h"
 #include "data/Squad.h"
 #include "season/LeagueViews.h"
@@ -31,7 +31,7 @@ void ExerciseState(GameState& state) {
   ShowSquad(state, marks);
   marks.ClickRow(0);
   SaleChoice choice;
-  if (CheckSaleChoice(state, marks, choice) == kDone) {
+  if (CheckSaleChoice(state, marks, choice) == kMessageNone) {
     const SaleOffers offers = MakeSaleOffers(state, choice.SellPlayerId);
     SellScreenTexts(state, choice, offers);
     SellToBidder(state, choice, offers, 0);
@@ -99,7 +99,7 @@ TEST(StateImageFuzz, DamagedImagesAreRefusedOrRunCleanly) {
             .write(reinterpret_cast<const char*>(image.data()), kStateImageSize);
         auto game = NewGameState(20);
         auto before = std::make_unique<GameState>(*game);
-        ASSERT_EQ(LoadGame(*game, dir.Path(), 1), kCodeLoadFailed) << n;
+        ASSERT_EQ(LoadGame(*game, dir.Path(), 1), kMessageLoadFailed) << n;
         ASSERT_EQ(std::memcmp(game.get(), before.get(), sizeof(GameState)), 0) << n;
       }
       continue;
@@ -109,9 +109,9 @@ TEST(StateImageFuzz, DamagedImagesAreRefusedOrRunCleanly) {
     CopyImageToState(image, *state);
     ExerciseState(*state);
     if (n % 50 == 0) {  // what the game did to an accepted image saves and loads back the same
-      ASSERT_EQ(SaveGame(*state, dir.Path(), 2, "fuzz", "t"), kDone);
+      ASSERT_EQ(SaveGame(*state, dir.Path(), 2, "fuzz", "t"), kMessageNone);
       auto loaded = ZeroState();
-      if (LoadGame(*loaded, dir.Path(), 2) == kDone) {
+      if (LoadGame(*loaded, dir.Path(), 2) == kMessageNone) {
         WriteText(state->SavedAt, "t");
         EXPECT_EQ(std::memcmp(loaded.get(), state.get(), sizeof(GameState)), 0) << n;
       }

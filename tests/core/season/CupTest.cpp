@@ -106,7 +106,9 @@ TEST(PlayCupStage, WholeCupLeavesOneWinnerAndEveryClubInTheFirstStage) {
     }
     std::set<int> winners;
     for (int t = stage.FirstTie; t <= stage.LastTie; ++t) winners.insert(CupTieWinner(state->CupTies[t]));
-    if (stage.Code > 1) EXPECT_EQ(next, winners);
+    if (stage.Code > 1) {
+      EXPECT_EQ(next, winners);
+    }
   }
 }
 

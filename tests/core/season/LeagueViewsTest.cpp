@@ -127,7 +127,12 @@ TEST(PreMatchCup, StageTieAndPlaces) {
   info = CupPreMatchInfo(state);
   EXPECT_EQ(info.TopLine, "Кубок России :  ");
   EXPECT_FALSE(info.Home || info.Guest);
-  EXPECT_EQ(CupStageOfRound(26)->Text, "Финал");
+  // Stage ahead by round, the final capitalised here.
+  const std::pair<int, int> firstTieOfRound[] = {{1, 1}, {6, 1}, {7, 17}, {11, 17}, {12, 25}, {21, 29}, {22, 31}, {26, 31}};
+  for (const auto& [round, firstTie] : firstTieOfRound) EXPECT_EQ(NextCupStage(round)->FirstTie, firstTie) << round;
+  EXPECT_EQ(NextCupStage(27), nullptr);
+  EXPECT_EQ(PreMatchStageText(*NextCupStage(26)), "Финал");
+  EXPECT_EQ(PreMatchStageText(*NextCupStage(7)), "1/8 финала");
 }
 
 }  // namespace

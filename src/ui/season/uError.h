@@ -1,0 +1,40 @@
+// The message screen: every refusal, error and season event, with its picture and music.
+#pragma once
+
+#include <array>
+
+#include "data/GameState.h"
+#include "widgets/GameScreen.h"
+
+class QLabel;
+
+namespace turvel {
+
+class TfmError : public GameScreen {
+  Q_OBJECT
+
+ public:
+  TfmError(GameState& game, SoundInterface& sound, QWidget* parent = nullptr);
+
+  /// Shows the message of `messageCode` modally; returns when it is closed.
+  void ShowMessage(int messageCode);
+  /// Sets the code the screen shows when it is next shown.
+  void SetMessageCode(int messageCode) { messageCode_ = messageCode; }
+
+  QString Title() const;
+  QString Line(int line) const;  ///< line 1..3
+  bool PictureShown() const;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void OnCloseButton() override;
+
+ private:
+  GameState& game_;                 ///< the game the event messages change
+  int messageCode_ = 0;             ///< the code to show
+  QLabel* title_;                   ///< "Ошибка" or "Сообщение", in red
+  std::array<QLabel*, 3> lines_{};  ///< the three centred lime lines
+  QLabel* picture_;                 ///< the champion's picture
+};
+
+}  // namespace turvel
