@@ -4,6 +4,7 @@
 #include <QEventLoop>
 #include <QPointer>
 #include <QTimer>
+#include <filesystem>
 
 #include "data/GameState.h"
 #include "media/GameSound.h"
@@ -38,7 +39,7 @@ int main(int argc, char* argv[]) {
 
   auto& switches = turvel::GameSwitches();
   const auto sound = turvel::GameSound::CreateReal(switches);
-  turvel::TfmTurvel mainMenu(theGame, switches, *sound, turvel::DetectSoundDevice());
+  turvel::TfmTurvel mainMenu(theGame, switches, *sound, turvel::DetectSoundDevice(), std::filesystem::current_path());
   turvel::TfmFon background(mainMenu);
 
   if (splash && splashTime.elapsed() < kSplashMinimumMs) {

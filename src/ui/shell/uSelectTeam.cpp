@@ -1,5 +1,7 @@
 #include "shell/uSelectTeam.h"
 
+#include <QListWidget>
+
 #include "data/LeagueData.h"
 #include "media/SoundInterface.h"
 #include "shell/ClubChoice.h"
@@ -31,12 +33,14 @@ TfmSelectTeam::TfmSelectTeam(GameState& game, SoundInterface& sound, QWidget* pa
 void TfmSelectTeam::showEvent(QShowEvent* event) {
   GameScreen::showEvent(event);
   clubs_->setCurrentRow(-1);
+  clubs_->clearSelection();
   Links().Highlight(0);
 }
 
 void TfmSelectTeam::OnTake() {
-  const int row = clubs_->currentRow();
-  if (row < 0) return;  // nothing chosen: "Взять" does nothing
+  const QList<QListWidgetItem*> chosen = clubs_->selectedItems();
+  if (chosen.isEmpty()) return;  // nothing chosen: "Взять" does nothing
+  const int row = clubs_->row(chosen.front());
   Sound().PlaySound(QStringLiteral("Inverse"));
   StartGameWithClub(game_, row + 1);
   done(QDialog::Accepted);

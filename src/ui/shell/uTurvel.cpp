@@ -7,7 +7,15 @@
 #include <QTimer>
 
 #include "data/NewGame.h"
+#include "data/Settings.h"
+#include "data/uSaveLoad.h"
 #include "media/SoundInterface.h"
+#include "season/QtGameUi.h"
+#include "season/RoundDriver.h"
+#include "season/uError.h"
+#include "shell/uAbout.h"
+#include "shell/uOptions.h"
+#include "shell/uSelectTeam.h"
 #include "widgets/PictureButton.h"
 #include "widgets/ScreenText.h"
 
@@ -33,7 +41,7 @@ constexpr std::array<ButtonPlace, TfmTurvel::kButtonCount> kButtonPlaces{{
 }  // namespace
 
 TfmTurvel::TfmTurvel(GameState& game, Switches& switches, SoundInterface& sound, bool soundDevicePresent,
-                     QWidget* parent)
+                     const std::filesystem::path& folder, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), game_(game), switches_(switches), sound_(sound) {
   setWindowTitle(QStringLiteral("Футбольный клуб \"Турвель\""));
   setModal(true);
@@ -53,10 +61,19 @@ TfmTurvel::TfmTurvel(GameState& game, Switches& switches, SoundInterface& sound,
             [this, b] { OnButton(static_cast<Button>(b)); });
   }
 
+  about_ = new TfmAbout(sound_, this);
+  error_ = new TfmError(game_, sound_, this);
+  saveLoad_ = new TfmSaveLoad(game_, sound_, folder, [this](int code) { error_->ShowMessage(code); }, this);
+  selectTeam_ = new TfmSelectTeam(game_, sound_, this);
+  options_ = new TfmOptions(game_, switches_, sound_, *saveLoad_, *about_, *selectTeam_, SettingsPath(folder),
+                            [this] { ShowPictureOfGame(); }, this);
+
   StartDefaultGame();
   switches_.AnimationOn = 0;
-  ApplySoundDevice(switches_, soundDevicePresent);
+  switches_ = ReadSettings(SettingsPath(folder), soundDevicePresent);
 }
+
+TfmTurvel::~TfmTurvel() = default;
 
 void TfmTurvel::StartDefaultGame() {
   game_.UserTeam = kDefaultClubSlot;
@@ -86,7 +103,26 @@ void TfmTurvel::showEvent(QShowEvent* event) {
 
 void TfmTurvel::OnButton(Button button) {
   sound_.PlaySound(QStringLiteral("Click"));
-  if (button == kExit) accept();
+  switch (button) {
+    case kOptions:
+      options_->exec();
+      break;
+    case kNextRound:
+      PlayWeek();
+      break;
+    case kExit:
+      accept();
+      break;
+    default:  // the squad, finance and tables screens are not built yet
+      break;
+  }
+}
+
+void TfmTurvel::PlayWeek() {
+  QtGameUi ui(game_, sound_, *error_);
+  PlayNextRound(game_, ui);
+  // Bankruptcy, firing and the end of the last season start a new game.
+  if (game_.SeasonYear == kFirstSeasonYear && game_.CurrentRound == 1) ShowPicture(1);
 }
 
 }  // namespace turvel

@@ -3,6 +3,7 @@
 
 #include <QDialog>
 #include <array>
+#include <filesystem>
 
 #include "data/GameState.h"
 #include "shell/Switches.h"
@@ -13,6 +14,11 @@ namespace turvel {
 
 class PictureButton;
 class SoundInterface;
+class TfmAbout;
+class TfmError;
+class TfmOptions;
+class TfmSaveLoad;
+class TfmSelectTeam;
 
 /// The title of the program: caption of its windows and key of the single-instance check.
 inline const QString kApplicationTitle = QStringLiteral("\"ФК Турвель\"");
@@ -27,10 +33,12 @@ class TfmTurvel : public QDialog {
   /// The buttons, in the order they stand: top row, then bottom row.
   enum Button { kSquad, kFinance, kOptions, kNextRound, kTables, kExit, kButtonCount };
 
-  /// Creating the menu starts a game with the default club and sets the
-  /// switches from the settings file and the sound device.
+  /// Creating the menu creates the screens it opens, starts a game with the
+  /// default club and sets the switches from the settings file in `folder`
+  /// and the sound device. Saves also go below `folder`.
   TfmTurvel(GameState& game, Switches& switches, SoundInterface& sound, bool soundDevicePresent,
-            QWidget* parent = nullptr);
+            const std::filesystem::path& folder, QWidget* parent = nullptr);
+  ~TfmTurvel() override;
 
   PictureButton* ButtonAt(Button button) const { return buttons_[button]; }
   /// Shows picture 1 (the default club's game) or picture 2 (another club's).
@@ -38,6 +46,9 @@ class TfmTurvel : public QDialog {
   /// The picture for the running game: 1 when it was started with slot 20.
   void ShowPictureOfGame() { ShowPicture(game_.HomeClubChosen == 1 ? 1 : 2); }
   int ShownPicture() const;
+
+  TfmOptions& Options() const { return *options_; }
+  TfmError& MessageScreen() const { return *error_; }
 
   /// True when a screen of this size cannot show the game.
   static bool IsScreenTooSmall(const QSize& screen) { return screen.width() < 800 || screen.height() < 600; }
@@ -48,12 +59,18 @@ class TfmTurvel : public QDialog {
  private:
   void OnButton(Button button);
   void StartDefaultGame();
+  void PlayWeek();
 
   GameState& game_;                                    ///< the game in progress
   Switches& switches_;                                 ///< animation, sound and music
   SoundInterface& sound_;                              ///< effects and music
   std::array<QLabel*, 2> pictures_{};                  ///< picture 1 and picture 2, in one place
   std::array<PictureButton*, kButtonCount> buttons_{}; ///< the six buttons
+  TfmAbout* about_;                                    ///< the about box
+  TfmError* error_;                                    ///< the message screen
+  TfmSaveLoad* saveLoad_;                              ///< the save/load screen
+  TfmSelectTeam* selectTeam_;                          ///< the club choice
+  TfmOptions* options_;                                ///< the options screen
 };
 
 }  // namespace turvel

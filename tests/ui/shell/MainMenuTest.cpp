@@ -6,6 +6,7 @@
 
 #include "FakeSound.h"
 #include "StateFixtures.h"
+#include "TempDir.h"
 #include "widgets/PictureButton.h"
 
 namespace turvel {
@@ -16,12 +17,13 @@ class MainMenuTest : public testing::Test {
   std::unique_ptr<GameState> game = ZeroState();
   Switches switches;
   FakeSound sound;
+  TempDir folder;  ///< where the game looks for its settings and saves
 };
 
 TEST_F(MainMenuTest, CreationStartsTheDefaultClubsGameAndTurnsAnimationOff) {
   switches.AnimationOn = 1;
   switches.SoundOn = switches.MusicOn = 1;
-  TfmTurvel menu(*game, switches, sound, /*soundDevicePresent=*/false);
+  TfmTurvel menu(*game, switches, sound, /*soundDevicePresent=*/false, folder.Path());
   EXPECT_EQ(game->UserTeam, 20);
   EXPECT_EQ(game->SeasonYear, 2001);
   EXPECT_EQ(game->CurrentRound, 1);
@@ -35,7 +37,7 @@ TEST_F(MainMenuTest, CreationStartsTheDefaultClubsGameAndTurnsAnimationOff) {
 }
 
 TEST_F(MainMenuTest, ButtonsStandInTwoRowsOfThreeInTheirOrder) {
-  TfmTurvel menu(*game, switches, sound, false);
+  TfmTurvel menu(*game, switches, sound, false, folder.Path());
   const TfmTurvel::Button topRow[] = {TfmTurvel::kSquad, TfmTurvel::kFinance, TfmTurvel::kOptions};
   const TfmTurvel::Button bottomRow[] = {TfmTurvel::kNextRound, TfmTurvel::kTables, TfmTurvel::kExit};
   for (int i = 0; i < 3; ++i) {
@@ -53,7 +55,7 @@ TEST_F(MainMenuTest, ButtonsStandInTwoRowsOfThreeInTheirOrder) {
 }
 
 TEST_F(MainMenuTest, PictureFollowsTheClubTheGameWasStartedWith) {
-  TfmTurvel menu(*game, switches, sound, false);
+  TfmTurvel menu(*game, switches, sound, false, folder.Path());
   game->HomeClubChosen = 0;
   menu.ShowPictureOfGame();
   EXPECT_EQ(menu.ShownPicture(), 2);
@@ -63,7 +65,7 @@ TEST_F(MainMenuTest, PictureFollowsTheClubTheGameWasStartedWith) {
 }
 
 TEST_F(MainMenuTest, ExitClicksAndClosesTheMenu) {
-  TfmTurvel menu(*game, switches, sound, false);
+  TfmTurvel menu(*game, switches, sound, false, folder.Path());
   menu.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
   QTest::mouseClick(menu.ButtonAt(TfmTurvel::kExit), Qt::LeftButton);

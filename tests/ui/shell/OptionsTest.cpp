@@ -1,0 +1,250 @@
+// The options screen, the club choice, the save/load screen and the message
+// screen, driven through the main menu that owns them.
+#include "shell/uOptions.h"
+
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+#include <fstream>
+
+#include "FakeSound.h"
+#include "ModalDriver.h"
+#include "StateFixtures.h"
+#include "TempDir.h"
+#include "data/Settings.h"
+#include "data/uSaveLoad.h"
+#include "season/uError.h"
+#include "shell/uSelectTeam.h"
+#include "shell/uTurvel.h"
+#include "widgets/ColorButton.h"
+#include "widgets/GameColors.h"
+
+namespace turvel {
+namespace {
+
+class OptionsTest : public testing::Test {
+ protected:
+  OptionsTest() { sound.Calls.clear(); }
+
+  /// Presses an item of the options screen while it runs modally, then `after`.
+  void PressItem(TfmOptions::Item item) { QTest::mousePress(options.ItemLink(item), Qt::LeftButton); }
+  /// Opens the options screen, runs `act` in it, and closes it with "X" unless `act` closed it.
+  void RunOptions(const std::function<void(TfmOptions&)>& act) {
+    WhenShown<TfmOptions>([act](TfmOptions& shown) {
+      act(shown);
+      if (shown.isVisible()) QTest::mouseClick(shown.CloseButton(), Qt::LeftButton);
+    });
+    options.exec();
+  }
+
+  TempDir folder;
+  std::unique_ptr<GameState> game = ZeroState();
+  Switches switches;
+  FakeSound sound;
+  TfmTurvel menu{*game, switches, sound, /*soundDevicePresent=*/true, folder.Path()};
+  TfmOptions& options = menu.Options();
+};
+
+TEST_F(OptionsTest, ItemsTextsAndColours) {
+  RunOptions([&](TfmOptions& shown) {
+    const char* texts[] = {"Загрузить игру", "Сохранить игру", "Новая игра", "О программе",
+                           "Анимация матчей", "Звук.эффекты", "Фоновая музыка"};
+    for (int i = 0; i < 7; ++i) {
+      LinkLabel* link = shown.ItemLink(static_cast<TfmOptions::Item>(i + 1));
+      EXPECT_EQ(link->text(), QString::fromUtf8(texts[i]));
+      EXPECT_EQ(link->TextColor(), kLinkBlue);
+    }
+    QTest::mouseMove(shown.ItemLink(TfmOptions::kAbout));
+    EXPECT_EQ(shown.ItemLink(TfmOptions::kAbout)->TextColor(), kLinkRed);
+    QTest::mouseMove(shown.ItemLink(TfmOptions::kMusic));  // straight onto another item
+    EXPECT_EQ(shown.ItemLink(TfmOptions::kAbout)->TextColor(), kLinkBlue);
+    EXPECT_EQ(shown.ItemLink(TfmOptions::kMusic)->TextColor(), kLinkRed);
+    QTest::mouseMove(&shown, {300, 20});  // the background
+    EXPECT_EQ(shown.ItemLink(TfmOptions::kMusic)->TextColor(), kLinkBlue);
+    EXPECT_EQ(shown.windowTitle(), QStringLiteral("Настройка игры"));
+  });
+}
+
+TEST_F(OptionsTest, SwitchesToggleShowStruckOutWhenOffAndAreWrittenOnClose) {
+  ASSERT_EQ(switches.AnimationOn, 0);
+  ASSERT_EQ(switches.SoundOn, 1);  // no settings file: sound and music on
+  RunOptions([&](TfmOptions& shown) {
+    EXPECT_TRUE(shown.ItemLink(TfmOptions::kAnimation)->font().strikeOut());
+    EXPECT_FALSE(shown.ItemLink(TfmOptions::kSound)->font().strikeOut());
+    EXPECT_TRUE(shown.ItemLink(TfmOptions::kSound)->font().bold());
+    PressItem(TfmOptions::kAnimation);
+    PressItem(TfmOptions::kSound);
+    EXPECT_EQ(switches.AnimationOn, 1);
+    EXPECT_EQ(switches.SoundOn, 0);
+    EXPECT_FALSE(shown.ItemLink(TfmOptions::kAnimation)->font().strikeOut());
+    EXPECT_TRUE(shown.ItemLink(TfmOptions::kSound)->font().strikeOut());
+  });
+  EXPECT_EQ(sound.Calls, (QStringList{"PlaySound Inverse", "PlaySound Inverse", "PlaySound Click"}));
+  const Switches written = ReadSettings(SettingsPath(folder.Path()), true);
+  EXPECT_EQ(written.AnimationOn, 1);
+  EXPECT_EQ(written.SoundOn, 0);
+  EXPECT_EQ(written.MusicOn, 1);
+}
+
+TEST_F(OptionsTest, WithoutASoundDeviceTheSoundItemsAreDisabledAndStayOff) {
+  switches.SoundDevicePresent = 0;
+  switches.SoundOn = switches.MusicOn = 0;
+  RunOptions([&](TfmOptions& shown) {
+    EXPECT_FALSE(shown.ItemLink(TfmOptions::kSound)->isEnabled());
+    EXPECT_FALSE(shown.ItemLink(TfmOptions::kMusic)->isEnabled());
+    EXPECT_TRUE(shown.ItemLink(TfmOptions::kSound)->font().strikeOut());
+  });
+  EXPECT_EQ(switches.SoundOn, 0);
+  EXPECT_EQ(switches.MusicOn, 0);
+}
+
+TEST_F(OptionsTest, SavingIsOfferedOnRoundsOneTenTwentyThirtyAndThirtyOne) {
+  for (int round = 1; round <= 31; ++round) {
+    game->CurrentRound = static_cast<std::uint8_t>(round);
+    const bool offered = round == 1 || round == 10 || round == 20 || round == 30 || round == 31;
+    RunOptions([&](TfmOptions& shown) { EXPECT_EQ(shown.ItemLink(TfmOptions::kSave)->isEnabled(), offered) << round; });
+  }
+}
+
+TEST_F(OptionsTest, NewGameIconAnimatesAndHidesForGoodAfterANewGame) {
+  RunOptions([](TfmOptions& shown) {
+    EXPECT_TRUE(shown.NewGameIcon()->isVisible());
+    EXPECT_TRUE(shown.IconTimer().isActive());
+    EXPECT_EQ(shown.IconTimer().interval(), 120);
+    std::vector<int> frames;
+    for (int i = 0; i < 10; ++i) {
+      shown.AdvanceIcon();
+      frames.push_back(shown.IconFrame());
+    }
+    EXPECT_EQ(frames, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 0, 1}));
+  });
+  game->Tactic[20] = kTacticStorm;
+  game->CurrentRound = 1;
+  RunOptions([this](TfmOptions&) { PressItem(TfmOptions::kNewGame); });
+  EXPECT_EQ(game->UserTeam, 20);
+  EXPECT_EQ(game->Tactic[20], kTacticDefence);
+  EXPECT_EQ(menu.ShownPicture(), 1);
+  RunOptions([](TfmOptions& shown) {
+    EXPECT_FALSE(shown.NewGameIcon()->isVisible());
+    EXPECT_FALSE(shown.IconTimer().isActive());
+  });
+}
+
+TEST_F(OptionsTest, IconHidesOncePastRoundOne) {
+  game->CurrentRound = 2;
+  RunOptions([](TfmOptions& shown) { EXPECT_FALSE(shown.NewGameIcon()->isVisible()); });
+  game->CurrentRound = 1;
+  RunOptions([](TfmOptions& shown) { EXPECT_FALSE(shown.NewGameIcon()->isVisible()); });
+}
+
+TEST_F(OptionsTest, ClubChoiceKeepsTheSlotsTacticAndIgnoresTakeWithoutAChoice) {
+  game->Tactic[5] = kTacticFortress;
+  const GameState before = *game;
+  RunOptions([&](TfmOptions& shown) {
+    WhenShown<TfmSelectTeam>([this, &before](TfmSelectTeam& choice) {
+      EXPECT_EQ(choice.ClubList()->count(), 32);
+      EXPECT_EQ(choice.ClubList()->item(19)->text(), QStringLiteral("Ураган (Тверь)"));
+      QTest::mousePress(choice.TakeLink(), Qt::LeftButton);  // nothing chosen yet
+      EXPECT_TRUE(choice.isVisible());
+      EXPECT_EQ(std::memcmp(&*game, &before, sizeof(GameState)), 0);
+      choice.ClubList()->setCurrentRow(4);
+      QTest::mousePress(choice.TakeLink(), Qt::LeftButton);
+    });
+    QTest::mouseClick(shown.NewGameIcon(), Qt::LeftButton);
+    EXPECT_FALSE(shown.NewGameIcon()->isVisible());
+  });
+  EXPECT_EQ(game->UserTeam, 5);
+  EXPECT_EQ(game->Tactic[5], kTacticFortress);
+  EXPECT_EQ(game->HomeClubChosen, 0);
+  EXPECT_EQ(menu.ShownPicture(), 2);
+  EXPECT_TRUE(sound.Calls.contains("PlaySound Inverse"));
+}
+
+TEST_F(OptionsTest, SaveIntoASlotThenLoadItBack) {
+  game->Cash = 12345;
+  RunOptions([this](TfmOptions&) {
+    WhenShown<TfmSaveLoad>([](TfmSaveLoad& saveScreen) {
+      EXPECT_EQ(saveScreen.Heading(), QStringLiteral("Сохранение игры"));
+      for (int n = 1; n <= 6; ++n) EXPECT_FALSE(saveScreen.TitleEdit(n)->isEnabled());
+      QTest::mouseClick(saveScreen.SlotButton(2), Qt::LeftButton);
+      EXPECT_TRUE(saveScreen.TitleEdit(2)->isEnabled());
+      EXPECT_FALSE(saveScreen.TitleEdit(1)->isEnabled());
+      saveScreen.TitleEdit(2)->setText(QStringLiteral("Кубковый поход"));
+      QTest::keyClick(saveScreen.TitleEdit(2), Qt::Key_Return);
+    });
+    PressItem(TfmOptions::kSave);
+  });
+  EXPECT_TRUE(sound.Calls.contains("PlaySound Save"));
+  ASSERT_TRUE(std::filesystem::exists(folder.Path() / "Saves" / "2.sav"));
+
+  game->Cash = 1;
+  game->HomeClubChosen = 0;
+  RunOptions([this](TfmOptions&) {
+    WhenShown<TfmSaveLoad>([](TfmSaveLoad& saveScreen) {
+      EXPECT_EQ(saveScreen.Heading(), QStringLiteral("Загрузка игры"));
+      EXPECT_EQ(saveScreen.TitleEdit(2)->text(), QStringLiteral("Кубковый поход"));
+      EXPECT_FALSE(saveScreen.SavedAtText(2).isEmpty());
+      EXPECT_TRUE(saveScreen.TitleEdit(1)->text().isEmpty());
+      QTest::mouseClick(saveScreen.SlotButton(2), Qt::LeftButton);
+    });
+    PressItem(TfmOptions::kLoad);
+  });
+  EXPECT_TRUE(sound.Calls.contains("PlaySound Load"));
+  EXPECT_EQ(game->Cash, 12345);
+  EXPECT_EQ(menu.ShownPicture(), 1);  // the loaded game was started with slot 20
+}
+
+TEST_F(OptionsTest, LoadingAnEmptySlotShowsMessageTenAndKeepsTheGame) {
+  const GameState before = *game;
+  RunOptions([this](TfmOptions&) {
+    WhenShown<TfmSaveLoad>([](TfmSaveLoad& saveScreen) {
+      WhenShown<TfmError>([](TfmError& message) {
+        EXPECT_EQ(message.Title(), QStringLiteral("Ошибка"));
+        EXPECT_EQ(message.Line(1), QStringLiteral("Невозможно загрузить игру."));
+        QTest::mouseClick(message.CloseButton(), Qt::LeftButton);
+      });
+      QTest::mouseClick(saveScreen.SlotButton(4), Qt::LeftButton);
+      EXPECT_TRUE(saveScreen.isVisible());  // a failed attempt leaves the screen open
+      QTest::mouseClick(saveScreen.CloseButton(), Qt::LeftButton);
+    });
+    PressItem(TfmOptions::kLoad);
+  });
+  EXPECT_EQ(std::memcmp(&*game, &before, sizeof(GameState)), 0);
+}
+
+TEST_F(OptionsTest, MessageScreenShowsEventsWithPictureAndMusic) {
+  TfmError& message = menu.MessageScreen();
+  struct Case {
+    int code;
+    const char* title;
+    const char* line1;
+    bool picture;
+    const char* music;
+  };
+  const Case cases[] = {
+      {104, "Сообщение", "Ура! ФК \"Ураган\" -", true, "PlayMusic MWIN"},
+      {103, "Сообщение", "Кончилась наличность!", false, "PlayMusic MGOVER"},
+      {7, "Ошибка", "Команда уже полностью", false, nullptr},
+      {99, "Ошибка", "", false, nullptr},
+  };
+  for (const Case& c : cases) {
+    sound.Calls.clear();
+    WhenShown<TfmError>([&c](TfmError& shown) {
+      EXPECT_EQ(shown.Title(), QString::fromUtf8(c.title)) << c.code;
+      EXPECT_EQ(shown.Line(1), QString::fromUtf8(c.line1)) << c.code;
+      EXPECT_EQ(shown.PictureShown(), c.picture) << c.code;
+      QTest::mouseClick(shown.CloseButton(), Qt::LeftButton);
+    });
+    message.ShowMessage(c.code);
+    QStringList expected;
+    if (c.music) expected << c.music;
+    expected << "PlaySound Click" << "StopMusic";
+    EXPECT_EQ(sound.Calls, expected) << c.code;
+    EXPECT_FALSE(message.PictureShown());  // the next message shows no picture
+  }
+}
+
+}  // namespace
+}  // namespace turvel
