@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real game on a private Xvfb display, driven by xdotool as a player would:
-# it starts and shows the main menu, refuses a second copy, refuses a screen
-# below 800x600, and quits from the exit button.
+# it starts and shows the main menu, refuses a second copy, saves into slot 1
+# and loads it back through the options screen, quits from the exit button,
+# and refuses a screen below 800x600.
 #   game_test.sh path/to/turvel OUTPUT_DIR
 set -uo pipefail
 game=$1
@@ -62,7 +63,74 @@ code=$?
 [ "$code" -eq 0 ] && ok "second copy ends at once" || fail "second copy exit code $code"
 kill -0 "$pid" 2>/dev/null && ok "first copy still runs" || fail "first copy ended"
 
-# 3. The exit button (bottom row, right) ends the program.
+# area_has_colour X Y WIDTH HEIGHT RRGGBB: that colour is in the area of the
+# last screenshot, e.g. 0000FF for the letters of a blue link.
+area_has_colour() {
+  convert "$out/shot.png" -crop "$3x$4+$1+$2" -format %c histogram:info:- | grep -qi "#$5"
+}
+
+# close_messages: closes any message screens a week raised (Escape closes them).
+close_messages() {
+  for _ in $(seq 30); do
+    local id
+    id=$(xdotool search --onlyvisible --name '^Ошибка$' 2>/dev/null | head -n 1)
+    if [ -n "$id" ]; then xdotool key --window "$id" Escape; fi
+    sleep 0.1
+  done
+}
+
+# 3. Options: save into slot 1; play a week; load slot 1 back.
+# The options screen is centred on 1024x768, so its corner is at 205,177;
+# "Сохранить игру" stands at 60..240, 140..165 in it.
+save_link_is() {  # save_link_is COLOUR: the save item's letters have that colour
+  import -window root "$out/shot.png"
+  area_has_colour 265 317 180 25 "$1"
+}
+if [ -n "${menu:-}" ]; then
+  click_at "$menu" 480 423
+  if options=$(wait_window '^Настройка игры$' 10); then
+    ok "options screen shown"
+    sleep 0.3
+    import -window root "$out/options.png"
+    click_at "$options" 100 152
+    if slots=$(wait_window '^Сохранение и загрузка$' 10); then
+      sleep 0.3
+      click_at "$slots" 62 97
+      xdotool type --window "$slots" --delay 20 "Test save"
+      xdotool key --window "$slots" Return
+      sleep 0.5
+      [ "$(stat -c %s "$work/Saves/1.sav" 2>/dev/null)" = 33280 ] && ok "saved into slot 1" || fail "saved into slot 1"
+    else
+      fail "save screen shown"
+    fi
+    click_at "$options" 583 392
+    sleep 0.3
+  else
+    fail "options screen shown"
+  fi
+
+  click_at "$menu" 240 479  # next round
+  close_messages
+  click_at "$menu" 480 423
+  if options=$(wait_window '^Настройка игры$' 10); then
+    sleep 0.3
+    save_link_is 808080 && ok "round 2: saving not offered" || fail "round 2: saving not offered"
+    click_at "$options" 100 102
+    if slots=$(wait_window '^Сохранение и загрузка$' 10); then
+      sleep 0.3
+      import -window root "$out/load_screen.png"
+      click_at "$slots" 62 97
+      sleep 0.5
+      save_link_is 0000FF && ok "slot 1 loaded: round 1 again" || fail "slot 1 loaded: round 1 again"
+    else
+      fail "load screen shown"
+    fi
+    click_at "$options" 583 392
+    sleep 0.3
+  fi
+fi
+
+# 4. The exit button (bottom row, right) ends the program.
 if [ -n "${menu:-}" ]; then
   click_at "$menu" 480 479
   wait_exit "$pid" 10 && ok "exit button ends the program" || fail "exit button ends the program"
@@ -71,7 +139,7 @@ kill "$pid" 2>/dev/null
 kill "$xvfb_pid" 2>/dev/null
 wait "$xvfb_pid" 2>/dev/null
 
-# 4. A 640x480 screen: the message box, then the end of the program.
+# 5. A 640x480 screen: the message box, then the end of the program.
 start_xvfb 640x480 "$out/xvfb-small.log"
 "$game" >"$out/small.log" 2>&1 &
 pid=$!

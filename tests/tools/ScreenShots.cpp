@@ -1,4 +1,7 @@
-// Shows the about box and a sample framed screen one after the other and saves a screenshot of each.
+// Shows the game's screens one after the other and saves a screenshot of each:
+// the about box, a sample framed screen, the options screen, the save screen
+// with a saved game listed, and the message screen for an error and for the
+// championship.
 //   turvel_screenshots OUTPUT_DIR   (run under a real display such as Xvfb)
 #include <QApplication>
 #include <QDir>
@@ -9,6 +12,12 @@
 #include <cstdio>
 
 #include "FakeSound.h"
+#include "data/NewGame.h"
+#include "data/SaveSlots.h"
+#include "data/uSaveLoad.h"
+#include "season/uError.h"
+#include "shell/uOptions.h"
+#include "shell/uTurvel.h"
 #include "shell/uAbout.h"
 #include "widgets/ColorButton.h"
 #include "widgets/ColumnList.h"
@@ -70,6 +79,23 @@ int main(int argc, char** argv) {
   turvel::TfmAbout about(sound);
   turvel::GameScreen sample(sound);
   FillSample(sample);
-  const bool ok = Shoot(about, out.filePath("about.png")) && Shoot(sample, out.filePath("frame.png"));
+  bool ok = Shoot(about, out.filePath("about.png")) && Shoot(sample, out.filePath("frame.png"));
+
+  // The real screens over a game in a scratch folder of the output.
+  const std::filesystem::path folder = out.filePath("game").toStdString();
+  std::filesystem::create_directories(folder);
+  static turvel::GameState game{};
+  turvel::Switches switches;
+  turvel::TfmTurvel menu(game, switches, sound, /*soundDevicePresent=*/true, folder);
+  turvel::SaveGame(game, folder, 1, "Первый сезон", "13.12.2026  14:05:09");
+  ok = ok && Shoot(menu.Options(), out.filePath("options.png"));
+  turvel::TfmSaveLoad saveScreen(game, sound, folder, [](int) {});
+  saveScreen.SetMode(turvel::SaveLoadMode::Save);
+  ok = ok && Shoot(saveScreen, out.filePath("save.png"));
+  turvel::TfmError& message = menu.MessageScreen();
+  message.SetMessageCode(10);
+  ok = ok && Shoot(message, out.filePath("message_error.png"));
+  message.SetMessageCode(104);
+  ok = ok && Shoot(message, out.filePath("message_champion.png"));
   return ok ? 0 : 1;
 }

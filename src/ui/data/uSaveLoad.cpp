@@ -24,6 +24,10 @@ TfmSaveLoad::TfmSaveLoad(GameState& game, SoundInterface& sound, std::filesystem
     titleEdits_[i] = new QLineEdit(this);
     titleEdits_[i]->setGeometry(100, y + 4, 250, 27);
     titleEdits_[i]->setMaxLength(kTitleMaxLength);
+    // White on navy like the game's lists; a disabled title stays readable.
+    titleEdits_[i]->setStyleSheet(QStringLiteral(
+        "QLineEdit { background: #000080; color: white; border: 1px solid #0000ff; }"
+        "QLineEdit:disabled { background: #000040; color: #c8c8c8; border: 1px solid #000080; }"));
     connect(titleEdits_[i], &QLineEdit::returnPressed, this, [this, n] { OnTitleEntered(n); });
 
     savedAtLabels_[i] = new QLabel(this);

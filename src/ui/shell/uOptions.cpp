@@ -10,6 +10,7 @@
 #include "shell/uAbout.h"
 #include "shell/uSelectTeam.h"
 #include "widgets/HandCursor.h"
+#include "widgets/ScreenText.h"
 
 namespace turvel {
 namespace {
@@ -50,6 +51,7 @@ TfmOptions::TfmOptions(GameState& game, Switches& switches, SoundInterface& soun
       refreshMenuPictures_(std::move(refreshMenuPictures)),
       iconStrip_(QStringLiteral(":/pictures/newgame.png")) {
   setWindowTitle(QStringLiteral("Настройка игры"));
+  AddText(this, QStringLiteral("Настройка игры"), QColor(255, 255, 0), 24, {20, 20, 573, 36});
   for (std::size_t i = 0; i < items_.size(); ++i) {
     // Games on the left, switches on the right.
     const bool isSwitch = i >= 4;
