@@ -95,7 +95,7 @@ constexpr int kWeeksPlayed = 3;
 TEST(StateImageFuzz, DamagedImagesAreRefusedOrRunCleanly) {
   // Games at the start of a season, before a cup day and before the last round.
   std::vector<StateImage> bases;
-  for (const auto [team, round] : {std::pair{1, 1}, {20, 1}, {32, 1}, {20, 6}, {5, 30}}) {
+  for (const auto& [team, round] : {std::pair{1, 1}, {20, 1}, {32, 1}, {20, 6}, {5, 30}}) {
     auto state = NewGameState(team, static_cast<std::uint64_t>(team));
     WeekTally tally;
     while (state->CurrentRound < round) PlayWeeks(*state, 1, tally);
