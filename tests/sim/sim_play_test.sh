@@ -79,6 +79,10 @@ expect_exit 2 "two lengths" play --club 3 --weeks 3 --career
 expect_exit 2 "club out of range" play --club 0 --weeks 3
 expect_exit 2 "weeks out of range" play --club 3 --weeks 0
 expect_exit 2 "missing load file" play --load "$work/none.sav" --weeks 3
+# A save whose round is out of range (byte 928 := 40) is refused before any week is played.
+cp "$work/w.sav" "$work/damaged.sav"
+printf '\050' | dd of="$work/damaged.sav" bs=1 seek=928 conv=notrunc status=none
+expect_exit 2 "damaged load file" play --load "$work/damaged.sav" --weeks 3
 expect_exit 2 "unknown option" play --club 3 --weeks 3 --fast
 
 echo "sim_play: $passes passed, $failures failed"

@@ -19,6 +19,8 @@ constexpr Rgb kLinkBlue{0, 0, 255};    ///< a link at rest
 constexpr Rgb kLinkRed{255, 0, 0};     ///< the link under the mouse, or the chosen option
 constexpr Rgb kTextWhite{255, 255, 255};
 constexpr Rgb kTextLime{0, 255, 0};
+constexpr Rgb kTextYellow{255, 255, 0};
+constexpr Rgb kTextAqua{0, 255, 255};
 constexpr Rgb kGridGrey{128, 128, 128};
 
 /// A point on a screen's drawing area, x to the right and y downwards, in pixels.

@@ -68,6 +68,9 @@ constexpr int kPlayersChangedPerResult = 3;
 
 std::size_t Index(int oneBased) { return static_cast<std::size_t>(oneBased - 1); }
 
+/// The column of the schedule tables that league round 1..30 uses.
+int ScheduleColumn(int round) { return round > kFirstHalfRounds ? round - kFirstHalfRounds : round; }
+
 bool IsFit(const GameState& state, int player) { return state.PlayerSeasonStats[player].InjuryRounds == 0; }
 
 /// Whether some place 1..18 of the club in a slot holds a player accepted by `qualifies`.
@@ -141,20 +144,28 @@ int FixtureOpponent(int team, int column) { return kFixtures[Index(team)][Index(
 
 bool IsHomeInFirstHalf(int team, int column) { return kHomeFlags[Index(team)][Index(column)] == 0; }
 
+SlotFixture FixtureOfSlot(int slot, int round) {
+  const bool secondHalf = round > kFirstHalfRounds;
+  const int column = ScheduleColumn(round);
+  const int team = PlaceInLeague(slot);
+  return {SlotOfPlace(LeagueOfSlot(slot), FixtureOpponent(team, column)),
+          IsHomeInFirstHalf(team, column) != secondHalf};
+}
+
 RoundMatches BuildRoundFixtures(const GameState& state) {
   RoundMatches matches{};
   const int round = state.CurrentRound;
-  const bool secondHalf = round > kFirstHalfRounds;
-  const int column = secondHalf ? round - kFirstHalfRounds : round;
+  const int column = ScheduleColumn(round);
   int made = 0;
+  // Each pair once, met from the team the home-flag table puts at home in the
+  // first half; the records follow the order of those teams.
   for (int t = 1; t <= kLeagueSize && made < kMatchesPerLeagueRound; ++t) {
     if (!IsHomeInFirstHalf(t, column)) continue;
-    const int o = FixtureOpponent(t, column);
     ++made;
     for (int league = 1; league <= 2; ++league) {
-      const int home = SlotOfPlace(league, secondHalf ? o : t);
-      const int away = SlotOfPlace(league, secondHalf ? t : o);
-      matches[league][made] = {home, away, 0, 0};
+      const int slot = SlotOfPlace(league, t);
+      const SlotFixture fixture = FixtureOfSlot(slot, round);
+      matches[league][made] = {fixture.Home ? slot : fixture.Opponent, fixture.Home ? fixture.Opponent : slot, 0, 0};
     }
   }
   for (int league = 1; league <= 2; ++league) {

@@ -29,6 +29,17 @@ int FixtureOpponent(int team, int column);
 /// True when team 1..16 is the home side in first-half round 1..15.
 bool IsHomeInFirstHalf(int team, int column);
 
+/// The league match of the club in a TeamSlot in a league round, from its side.
+struct SlotFixture {
+  int Opponent;  ///< TeamSlot of the opponent, in the same league
+  bool Home;     ///< true when the club plays at home
+};
+/// The match of a TeamSlot in league round 1..30: the fixture table's opponent
+/// in the round's column (the round, or the round - 15 in rounds 16..30); at
+/// home by the home-flag table in rounds 1..15 and the other way round in
+/// rounds 16..30, so each pair meets once at each ground.
+SlotFixture FixtureOfSlot(int slot, int round);
+
 /// The pairings of `state.CurrentRound` (1..30) for both leagues, each scored with QuickResult.
 RoundMatches BuildRoundFixtures(const GameState& state);
 

@@ -15,6 +15,14 @@ std::array<HubLink, kTablesLinkCount> TablesHubLinks(const GameState& state) {
            {TablesLink::Calendar, "Календарь", true}}};
 }
 
+std::string TablesHubDateLine(const GameState& state) {
+  const std::string year = std::to_string(state.SeasonYear);
+  if (state.CurrentRound >= 1 && state.CurrentRound <= kRoundsPerSeason) {
+    return RoundDateText(state.CurrentRound) + " " + year + " года";
+  }
+  return year + "-й год";
+}
+
 LeagueTable LeagueTableOf(const GameState& state, int league) {
   LeagueTable table;
   for (int n = 1; n <= kLeagueSize; ++n) {
@@ -58,6 +66,20 @@ ResultsGrid ResultsGridOf(const GameState& state, int league) {
     }
   }
   return grid;
+}
+
+Calendar CalendarOf(const GameState& state, int slot) {
+  Calendar calendar;
+  calendar.Title = "Календарь игр команды " + SlotClubName(state, slot);
+  calendar.Season = "в " + std::to_string(state.SeasonYear) + " году";
+  for (int round = 1; round <= kRoundsPerSeason; ++round) {
+    const SlotFixture fixture = FixtureOfSlot(slot, round);
+    auto& column = round <= kFirstHalfRounds ? calendar.Left : calendar.Right;
+    column[static_cast<std::size_t>((round - 1) % kFirstHalfRounds)] = {
+        std::to_string(round), std::string(RoundDate(round)),
+        SlotShortName(state, fixture.Opponent) + (fixture.Home ? " (д)" : " (г)")};
+  }
+  return calendar;
 }
 
 }  // namespace turvel

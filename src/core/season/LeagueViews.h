@@ -1,5 +1,5 @@
-// The read-only league screens: the tables hub, the league table and the
-// results grid.
+// The read-only league screens: the tables hub, the league table, the results
+// grid and a club's calendar.
 #pragma once
 
 #include <array>
@@ -8,6 +8,7 @@
 
 #include "data/Display.h"
 #include "data/GameState.h"
+#include "season/LeagueRound.h"
 
 namespace turvel {
 
@@ -32,6 +33,10 @@ struct HubLink {
 /// The seven links: "Игра в чемпионате" while a league round is ahead, "Игра в
 /// кубке" while the user's club has a tie in the cup stage ahead, the rest always.
 std::array<HubLink, kTablesLinkCount> TablesHubLinks(const GameState& state);
+/// The hub's date line: the current round's date, the year and " года"
+/// ("29 марта 2001 года") while a league round is ahead, afterwards the year
+/// and "-й год" ("2001-й год").
+std::string TablesHubDateLine(const GameState& state);
 
 /// One row of the league table.
 struct LeagueTableRow {
@@ -71,5 +76,21 @@ struct ResultsGrid {
   std::array<std::array<std::string, kLeagueSize>, kLeagueSize> Cells;  ///< [home - 1][away - 1]: "h-a" or empty
 };
 ResultsGrid ResultsGridOf(const GameState& state, int league);
+
+/// One row of a club's calendar.
+struct CalendarRow {
+  std::string Round;     ///< "Тур": the league round 1..30
+  std::string Date;      ///< "Дата": the round's date as stored, e.g. "29.03"
+  std::string Opponent;  ///< "Соперник": the opponent's short name, " ", then "(д)" at home or "(г)" away
+};
+/// The calendar of the club in a TeamSlot: its 30 league matches of the season.
+struct Calendar {
+  static constexpr std::array<std::string_view, 3> kHeads = {"Тур", "Дата", "Соперник"};
+  std::string Title;                               ///< "Календарь игр команды " + the full club entry
+  std::string Season;                              ///< "в " + year + " году"
+  std::array<CalendarRow, kFirstHalfRounds> Left;   ///< rounds 1..15
+  std::array<CalendarRow, kFirstHalfRounds> Right;  ///< rounds 16..30
+};
+Calendar CalendarOf(const GameState& state, int slot);
 
 }  // namespace turvel

@@ -2,27 +2,20 @@
 
 #include "data/Display.h"
 #include "data/LeagueData.h"
+#include "season/LeagueRound.h"
 
 namespace turvel {
 namespace {
 
-/// A club's column; `place` is its position within its league.
-PreMatchSide SideOf(const GameState& state, int slot, int place) {
+/// A club's column, its place counted within its own league.
+PreMatchSide SideOf(const GameState& state, int slot) {
   const LineRatings& lines = state.LineStrength[state.ClubOf(slot)];
   return {SlotClubName(state, slot),
           LeagueOfSlot(slot) == 1 ? "Высшая" : "Первая",
-          std::to_string(place),
+          std::to_string(PlaceInLeague(StandingPosition(state, slot))),
           {TenthsText(lines.Goalkeeper), TenthsText(lines.Defence), TenthsText(lines.Midfield),
            TenthsText(lines.Attack)},
           std::string(TacticName(state.Tactic[slot]))};
-}
-
-/// The standing position 1..32 of a slot (0 when it is not in the standings).
-int StandingOf(const GameState& state, int slot) {
-  for (int i = 1; i <= kClubCount; ++i) {
-    if (state.StandingOrder[i] == slot) return i;
-  }
-  return 0;
 }
 
 }  // namespace
@@ -47,19 +40,34 @@ int UserCupTie(const GameState& state) {
   return 0;
 }
 
+PreMatchInfo LeaguePreMatchInfo(const GameState& state) {
+  const int round = state.CurrentRound;
+  PreMatchInfo info;
+  info.TopLine = "Чемпионат России :  ";
+  if (round < 1 || round > kRoundsPerSeason) return info;
+  info.TopLine += std::to_string(round) + " тур";
+  // The opponent plays in the user's league, so each side's own league and
+  // place are the user's league and a place within it.
+  const int user = state.UserTeam;
+  const SlotFixture fixture = FixtureOfSlot(user, round);
+  info.Home = SideOf(state, fixture.Home ? user : fixture.Opponent);
+  info.Guest = SideOf(state, fixture.Home ? fixture.Opponent : user);
+  return info;
+}
+
 PreMatchInfo CupPreMatchInfo(const GameState& state) {
   const CupStage* stage = NextCupStage(state.CurrentRound);
   PreMatchInfo info;
   info.TopLine = "Кубок России :  " + std::string(stage ? PreMatchStageText(*stage) : std::string_view{});
   const int tie = UserCupTie(state);
   if (tie == 0) return info;
-  auto side = [&](int slot) {
-    const int p = StandingOf(state, slot);
-    return SideOf(state, slot, p <= kLeagueSize ? p : p - kLeagueSize);
-  };
-  info.Home = side(state.CupTies[tie].TeamA);
-  info.Guest = side(state.CupTies[tie].TeamB);
+  info.Home = SideOf(state, state.CupTies[tie].TeamA);
+  info.Guest = SideOf(state, state.CupTies[tie].TeamB);
   return info;
+}
+
+PreMatchInfo PreMatchInfoFor(const GameState& state, ComparisonMode mode) {
+  return mode == ComparisonMode::League ? LeaguePreMatchInfo(state) : CupPreMatchInfo(state);
 }
 
 }  // namespace turvel

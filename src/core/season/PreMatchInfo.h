@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "data/Display.h"
 #include "data/GameState.h"
 #include "season/Cup.h"
 
@@ -35,14 +36,31 @@ struct PreMatchSide {
 struct PreMatchInfo {
   static constexpr std::array<std::string_view, 7> kRowCaptions = {
       "Лига", "Место в лиге", "Вратари", "Защита", "Полузащита", "Атака", "Тактика"};
+  static constexpr Rgb kTopLineColour = kTextYellow;  ///< the competition line
+  static constexpr Rgb kNamesColour = kTextWhite;     ///< the two club names heading the columns
+  static constexpr Rgb kCaptionColour = kTextAqua;    ///< the row captions
   std::string TopLine;               ///< the competition line
   std::optional<PreMatchSide> Home;  ///< left column
   std::optional<PreMatchSide> Guest; ///< right column
 };
 
+/// League mode: "Чемпионат России :  " + round + " тур", then the user's
+/// league match of the current round with the home side on the left. After
+/// round 30 no league match is ahead: the top line carries no round and
+/// nothing else is filled.
+PreMatchInfo LeaguePreMatchInfo(const GameState& state);
+
 /// Cup mode: "Кубок России :  " + stage text, then the user's tie of the stage
 /// ahead with TeamA on the left; only the top line once the user is out or the
 /// cup is over.
 PreMatchInfo CupPreMatchInfo(const GameState& state);
+
+/// Which match the comparison shows, chosen by the link that opens it.
+enum class ComparisonMode {
+  League = 1,  ///< "Игра в чемпионате"
+  Cup = 2,     ///< "Игра в кубке"
+};
+/// The comparison in either mode, as the screen fills itself when shown.
+PreMatchInfo PreMatchInfoFor(const GameState& state, ComparisonMode mode);
 
 }  // namespace turvel

@@ -1,6 +1,6 @@
 // Thousands of damaged save images: the check refuses what the game could not
-// run on, and everything it lets through runs without a fault (this test is
-// part of the sanitizer build).
+// run on, and everything it lets through runs without a fault, the screens'
+// logic and a few played weeks alike (this test is part of the sanitizer build).
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -19,7 +19,10 @@
 #include "data/Squad.h"
 #include "season/LeagueViews.h"
 #include "season/PreMatchInfo.h"
+#include "season/Autopilot.h"
+#include "season/HeadlessUi.h"
 #include "season/QuickResult.h"
+#include "season/RoundDriver.h"
 #include "shell/ClubHistory.h"
 
 namespace turvel {
@@ -47,8 +50,11 @@ void ExerciseState(GameState& state) {
     BuildPositionGraph(state, standing, state.SeasonYear);
   }
   TablesHubLinks(state);
+  TablesHubDateLine(state);
   LeagueTableOf(state, 1);
   ResultsGridOf(state, 2);
+  CalendarOf(state, state.UserTeam);
+  LeaguePreMatchInfo(state);
   CupPreMatchInfo(state);
 
   ExecuteComputerTransfers(state);
@@ -56,13 +62,47 @@ void ExerciseState(GameState& state) {
   GenerateTransferList(state);
 }
 
+/// How many presses of the next-round command had each outcome.
+struct WeekTally {
+  int Played = 0;           ///< weeks played in full
+  int SeasonEndsShown = 0;  ///< presses that showed the season end
+  int Refused = 0;          ///< presses refused for the user's eleven
+};
+
+/// Presses the next-round command `weeks` times, the user's club prepared
+/// before each press as a careful player would.
+void PlayWeeks(GameState& state, int weeks, WeekTally& tally) {
+  HeadlessUi ui(state);
+  for (int w = 0; w < weeks; ++w) {
+    if (state.CurrentRound <= kRoundsPerSeason) PrepareUserClub(state);
+    switch (PlayNextRound(state, ui)) {
+      case WeekOutcome::kPlayed: ++tally.Played; break;
+      case WeekOutcome::kSeasonEndShown: ++tally.SeasonEndsShown; break;
+      case WeekOutcome::kRefused: ++tally.Refused; break;
+    }
+  }
+}
+
+#ifdef TURVEL_SHORT_CAREERS
+constexpr int kPlayEvery = 8;  ///< the sanitizer build plays weeks from every 8th accepted image
+#else
+constexpr int kPlayEvery = 1;
+#endif
+/// Weeks played from an accepted image: from round 30 they reach the season
+/// end and the first round of the next season.
+constexpr int kWeeksPlayed = 3;
+
 TEST(StateImageFuzz, DamagedImagesAreRefusedOrRunCleanly) {
+  // Games at the start of a season, before a cup day and before the last round.
   std::vector<StateImage> bases;
-  for (int team : {1, 20, 32}) {
+  for (const auto& [team, round] : {std::pair{1, 1}, {20, 1}, {32, 1}, {20, 6}, {5, 30}}) {
     auto state = NewGameState(team, static_cast<std::uint64_t>(team));
-    state->CurrentRound = 1;
+    WeekTally tally;
+    while (state->CurrentRound < round) PlayWeeks(*state, 1, tally);
+    ASSERT_EQ(tally.Refused, 0);
     StateImage image;
     CopyStateToImage(*state, image);
+    ASSERT_TRUE(ValidateStateImage(image)) << team << " " << round;
     bases.push_back(image);
   }
   SetFixedSeed(99);
@@ -72,6 +112,7 @@ TEST(StateImageFuzz, DamagedImagesAreRefusedOrRunCleanly) {
   TempDir dir;
   int accepted = 0;
   int refused = 0;
+  WeekTally weeks;
   constexpr int kImages = 4000;
   for (int n = 0; n < kImages; ++n) {
     StateImage image = bases[static_cast<std::size_t>(rng.Below(static_cast<int>(bases.size())))];
@@ -108,6 +149,15 @@ TEST(StateImageFuzz, DamagedImagesAreRefusedOrRunCleanly) {
     auto state = ZeroState();
     CopyImageToState(image, *state);
     ExerciseState(*state);
+    if (accepted % kPlayEvery == 0) {
+      PlayWeeks(*state, kWeeksPlayed, weeks);
+      // The weeks keep the game sound: its save would load again.
+      StateImage played;
+      CopyStateToImage(*state, played);
+      const auto fault = FindStateImageFault(played);
+      EXPECT_FALSE(fault) << n << ": " << fault.value_or("");
+      ExerciseState(*state);
+    }
     if (n % 50 == 0) {  // what the game did to an accepted image saves and loads back the same
       ASSERT_EQ(SaveGame(*state, dir.Path(), 2, "fuzz", "t"), kMessageNone);
       auto loaded = ZeroState();
@@ -120,6 +170,9 @@ TEST(StateImageFuzz, DamagedImagesAreRefusedOrRunCleanly) {
   // Both ways are taken often, so the run means something.
   EXPECT_GT(accepted, kImages / 4);
   EXPECT_GT(refused, kImages / 10);
+  // Most presses play a week, and some reach the season end.
+  EXPECT_GT(weeks.Played, accepted / kPlayEvery);
+  EXPECT_GT(weeks.SeasonEndsShown, 0);
   ClearFixedSeed();
 }
 

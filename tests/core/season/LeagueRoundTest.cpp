@@ -65,6 +65,31 @@ TEST(BuildRoundFixtures, FirstRoundAndMirroredSecondHalf) {
   EXPECT_EQ(homeAway.size(), 2u * 16u * 15u);
 }
 
+// The calendar and the comparison read a club's match from FixtureOfSlot; it
+// must be the match the round really plays.
+TEST(FixtureOfSlot, NamesTheMatchTheRoundPlays) {
+  auto state = NewGameState(20);
+  for (int r = 1; r <= kRoundsPerSeason; ++r) {
+    state->CurrentRound = static_cast<std::uint8_t>(r);
+    const RoundMatches matches = BuildRoundFixtures(*state);
+    for (int slot = 1; slot <= kClubCount; ++slot) {
+      const SlotFixture fixture = FixtureOfSlot(slot, r);
+      int found = 0;
+      for (const RoundMatch& m : matches[LeagueOfSlot(slot)]) {
+        if (m.Home == slot) found += fixture.Home && m.Away == fixture.Opponent;
+        if (m.Away == slot) found += !fixture.Home && m.Home == fixture.Opponent;
+      }
+      EXPECT_EQ(found, 1) << "round " << r << " slot " << slot;
+    }
+  }
+  // The first league's fixtures are the top league's moved by 16: round 1 team 3
+  // at home to team 4, round 16 the other way round.
+  EXPECT_EQ(FixtureOfSlot(19, 1).Opponent, 20);
+  EXPECT_TRUE(FixtureOfSlot(19, 1).Home);
+  EXPECT_FALSE(FixtureOfSlot(19, 16).Home);
+  EXPECT_TRUE(FixtureOfSlot(20, 16).Home);
+}
+
 TEST(BuildRoundFixtures, ScoresTopLeagueMatchesFirstInOrder) {
   auto state = EmptyWorld();
   ScriptedRandom script;
