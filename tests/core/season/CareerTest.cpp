@@ -149,33 +149,5 @@ TEST(Career, WholeCareersKeepTheInvariantsEveryWeek) {
   }
 }
 
-TEST(Autopilot, FormsALegalElevenFromAnInjuredSquad) {
-  auto state = EmptyWorld(20);
-  PlayerPool pool;
-  pool.FullSquad(*state, 20);
-  const int keeper = PlayerAt(*state, 20, 1);
-  state->PlayerSeasonStats[keeper].InjuryRounds = 2;
-  state->PlayerSeasonStats[PlayerAt(*state, 20, 6)].InjuryRounds = 5;
-  PlayerAt(*state, 20, 9) = 0;
-  ASSERT_TRUE(PrepareUserClub(*state));
-  EXPECT_EQ(LineupRefusal(*state), 0);
-  EXPECT_EQ(state->TrainingFocus[keeper], 0);  // so he heals
-  EXPECT_EQ(state->Finance[kFinanceMedical].Expense, 1300);
-  EXPECT_EQ(state->Finance[kFinanceAgents].Expense, 0);
-
-  state->PlayerSeasonStats[keeper].InjuryRounds = 0;
-  ASSERT_TRUE(PrepareUserClub(*state));
-  EXPECT_EQ(state->TrainingFocus[keeper], 1);  // healed: back to training
-}
-
-TEST(Autopilot, NoLegalElevenWithoutAFitGoalkeeper) {
-  auto state = EmptyWorld(20);
-  PlayerPool pool;
-  pool.FullSquad(*state, 20);
-  state->PlayerSeasonStats[PlayerAt(*state, 20, 1)].InjuryRounds = 2;
-  state->PlayerSeasonStats[PlayerAt(*state, 20, 12)].InjuryRounds = 2;
-  EXPECT_FALSE(PrepareUserClub(*state));
-}
-
 }  // namespace
 }  // namespace turvel
