@@ -128,13 +128,13 @@ bool SellToAfford(GameState& state, int place, int price, int keep) {
   SaleChoice choice;
   if (CheckSaleChoice(state, marks, choice) != kMessageNone) return false;
   const SaleOffers offers = MakeSaleOffers(state, choice.SellPlayerId);
-  int best = -1;
+  int best = -1;  // the row of the highest bid
   for (int k = 0; k < kSaleOfferCount; ++k) {
     const SaleOffer& bid = offers[static_cast<std::size_t>(k)];
     if (bid.BuyerSlot > 0 && (best < 0 || bid.OfferPrice > offers[static_cast<std::size_t>(best)].OfferPrice)) best = k;
   }
-  const bool sold = best >= 0 &&
-                    Affordable(std::int64_t{state.Cash} + offers[static_cast<std::size_t>(best)].OfferPrice, price, keep) &&
+  const int bestBid = best >= 0 ? offers[static_cast<std::size_t>(best)].OfferPrice : 0;
+  const bool sold = best >= 0 && Affordable(std::int64_t{state.Cash} + bestBid, price, keep) &&
                     SellToBidder(state, choice, offers, best);
   CloseSellScreen(state);
   return sold;
@@ -201,7 +201,7 @@ bool FormEleven(GameState& state) {
   const auto before = state.Squads[state.ClubOf(user)];
   const int keeperPlace = BestFitPlace(state, user, 1, IsKeeper);
   if (keeperPlace == 0) return false;
-  if (!IsKeeper(PlayerAt(state, user, 1)) || !IsFit(state, PlayerAt(state, user, 1))) {
+  if (!IsFit(state, PlayerAt(state, user, 1)) || !IsKeeper(PlayerAt(state, user, 1))) {
     ExchangePlaces(state, 1, keeperPlace);
   }
   for (int place = 2; place <= kElevenSize; ++place) {
@@ -242,7 +242,8 @@ std::string NoLegalElevenReason(const GameState& state) {
   const int offer = CheapestOffer(state, missing);
   if (offer == 0) return reason + "; the transfer list offers no fit " + KindName(missing);
   reason += "; the cheapest fit " + std::string(KindName(missing)) + " on the transfer list costs " +
-            std::to_string(state.TransferList[offer].Price) + " $ and the club has " + std::to_string(state.Cash) + " $";
+            std::to_string(state.TransferList[offer].Price) + " $ and the club has " + std::to_string(state.Cash) +
+            " $";
   if (SquadCount(state, state.UserTeam) >= kSquadSize) reason += "; the squad is full";
   if (state.SellScreenUsed != 0) reason += "; the round's one sale is used";
   return reason;

@@ -29,7 +29,9 @@ class AutopilotFixture : public ::testing::Test {
   }
 
   int At(int place) const { return PlayerAt(*state, kUser, place); }
-  void Injure(int place, int rounds = 3) { state->PlayerSeasonStats[At(place)].InjuryRounds = static_cast<std::uint8_t>(rounds); }
+  void Injure(int place, int rounds = 3) {
+    state->PlayerSeasonStats[At(place)].InjuryRounds = static_cast<std::uint8_t>(rounds);
+  }
   /// Puts a player of a role on the seller's reserve place and offers him as entry k.
   int Offer(int k, int role, int price, int injury = 0) {
     const int place = kElevenSize + k;
