@@ -56,8 +56,10 @@ check "next press starts the new season" bash -c "'$sim' play --load '$work/s.sa
 # A game that ends: fired or bankrupt clubs start again with slot 20, and the report says so.
 check "restart reported" bash -c "'$sim' play --club 32 --seed 2 --career --report | grep -q '^\*\*\* .*a new game starts with the club in slot 20'"
 
-# A squad without a fit goalkeeper cannot field an eleven: exit code 3.
-check "injure keepers" python3 - "$work/w.sav" "$work/hurt.sav" "$(dirname "$0")/../../assets/names/positions.txt" <<'PY'
+# Every goalkeeper of the user hurt: with money the autopilot buys one from the
+# transfer list and plays on; with no goalkeeper on the list and no cash it
+# cannot field an eleven: exit code 3 and the reason.
+check "injure keepers" python3 - "$work/w.sav" "$work" "$(dirname "$0")/../../assets/names/positions.txt" <<'PY'
 import struct, sys
 image = bytearray(open(sys.argv[1], "rb").read())
 roles = [int(x) for line in open(sys.argv[3], encoding="utf-8") if not line.startswith("#") for x in line.split()]
@@ -67,9 +69,16 @@ for place in range(18):
     player = struct.unpack_from("<i", image, 1444 + 72 * (club - 1) + 4 * place)[0]
     if player > 0 and roles[player - 1] == 1:
         image[29544 + 3 * (player - 1) + 2] = 5
-open(sys.argv[2], "wb").write(image)
+struct.pack_into("<i", image, 20292, 200000)  # cash
+open(sys.argv[2] + "/hurt-rich.sav", "wb").write(image)
+struct.pack_into("<i", image, 20292, 0)
+for offer in range(2):  # the two goalkeeper offers
+    struct.pack_into("<i", image, 608 + 12 * offer, 0)
+open(sys.argv[2] + "/hurt-stuck.sav", "wb").write(image)
 PY
-expect_exit 3 "no legal eleven" play --load "$work/hurt.sav" --weeks 1
+check "keeper bought" bash -c "'$sim' play --load '$work/hurt-rich.sav' --seed 4 --weeks 1 | grep -q '^1 weeks played; now 2001, round 9'"
+expect_exit 3 "no legal eleven" play --load "$work/hurt-stuck.sav" --weeks 1
+check "reason given" grep -q 'no fit goalkeeper; the transfer list offers no fit goalkeeper' "$work/err"
 
 # Errors: one clear line and exit code 2.
 expect_exit 2 "no club or load" play --weeks 3

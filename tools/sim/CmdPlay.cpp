@@ -131,10 +131,8 @@ int RunPlay(Args& args) {
     if (goal.seasons > 0 && seasonsFinished == goal.seasons) break;
 
     if (state->CurrentRound <= kRoundsPerSeason && !PrepareUserClub(*state)) {
-      std::fprintf(stderr,
-                   "turvel-sim: no legal eleven: the user's club has no fit goalkeeper or too few fit field "
-                   "players (%d, round %d)\n",
-                   state->SeasonYear, state->CurrentRound);
+      std::fprintf(stderr, "turvel-sim: no legal eleven in %d, round %d: %s\n", state->SeasonYear,
+                   state->CurrentRound, NoLegalElevenReason(*state).c_str());
       exitCode = kNoLegalEleven;
       break;
     }

@@ -1,19 +1,28 @@
 #include "season/Autopilot.h"
 
+#include "club/Finance.h"
+#include "club/SellPlayer.h"
+#include "club/SquadTable.h"
+#include "club/Team.h"
+#include "club/Training.h"
+#include "club/Transfer.h"
 #include "data/LeagueData.h"
+#include "data/MessageCodes.h"
 #include "data/Squad.h"
 
 namespace turvel {
 namespace {
 
-constexpr int kHealedFocus = 1;      // speed: it counts in every line of the eleven
+constexpr int kHealedFocus = 1;        // speed: it counts in every line of the eleven
 constexpr int kMedicalAllHeal = 1300;  // the medical staff level at which all injured players heal
+constexpr int kMedicalOneHeals = 700;  // the level at which one injured player heals per round
 
 bool IsFit(const GameState& state, int player) {
   return player > 0 && state.PlayerSeasonStats[player].InjuryRounds == 0;
 }
 
 bool IsKeeper(int player) { return PlayerPositions(player) == kGoalkeeper; }
+bool IsFieldPlayer(int player) { return !IsKeeper(player); }
 
 /// The place in first..18 holding the strongest fit player accepted by
 /// `wanted`, 0 if none.
@@ -28,6 +37,17 @@ int BestFitPlace(const GameState& state, int slot, int first, Wanted wanted) {
   return best;
 }
 
+/// How many fit players of the user's squad `wanted` accepts.
+template <typename Wanted>
+int FitCount(const GameState& state, Wanted wanted) {
+  int count = 0;
+  for (int place = 1; place <= kSquadSize; ++place) {
+    const int p = PlayerAt(state, state.UserTeam, place);
+    count += IsFit(state, p) && wanted(p);
+  }
+  return count;
+}
+
 bool LegalEleven(const GameState& state, int slot) {
   const int keeper = PlayerAt(state, slot, 1);
   if (!IsFit(state, keeper) || !IsKeeper(keeper)) return false;
@@ -38,44 +58,195 @@ bool LegalEleven(const GameState& state, int slot) {
   return true;
 }
 
-}  // namespace
+/// The kind of player the user's club is short of; goalkeepers come first.
+enum class Shortage { None, Goalkeeper, FieldPlayer };
 
-bool PrepareUserClub(GameState& state) {
-  const int user = state.UserTeam;
-  bool anyInjured = false;
+Shortage ShortageOf(const GameState& state) {
+  if (FitCount(state, IsKeeper) < kWantedFitKeepers) return Shortage::Goalkeeper;
+  if (FitCount(state, IsFieldPlayer) < kWantedFitFieldPlayers) return Shortage::FieldPlayer;
+  return Shortage::None;
+}
+
+bool Fills(Shortage shortage, int player) {
+  return shortage == Shortage::Goalkeeper ? IsKeeper(player) : IsFieldPlayer(player);
+}
+
+const char* KindName(Shortage shortage) {
+  return shortage == Shortage::Goalkeeper ? "goalkeeper" : "field player";
+}
+
+/// The player offered by entry k of the transfer list, 0 if none.
+int OfferedPlayer(const GameState& state, int offer) {
+  const TransferOffer& entry = state.TransferList[offer];
+  return entry.Slot > 0 ? PlayerAt(state, entry.Slot, entry.Place) : 0;
+}
+
+/// The entry (1..11) offering the cheapest fit player who ends the shortage, 0 if none.
+int CheapestOffer(const GameState& state, Shortage shortage) {
+  int best = 0;
+  for (int k = 1; k <= kTransferOffers; ++k) {
+    const int p = OfferedPlayer(state, k);
+    if (!IsFit(state, p) || !Fills(shortage, p)) continue;
+    if (best == 0 || state.TransferList[k].Price < state.TransferList[best].Price) best = k;
+  }
+  return best;
+}
+
+/// The cash a purchase must leave. A spare player is bought only with a
+/// cushion left over; when the eleven cannot be formed without the purchase
+/// it may take everything, since the autopilot pays no wage the cash does not
+/// cover and so never goes bankrupt.
+int CashToKeep(const GameState& state) {
+  const bool elevenPossible =
+      FitCount(state, IsKeeper) >= 1 && FitCount(state, IsFieldPlayer) >= kElevenSize - 1;
+  return elevenPossible ? kAutopilotSafeCash : 0;
+}
+
+bool Affordable(std::int64_t cash, int price, int keep) { return cash - price >= keep; }
+
+/// The place of the weakest field player the club can do without, 0 if none:
+/// a fit one only while more fit field players than wanted remain (so a sale
+/// never makes up for a field player bought).
+int ExpendablePlace(const GameState& state) {
+  const int fitField = FitCount(state, IsFieldPlayer);
+  int best = 0;
   for (int place = 1; place <= kSquadSize; ++place) {
-    const int p = PlayerAt(state, user, place);
+    const int p = PlayerAt(state, state.UserTeam, place);
+    if (p <= 0 || IsKeeper(p)) continue;
+    if (IsFit(state, p) && fitField <= kWantedFitFieldPlayers) continue;
+    if (best == 0 || TotalSkill(state, p) < TotalSkill(state, PlayerAt(state, state.UserTeam, best))) best = place;
+  }
+  return best;
+}
+
+/// Marks the player on `place` on the squad screen and opens the sell screen;
+/// sells him to the highest bidder when that bid lets the club pay `price`.
+/// Closing the screen uses up the round's sale either way.
+bool SellToAfford(GameState& state, int place, int price, int keep) {
+  SquadMarks marks;
+  marks.ClickRow(RowOfPlace(place));
+  SaleChoice choice;
+  if (CheckSaleChoice(state, marks, choice) != kMessageNone) return false;
+  const SaleOffers offers = MakeSaleOffers(state, choice.SellPlayerId);
+  int best = -1;  // the row of the highest bid
+  for (int k = 0; k < kSaleOfferCount; ++k) {
+    const SaleOffer& bid = offers[static_cast<std::size_t>(k)];
+    if (bid.BuyerSlot > 0 && (best < 0 || bid.OfferPrice > offers[static_cast<std::size_t>(best)].OfferPrice)) best = k;
+  }
+  const int bestBid = best >= 0 ? offers[static_cast<std::size_t>(best)].OfferPrice : 0;
+  const bool sold = best >= 0 && Affordable(std::int64_t{state.Cash} + bestBid, price, keep) &&
+                    SellToBidder(state, choice, offers, best);
+  CloseSellScreen(state);
+  return sold;
+}
+
+/// One purchase against the club's shortage, selling first where needed.
+/// True when a player was bought.
+bool BuyAgainstShortage(GameState& state) {
+  const Shortage shortage = ShortageOf(state);
+  if (shortage == Shortage::None || !CanOpenBuyScreen(state)) return false;
+  const int offer = CheapestOffer(state, shortage);
+  if (offer == 0) return false;
+  const int price = state.TransferList[offer].Price;
+  const int keep = CashToKeep(state);
+  if (SquadCount(state, state.UserTeam) >= kSquadSize || !Affordable(state.Cash, price, keep)) {
+    const int place = ExpendablePlace(state);
+    if (place == 0 || state.SellScreenUsed != 0) return false;
+    // Every bid lies below the asking price: no point in a sale that cannot pay.
+    const int seller = PlayerAt(state, state.UserTeam, place);
+    if (!Affordable(std::int64_t{state.Cash} + AskingPrice(state, seller), price, keep)) return false;
+    if (!SellToAfford(state, place, price, keep)) return false;
+  }
+  if (!Affordable(state.Cash, price, keep) || BuyOffer(state, offer) != BuyResult::Bought) return false;
+  ComputeLineStrength(state, state.UserTeam);  // as the buy screen does when it closes
+  return true;
+}
+
+/// Injured players rest so they can heal; healed ones train again.
+void RestInjured(GameState& state) {
+  for (int place = 1; place <= kSquadSize; ++place) {
+    const int p = PlayerAt(state, state.UserTeam, place);
     if (p <= 0) continue;
     if (state.PlayerSeasonStats[p].InjuryRounds > 0) {
-      state.TrainingFocus[p] = 0;
-      anyInjured = true;
+      SetTrainingFocus(state, p, 0);
     } else if (state.TrainingFocus[p] == 0) {
-      state.TrainingFocus[p] = kHealedFocus;
+      SetTrainingFocus(state, p, kHealedFocus);
     }
   }
-  state.Finance[kFinanceMedical].Expense = anyInjured ? kMedicalAllHeal : 0;
-  state.Finance[kFinanceAgents].Expense = 0;
+}
 
+/// Medical staff that heals everyone while someone is injured, as far as the
+/// cash pays this week's wages; no transfer agents.
+void SetStaff(GameState& state) {
+  bool anyInjured = false;
+  for (int place = 1; place <= kSquadSize; ++place) {
+    const int p = PlayerAt(state, state.UserTeam, place);
+    anyInjured = anyInjured || (p > 0 && state.PlayerSeasonStats[p].InjuryRounds > 0);
+  }
+  int medical = 0;
+  if (anyInjured && state.Cash >= kMedicalAllHeal) {
+    medical = kMedicalAllHeal;
+  } else if (anyInjured && state.Cash >= kMedicalOneHeals) {
+    medical = kMedicalOneHeals;
+  }
+  // The finance screen's links step through the levels in a cycle.
+  while (state.Finance[kFinanceMedical].Expense != medical) StepMedicalStaff(state);
+  while (state.Finance[kFinanceAgents].Expense != 0) StepTransferAgents(state);
+}
+
+/// Exchanges places until the eleven is legal; false, with the squad as it
+/// was, when the fit players do not make one.
+bool FormEleven(GameState& state) {
+  const int user = state.UserTeam;
   const auto before = state.Squads[state.ClubOf(user)];
   const int keeperPlace = BestFitPlace(state, user, 1, IsKeeper);
   if (keeperPlace == 0) return false;
-  if (!IsKeeper(PlayerAt(state, user, 1)) || !IsFit(state, PlayerAt(state, user, 1))) {
-    std::swap(PlayerAt(state, user, 1), PlayerAt(state, user, keeperPlace));
+  if (!IsFit(state, PlayerAt(state, user, 1)) || !IsKeeper(PlayerAt(state, user, 1))) {
+    ExchangePlaces(state, 1, keeperPlace);
   }
   for (int place = 2; place <= kElevenSize; ++place) {
     const int p = PlayerAt(state, user, place);
     if (IsFit(state, p) && !IsKeeper(p)) continue;
     const int role = p > 0 && !IsKeeper(p) ? PlayerPositions(p) : 0;
     int reserve = BestFitPlace(state, user, kElevenSize + 1, [role](int q) { return PlayerPositions(q) == role; });
-    if (reserve == 0) reserve = BestFitPlace(state, user, kElevenSize + 1, [](int q) { return !IsKeeper(q); });
+    if (reserve == 0) reserve = BestFitPlace(state, user, kElevenSize + 1, IsFieldPlayer);
     if (reserve == 0) {
       state.Squads[state.ClubOf(user)] = before;
       return false;
     }
-    std::swap(PlayerAt(state, user, place), PlayerAt(state, user, reserve));
+    ExchangePlaces(state, place, reserve);
   }
   AutoLineup(state, user);
   return LegalEleven(state, user);
+}
+
+}  // namespace
+
+bool PrepareUserClub(GameState& state) {
+  while (BuyAgainstShortage(state)) {
+  }
+  RestInjured(state);
+  SetStaff(state);
+  return FormEleven(state);
+}
+
+std::string NoLegalElevenReason(const GameState& state) {
+  const int fitKeepers = FitCount(state, IsKeeper);
+  const int fitField = FitCount(state, IsFieldPlayer);
+  std::string reason;
+  if (fitKeepers == 0) reason = "no fit goalkeeper";
+  if (fitField < kElevenSize - 1) {
+    reason += (reason.empty() ? "" : " and ") + std::string("only ") + std::to_string(fitField) + " fit field players";
+  }
+  const Shortage missing = fitKeepers == 0 ? Shortage::Goalkeeper : Shortage::FieldPlayer;
+  const int offer = CheapestOffer(state, missing);
+  if (offer == 0) return reason + "; the transfer list offers no fit " + KindName(missing);
+  reason += "; the cheapest fit " + std::string(KindName(missing)) + " on the transfer list costs " +
+            std::to_string(state.TransferList[offer].Price) + " $ and the club has " + std::to_string(state.Cash) +
+            " $";
+  if (SquadCount(state, state.UserTeam) >= kSquadSize) reason += "; the squad is full";
+  if (state.SellScreenUsed != 0) reason += "; the round's one sale is used";
+  return reason;
 }
 
 }  // namespace turvel

@@ -5,8 +5,10 @@
 #include <cstring>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "SeasonFixtures.h"
+#include "data/MessageCodes.h"
 #include "season/Autopilot.h"
 #include "season/Cup.h"
 #include "season/HeadlessUi.h"
@@ -120,11 +122,32 @@ struct Career {
 };
 
 #ifdef TURVEL_SHORT_CAREERS
-// Sanitizer builds run slowly: one career per branch of the game's end.
-const Career kCareers[] = {{20, 1}, {32, 2}};
+// Sanitizer builds run slowly: one career per branch of the game's end, and
+// one in which both goalkeepers are hurt at once.
+const std::vector<Career> kCareers = {{20, 1}, {32, 2}, {16, 1}};
 #else
-const Career kCareers[] = {{20, 1}, {20, 2}, {20, 3}, {1, 1}, {9, 2}, {16, 3}, {32, 2}, {32, 6}};
+// Every club (each starts with two goalkeepers) with three seeds.
+const std::vector<Career> kCareers = [] {
+  std::vector<Career> careers;
+  for (std::uint64_t seed = 1; seed <= 3; ++seed) {
+    for (int club = 1; club <= kClubCount; ++club) careers.push_back({club, seed});
+  }
+  return careers;
+}();
 #endif
+
+/// What the autopilot leaves before a press: a legal eleven, the injured
+/// resting, and no staff wage the cash cannot pay.
+void ExpectPreparedClub(const GameState& state) {
+  EXPECT_EQ(LineupRefusal(state), 0);
+  for (int place = 1; place <= kSquadSize; ++place) {
+    const int p = PlayerAt(state, state.UserTeam, place);
+    if (p > 0 && state.PlayerSeasonStats[p].InjuryRounds > 0) {
+      EXPECT_EQ(state.TrainingFocus[p], 0) << "player " << p;
+    }
+  }
+  EXPECT_LE(state.Finance[kFinanceMedical].Expense + state.Finance[kFinanceAgents].Expense, state.Cash);
+}
 
 TEST(Career, WholeCareersKeepTheInvariantsEveryWeek) {
   constexpr int kMaxWeeks = 20000;  // far beyond eleven seasons and a few restarts
@@ -137,44 +160,19 @@ TEST(Career, WholeCareersKeepTheInvariantsEveryWeek) {
       ASSERT_LT(++weeks, kMaxWeeks);
       if (state->CurrentRound <= kRoundsPerSeason) {
         ASSERT_TRUE(PrepareUserClub(*state)) << "no legal eleven in " << state->SeasonYear << " round "
-                                             << int(state->CurrentRound);
+                                             << int(state->CurrentRound) << ": " << NoLegalElevenReason(*state);
+        ExpectPreparedClub(*state);
       }
       const WeekOutcome outcome = PlayNextRound(*state, ui);
       ASSERT_NE(outcome, WeekOutcome::kRefused);
       seasonsEnded += outcome == WeekOutcome::kSeasonEndShown;
       ExpectInvariants(*state, outcome == WeekOutcome::kPlayed);
+      for (const ShownMessage& m : ui.Messages) EXPECT_NE(m.Code, kMessageBankrupt) << "the autopilot never overspends";
+      ui.Messages.clear();
       if (HasFatalFailure() || HasFailure()) return;
     }
     EXPECT_GE(seasonsEnded, 10);
   }
-}
-
-TEST(Autopilot, FormsALegalElevenFromAnInjuredSquad) {
-  auto state = EmptyWorld(20);
-  PlayerPool pool;
-  pool.FullSquad(*state, 20);
-  const int keeper = PlayerAt(*state, 20, 1);
-  state->PlayerSeasonStats[keeper].InjuryRounds = 2;
-  state->PlayerSeasonStats[PlayerAt(*state, 20, 6)].InjuryRounds = 5;
-  PlayerAt(*state, 20, 9) = 0;
-  ASSERT_TRUE(PrepareUserClub(*state));
-  EXPECT_EQ(LineupRefusal(*state), 0);
-  EXPECT_EQ(state->TrainingFocus[keeper], 0);  // so he heals
-  EXPECT_EQ(state->Finance[kFinanceMedical].Expense, 1300);
-  EXPECT_EQ(state->Finance[kFinanceAgents].Expense, 0);
-
-  state->PlayerSeasonStats[keeper].InjuryRounds = 0;
-  ASSERT_TRUE(PrepareUserClub(*state));
-  EXPECT_EQ(state->TrainingFocus[keeper], 1);  // healed: back to training
-}
-
-TEST(Autopilot, NoLegalElevenWithoutAFitGoalkeeper) {
-  auto state = EmptyWorld(20);
-  PlayerPool pool;
-  pool.FullSquad(*state, 20);
-  state->PlayerSeasonStats[PlayerAt(*state, 20, 1)].InjuryRounds = 2;
-  state->PlayerSeasonStats[PlayerAt(*state, 20, 12)].InjuryRounds = 2;
-  EXPECT_FALSE(PrepareUserClub(*state));
 }
 
 }  // namespace
