@@ -106,12 +106,11 @@ class Report {
     } else {
       ending = "final whistle at " + clock;
     }
-    char line[256];
-    std::snprintf(line, sizeof line, "  round %2d %-6s %s - %s %d:%d (quick %d:%d), %s", record.Round,
-                  record.Match.Cup ? "cup" : "league", SlotClubName(state, record.Match.HomeSlot).c_str(),
-                  SlotClubName(state, record.Match.AwaySlot).c_str(), record.Result.Final.Home,
-                  record.Result.Final.Away, record.Match.Quick.Home, record.Match.Quick.Away, ending.c_str());
-    return line;
+    char head[32];
+    std::snprintf(head, sizeof head, "  round %2d %-6s ", record.Round, record.Match.Cup ? "cup" : "league");
+    auto score = [](Score s) { return std::to_string(s.Home) + ":" + std::to_string(s.Away); };
+    return head + SlotClubName(state, record.Match.HomeSlot) + " - " + SlotClubName(state, record.Match.AwaySlot) +
+           " " + score(record.Result.Final) + " (quick " + score(record.Match.Quick) + "), " + ending;
   }
 
   void LiveMatches() {
@@ -129,13 +128,13 @@ class Report {
     pending_.clear();
   }
 
-  bool on_;                              // --report given
-  std::vector<ShownMessage> pending_;    // messages not printed yet
+  bool on_;                               // --report given
+  std::vector<ShownMessage> pending_;     // messages not printed yet
   std::vector<std::string> livePending_;  // live match lines not printed yet
-  int liveTotal_ = 0;                    // live matches played
-  int liveExtraTime_ = 0;                // of them decided by a golden goal
-  int liveClosedInExtraTime_ = 0;        // of them still level after the extra time
-  int liveStalled_ = 0;                  // of them closed at the step limit
+  int liveTotal_ = 0;                     // live matches played
+  int liveExtraTime_ = 0;                 // of them decided by a golden goal
+  int liveClosedInExtraTime_ = 0;         // of them still level after the extra time
+  int liveStalled_ = 0;                   // of them closed at the step limit
 };
 
 bool Shown(const std::vector<ShownMessage>& messages, int code) {
