@@ -1,4 +1,5 @@
-// Speed of the live match: one engine tick, one redraw and a whole headless match.
+// Speed of the live match: one engine tick, one redraw, a whole headless match
+// and a week of the round driver with the user's matches played live.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -6,10 +7,13 @@
 
 #include "data/NewGame.h"
 #include "data/Random.h"
+#include "match/HeadlessLiveUi.h"
 #include "match/HeadlessMatch.h"
 #include "match/PitchModel.h"
 #include "match/PitchSurface.h"
 #include "match/PlayerAi.h"
+#include "season/Autopilot.h"
+#include "season/RoundDriver.h"
 
 namespace turvel {
 namespace {
@@ -69,6 +73,32 @@ void BM_HeadlessMatch(benchmark::State& bench) {
   }
 }
 BENCHMARK(BM_HeadlessMatch)->Unit(benchmark::kMillisecond);
+
+/// One press of next-round on round `range(0)` of a new game of slot 20 (the
+/// earlier rounds played with quick user matches), the user's matches live
+/// without a pitch picture: round 2 has the league match, round 6 the cup tie too.
+void BM_LiveWeek(benchmark::State& bench) {
+  auto start = std::make_unique<GameState>();
+  std::memset(start.get(), 0, sizeof(GameState));
+  start->UserTeam = 20;
+  SetFixedSeed(1);
+  NewGame(*start);
+  HeadlessUi quick(*start);
+  while (start->CurrentRound < bench.range(0)) {
+    PrepareUserClub(*start);
+    PlayNextRound(*start, quick);
+  }
+  PrepareUserClub(*start);
+  auto state = std::make_unique<GameState>(*start);
+  for (auto _ : bench) {
+    *state = *start;
+    SetFixedSeed(7);  // the same week every time
+    HeadlessLiveUi live(*state);
+    PlayNextRound(*state, live);
+    benchmark::DoNotOptimize(state->Cash);
+  }
+}
+BENCHMARK(BM_LiveWeek)->Arg(2)->Arg(6)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace turvel

@@ -80,6 +80,24 @@ check "keeper bought" bash -c "'$sim' play --load '$work/hurt-rich.sav' --seed 4
 expect_exit 3 "no legal eleven" play --load "$work/hurt-stuck.sav" --weeks 1
 check "reason given" grep -q 'no fit goalkeeper; the transfer list offers no fit goalkeeper' "$work/err"
 
+# Live matches: the same seed plays the same weeks; every user's match is listed
+# once, none stalls, and the live score replaces the quick one in the tables.
+check "help live" bash -c "'$sim' --help | grep -q -- '--live plays the user'"
+check "live weeks" bash -c "'$sim' play --club 20 --seed 1 --weeks 8 --live > '$work/live.txt'"
+check "live weeks again" bash -c "'$sim' play --club 20 --seed 1 --weeks 8 --live | cmp -s - '$work/live.txt'"
+check "live count" grep -qx 'live matches: 9, decided in extra time: [0-9]*, closed after the extra time: [0-9]*, stalled: 0' "$work/live.txt"
+check "live report" bash -c "'$sim' play --club 20 --seed 1 --weeks 8 --live --report > '$work/live_report.txt'"
+check "live report lists nine matches" test "$(grep -cE '^  round +[0-9]+ (league|cup) +.* [0-9]+:[0-9]+ \(quick [0-9]+:[0-9]+\), ' "$work/live_report.txt")" -eq 9
+check "live report's last lines" bash -c "tail -2 '$work/live_report.txt' | cmp -s - <(tail -2 '$work/live.txt')"
+check "quick report has no live lines" bash -c "! '$sim' play --club 20 --seed 1 --weeks 8 --report | grep -q '^Live matches'"
+# Seeds whose first season has a cup tie decided by a golden goal, and one still
+# level after the extra time.
+check "live season" bash -c "'$sim' play --club 20 --seed 3 --seasons 1 --live --report > '$work/live_season.txt'"
+check "live season counts" grep -qE '^live matches: 3[0-5], decided in extra time: 1, .*stalled: 0$' "$work/live_season.txt"
+check "golden goal listed" grep -qE '^  round  6 cup .* golden goal, final whistle at (9[2-9]|1[01][0-9]|120):00$' "$work/live_season.txt"
+check "closed after the extra time listed" bash -c "'$sim' play --club 20 --seed 6 --seasons 1 --live --report |
+  grep -qE '^  round  6 cup .* level ([0-9]+):\\1, closed at 121:00 after the extra time$'"
+
 # Errors: one clear line and exit code 2.
 expect_exit 2 "no club or load" play --weeks 3
 expect_exit 2 "club and load" play --club 3 --load "$work/w.sav" --weeks 3

@@ -6,6 +6,8 @@
 #include "SimCommands.h"
 #include "data/LeagueData.h"
 #include "data/NewGame.h"
+#include "match/HeadlessLiveUi.h"
+#include "match/MatchStatistics.h"
 #include "season/Autopilot.h"
 #include "season/Cup.h"
 #include "season/HeadlessUi.h"
@@ -36,6 +38,23 @@ class Report {
     pending_.insert(pending_.end(), messages.begin(), messages.end());
     messages.clear();
   }
+  /// Live matches of the last press, kept for the block they belong to.
+  void CollectLive(const GameState& state, std::vector<LiveMatchRecord>& played) {
+    for (const LiveMatchRecord& record : played) {
+      ++liveTotal_;
+      liveExtraTime_ += record.Outcome.Minute > kFullTime && record.Outcome.ReachedEnd ? 1 : 0;
+      liveClosedInExtraTime_ += record.Outcome.ClosedInExtraTime ? 1 : 0;
+      liveStalled_ += record.Outcome.Stalled ? 1 : 0;
+      if (on_) livePending_.push_back(LiveLine(state, record));
+    }
+    played.clear();
+  }
+  /// The count of live matches and how they ended, for the closing line.
+  std::string LiveSummary() const {
+    return "live matches: " + std::to_string(liveTotal_) + ", decided in extra time: " +
+           std::to_string(liveExtraTime_) + ", closed after the extra time: " + std::to_string(liveClosedInExtraTime_) +
+           ", stalled: " + std::to_string(liveStalled_);
+  }
   /// A season block from a state: tables, cup winner, the user's place and cash, messages.
   void Season(const GameState& state, const std::string& title) {
     if (!on_) return;
@@ -59,16 +78,48 @@ class Report {
     std::printf("User: %s, place %d of the %s, cash %d $\n", SlotClubName(state, state.UserTeam).c_str(),
                 position > kLeagueSize ? position - kLeagueSize : position,
                 position > kLeagueSize ? "first league" : "top league", state.Cash);
+    LiveMatches();
     Messages();
   }
   /// A line about the game starting again, after the messages that led to it.
   void NewGame(const std::string& why) {
     if (!on_) return;
+    LiveMatches();
     Messages();
     std::printf("*** %s: a new game starts with the club in slot 20 ***\n", why.c_str());
   }
 
  private:
+  /// One live match: round, competition, clubs, the score handed back, the
+  /// quick score it replaced, and how the window was closed.
+  static std::string LiveLine(const GameState& state, const LiveMatchRecord& record) {
+    const HeadlessOutcome& outcome = record.Outcome;
+    const std::string clock = ClockText(outcome.Minute);
+    std::string ending;
+    if (outcome.Stalled) {
+      ending = "stalled, closed at " + clock;
+    } else if (outcome.ClosedInExtraTime) {
+      ending = "level " + std::to_string(outcome.LiveGoalsA) + ":" + std::to_string(outcome.LiveGoalsB) +
+               ", closed at " + clock + " after the extra time";
+    } else if (outcome.Minute > kFullTime) {
+      ending = "golden goal, final whistle at " + clock;
+    } else {
+      ending = "final whistle at " + clock;
+    }
+    char head[32];
+    std::snprintf(head, sizeof head, "  round %2d %-6s ", record.Round, record.Match.Cup ? "cup" : "league");
+    auto score = [](Score s) { return std::to_string(s.Home) + ":" + std::to_string(s.Away); };
+    return head + SlotClubName(state, record.Match.HomeSlot) + " - " + SlotClubName(state, record.Match.AwaySlot) +
+           " " + score(record.Result.Final) + " (quick " + score(record.Match.Quick) + "), " + ending;
+  }
+
+  void LiveMatches() {
+    if (livePending_.empty()) return;
+    std::printf("Live matches: %zu\n", livePending_.size());
+    for (const std::string& line : livePending_) std::printf("%s\n", line.c_str());
+    livePending_.clear();
+  }
+
   void Messages() {
     std::printf("Messages: %zu\n", pending_.size());
     for (const ShownMessage& m : pending_) {
@@ -77,8 +128,13 @@ class Report {
     pending_.clear();
   }
 
-  bool on_;                            // --report given
-  std::vector<ShownMessage> pending_;  // messages not printed yet
+  bool on_;                               // --report given
+  std::vector<ShownMessage> pending_;     // messages not printed yet
+  std::vector<std::string> livePending_;  // live match lines not printed yet
+  int liveTotal_ = 0;                     // live matches played
+  int liveExtraTime_ = 0;                 // of them decided by a golden goal
+  int liveClosedInExtraTime_ = 0;         // of them still level after the extra time
+  int liveStalled_ = 0;                   // of them closed at the step limit
 };
 
 bool Shown(const std::vector<ShownMessage>& messages, int code) {
@@ -110,6 +166,7 @@ int RunPlay(Args& args) {
   const Goal goal = ReadGoal(args);
   const auto save = args.Text("save");
   const bool report = args.Flag("report");
+  const bool live = args.Flag("live");
   std::unique_ptr<GameState> state;
   if (load) state = ReadStateFile(*load);
   ApplySeed(args);
@@ -120,7 +177,15 @@ int RunPlay(Args& args) {
     NewGame(*state);
   }
 
-  HeadlessUi ui(*state);
+  // The user's matches keep their quick score, or go through the live window.
+  std::unique_ptr<HeadlessUi> quickUi;
+  std::unique_ptr<HeadlessLiveUi> liveUi;
+  if (live) {
+    liveUi = std::make_unique<HeadlessLiveUi>(*state);
+  } else {
+    quickUi = std::make_unique<HeadlessUi>(*state);
+  }
+  HeadlessUi& ui = live ? *liveUi : *quickUi;
   Report out(report);
   std::int64_t weeks = 0;
   std::int64_t seasonsFinished = 0;
@@ -141,6 +206,7 @@ int RunPlay(Args& args) {
     ++weeks;
     const std::vector<ShownMessage> shown = ui.Messages;
     out.Collect(ui.Messages);
+    if (live) out.CollectLive(before, liveUi->Played);  // the slots of the week the matches were played in
     if (outcome == WeekOutcome::kSeasonEndShown) {
       out.Season(before, "");
       if (Shown(shown, kMessageFired)) out.NewGame("fired: last in the first league");
@@ -162,6 +228,7 @@ int RunPlay(Args& args) {
               state->SeasonYear, state->CurrentRound, SlotClubName(*state, state->UserTeam).c_str(),
               position > kLeagueSize ? position - kLeagueSize : position,
               position > kLeagueSize ? "first league" : "top league", state->Cash);
+  if (live) std::printf("%s\n", out.LiveSummary().c_str());
   if (save) WriteStateFile(*state, *save);
   return exitCode;
 }

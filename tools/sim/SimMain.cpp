@@ -24,6 +24,7 @@ usage:
       in slot H at home against the club in slot A, one per line.
   turvel-sim play (--club N | --load FILE) [--seed S]
                   (--weeks N | --seasons N | --career) [--save FILE] [--report]
+                  [--live]
       Plays the game headless: a new game with the club in slot N, or the
       game of a save image. One week is one press of the next-round command;
       --seasons N plays until N seasons are finished, --career until the 2011
@@ -33,6 +34,13 @@ usage:
       the game. --report prints every season's tables, cup winner, the user's
       place and cash and every message shown; --save writes the final state.
       Exits with code 3 when the user's squad cannot field a legal eleven.
+      --live plays the user's league matches and cup ties in the live match
+      window without a screen, animation on, under a virtual clock, watched
+      to the end; a cup tie still level after 30 minutes of extra time is
+      closed with "X" and completed as the window does. The window's score
+      replaces the quick one as in the game. The report then lists every
+      live match (round, clubs, score, the quick score, how it ended), and a
+      last line counts them.
   turvel-sim --help
       Shows this text.
 

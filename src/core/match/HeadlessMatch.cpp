@@ -1,5 +1,7 @@
 #include "match/HeadlessMatch.h"
 
+#include <utility>
+
 namespace turvel {
 
 HeadlessMatch::HeadlessMatch(GameState& state, MatchState& match, PitchImage* surface)
@@ -16,9 +18,14 @@ void HeadlessMatch::SetTimer(MatchTimer timer, bool running) {
 }
 
 void HeadlessMatch::Open(const LiveFixture& fixture) {
-  controller_.SetSubstitutionLists(PrepareLiveMatch(controller_.State(), match_, fixture));
-  if (fixture.AnimationOn) PlayMusic("MANIM");
+  controller_.SetSubstitutionLists(OpenLiveMatch(controller_.State(), match_, fixture, *this));
   controller_.FormShow();
+}
+
+void HeadlessMatch::ShowModal(SubstitutionLists lists) {
+  controller_.SetSubstitutionLists(std::move(lists));
+  controller_.FormShow();
+  lastOutcome_ = PlayToClose(kHeadlessStepLimit);
 }
 
 bool HeadlessMatch::Advance() {
@@ -45,6 +52,10 @@ bool HeadlessMatch::Advance() {
 
 HeadlessOutcome HeadlessMatch::Play(const LiveFixture& fixture, long stepLimit) {
   Open(fixture);
+  return PlayToClose(stepLimit);
+}
+
+HeadlessOutcome HeadlessMatch::PlayToClose(long stepLimit) {
   HeadlessOutcome outcome;
   const long firstStep = steps_;
   while (!controller_.MatchOver()) {
@@ -60,6 +71,8 @@ HeadlessOutcome HeadlessMatch::Play(const LiveFixture& fixture, long stepLimit) 
   }
   outcome.ReachedEnd = controller_.MatchOver();
   outcome.Minute = match_.Minute;
+  outcome.LiveGoalsA = match_.LiveGoalsA;
+  outcome.LiveGoalsB = match_.LiveGoalsB;
   controller_.CloseClicked();
   outcome.GoalsA = match_.ResultA;
   outcome.GoalsB = match_.ResultB;

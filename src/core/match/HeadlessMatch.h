@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "match/LiveHandOff.h"
 #include "match/MatchController.h"
 
 namespace turvel {
@@ -21,13 +22,15 @@ struct HeadlessOutcome {
   int GoalsA = 0;                  ///< final score of SideA after closing
   int GoalsB = 0;                  ///< final score of SideB after closing
   int Minute = 0;                  ///< the clock when the window closed
+  int LiveGoalsA = 0;              ///< SideA's live goals when "X" was pressed, before any completion
+  int LiveGoalsB = 0;              ///< SideB's live goals when "X" was pressed
   bool ReachedEnd = false;         ///< the walk-off finished (event 101)
   bool ClosedInExtraTime = false;  ///< a cup tie still level after the extra time was closed early
   bool Stalled = false;            ///< the step limit was reached first
   long Steps = 0;                  ///< 50 ms steps run
 };
 
-class HeadlessMatch final : public MatchUi {
+class HeadlessMatch final : public LiveMatchWindow {
  public:
   /// Creates the "window" (its controller); `surface` may be null.
   HeadlessMatch(GameState& state, MatchState& match, PitchImage* surface = nullptr);
@@ -39,6 +42,11 @@ class HeadlessMatch final : public MatchUi {
   /// Opens the fixture, plays until the walk-off ends (or the extra time runs
   /// out, or `stepLimit` steps have run) and closes the window with "X".
   HeadlessOutcome Play(const LiveFixture& fixture, long stepLimit = kHeadlessStepLimit);
+  /// Shows the window on a match a round screen has opened and plays it as
+  /// `Play` does; the outcome is kept in `LastOutcome`.
+  void ShowModal(SubstitutionLists lists) override;
+  /// How the match of the last `ShowModal` went.
+  const HeadlessOutcome& LastOutcome() const { return lastOutcome_; }
 
   MatchController& Controller() { return controller_; }
   const std::vector<std::string>& Popups() const { return popups_; }  ///< announcements in order
@@ -62,6 +70,10 @@ class HeadlessMatch final : public MatchUi {
   void ShowMessage(int messageCode) override { messages_.push_back(messageCode); }
 
  private:
+  /// Plays the shown window until the walk-off ends, the extra time runs out
+  /// or `stepLimit` steps have run, then presses "X".
+  HeadlessOutcome PlayToClose(long stepLimit);
+
   /// One of the window's timers on the virtual clock.
   struct VirtualTimer {
     bool Running = false;  ///< started and not stopped
@@ -79,6 +91,7 @@ class HeadlessMatch final : public MatchUi {
   bool musicPlaying_ = false;
   long steps_ = 0;
   long nowMs_ = 0;
+  HeadlessOutcome lastOutcome_;  // the match of the last ShowModal
 };
 
 }  // namespace turvel

@@ -12,7 +12,6 @@
 namespace turvel {
 namespace {
 
-constexpr int kFullTime = 90;               ///< the minute of the final whistle
 constexpr int kNoReservesMessage = 9;       ///< "Нет запасных игроков."
 constexpr int kCupCompletionAttempts = 1000;  ///< quick results tried before a coin decides a level cup tie
 constexpr int kWalkOffX = kPitchCentreX;    ///< the players leave at the bottom middle

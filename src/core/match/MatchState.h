@@ -15,6 +15,8 @@ constexpr int kPitchCentreX = kPitchWidth / 2;   ///< 232: halfway line, kick-of
 constexpr int kPitchCentreY = kPitchHeight / 2;  ///< 72: the height an ordinary kick aims at
 constexpr int kMaxObjectY = 125;                 ///< lowest row an object may stand on in play
 
+constexpr int kFullTime = 90;  ///< the minute of the final whistle; a cup tie level then goes on from 91
+
 constexpr int kObjectCount = 23;  ///< 22 players and the ball
 constexpr int kPlayersOnPitch = 22;  ///< players of both sides on the pitch
 constexpr int kKeeperA = 1;       ///< SideA's goalkeeper

@@ -39,7 +39,7 @@ class HeadlessUi : public GameUi {
   std::vector<UserMatch> UserMatches;  ///< every match handed to the live window, in order
   RoundMatches LastRound{};            ///< the matches of the last league round played
 
- private:
+ protected:
   GameState& state_;  ///< the game the screens work on
 };
 
