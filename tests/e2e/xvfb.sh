@@ -7,9 +7,12 @@ start_xvfb() {
   Xvfb "$display" -screen 0 "$1x24" -nolisten tcp >"$2" 2>&1 &
   xvfb_pid=$!
   trap 'kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null || true' EXIT
-  for _ in $(seq 50); do
-    xdpyinfo -display "$display" >/dev/null 2>&1 && break
+  # A busy machine can take several seconds to bring the server up.
+  local ready=""
+  for _ in $(seq 300); do
+    if xdpyinfo -display "$display" >/dev/null 2>&1; then ready=1; break; fi
     sleep 0.1
   done
+  [ -n "$ready" ] || { echo "Xvfb did not start on $display"; cat "$2"; exit 1; }
   export DISPLAY=$display
 }
