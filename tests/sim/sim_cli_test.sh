@@ -2,28 +2,7 @@
 # Runs the real turvel-sim binary: its commands, their repeatability and errors.
 set -u
 sim="$1"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-passes=0
-
-check() {  # check NAME COMMAND...: the command must succeed
-  if "${@:2}"; then passes=$((passes + 1)); else echo "FAIL: $1"; failures=$((failures + 1)); fi
-}
-
-# expect_error NAME ARGS...: exit code 2 and exactly one line on stderr
-expect_error() {
-  local name=$1
-  shift
-  "$sim" "$@" >"$work/out" 2>"$work/err"
-  local code=$?
-  if [ "$code" -eq 2 ] && [ "$(wc -l <"$work/err")" -eq 1 ] && grep -q '^turvel-sim: ' "$work/err"; then
-    passes=$((passes + 1))
-  else
-    echo "FAIL: $name (exit $code): $(cat "$work/err")"
-    failures=$((failures + 1))
-  fi
-}
+source "$(dirname "$0")/sim_test_lib.sh"
 
 check "help" bash -c "'$sim' --help | grep -q 'turvel-sim quick --load FILE --home H --away A'"
 
@@ -88,5 +67,4 @@ expect_error "damaged squad" inspect "$work/player.sav"
 expect_error "damaged tactic" quick --load "$work/tactic.sav" --home 1 --away 2
 expect_error "unwritable save" new --club 3 --save "$work/no/such/dir/x.sav"
 
-echo "sim_cli: $passes passed, $failures failed"
-[ "$failures" -eq 0 ]
+finish sim_cli

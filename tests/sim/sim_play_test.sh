@@ -3,28 +3,7 @@
 # loading, the squad that cannot field an eleven, and the errors.
 set -u
 sim="$1"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-passes=0
-
-check() {  # check NAME COMMAND...: the command must succeed
-  if "${@:2}"; then passes=$((passes + 1)); else echo "FAIL: $1"; failures=$((failures + 1)); fi
-}
-
-# expect_exit CODE NAME ARGS...: that exit code and exactly one line on stderr
-expect_exit() {
-  local want=$1 name=$2
-  shift 2
-  "$sim" "$@" >"$work/out" 2>"$work/err"
-  local code=$?
-  if [ "$code" -eq "$want" ] && [ "$(wc -l <"$work/err")" -eq 1 ] && grep -q '^turvel-sim: ' "$work/err"; then
-    passes=$((passes + 1))
-  else
-    echo "FAIL: $name (exit $code): $(cat "$work/err")"
-    failures=$((failures + 1))
-  fi
-}
+source "$(dirname "$0")/sim_test_lib.sh"
 
 check "help" bash -c "'$sim' --help | grep -q 'turvel-sim play (--club N | --load FILE)'"
 
@@ -112,5 +91,4 @@ printf '\050' | dd of="$work/damaged.sav" bs=1 seek=928 conv=notrunc status=none
 expect_exit 2 "damaged load file" play --load "$work/damaged.sav" --weeks 3
 expect_exit 2 "unknown option" play --club 3 --weeks 3 --fast
 
-echo "sim_play: $passes passed, $failures failed"
-[ "$failures" -eq 0 ]
+finish sim_play

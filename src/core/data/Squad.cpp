@@ -111,6 +111,12 @@ void AutoLineup(GameState& state, int slot) {
   ComputeLineStrength(state, slot);
 }
 
+void AutoLineupComputerClubs(GameState& state) {
+  for (int s = 1; s <= kClubCount; ++s) {
+    if (s != state.UserTeam) AutoLineup(state, s);
+  }
+}
+
 void GenerateTransferList(GameState& state) {
   for (auto& offer : state.TransferList) offer = {0, 0, 0};
 
@@ -156,9 +162,7 @@ void ExecuteComputerTransfers(GameState& state) {
     }
     offer.Slot = 0;
   }
-  for (int s = 1; s <= kClubCount; ++s) {
-    if (s != state.UserTeam) AutoLineup(state, s);
-  }
+  AutoLineupComputerClubs(state);
 }
 
 }  // namespace turvel

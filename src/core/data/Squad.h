@@ -19,6 +19,8 @@ void ComputeLineStrength(GameState& state, int slot);
 /// Promotes stronger fit reserves of the same role into the eleven, then
 /// recomputes the line ratings.
 void AutoLineup(GameState& state, int slot);
+/// AutoLineup for every slot but the user's.
+void AutoLineupComputerClubs(GameState& state);
 /// Refills the transfer list with 11 offers from computer clubs.
 void GenerateTransferList(GameState& state);
 /// Moves every offered player still on the list to another computer club,

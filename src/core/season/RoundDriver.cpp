@@ -117,9 +117,7 @@ WeekOutcome PlayNextRound(GameState& state, GameUi& ui) {
     ui.ShowMessage(kMessageBankrupt);
     StartDefaultNewGame(state);
   }
-  for (int s = 1; s <= kClubCount; ++s) {
-    if (s != state.UserTeam) AutoLineup(state, s);
-  }
+  AutoLineupComputerClubs(state);
   GenerateTransferList(state);
   state.SellScreenUsed = 0;
   RecordPositions(state);

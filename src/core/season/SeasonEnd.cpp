@@ -165,9 +165,7 @@ void StartNewSeason(GameState& state) {
     if (state.TrainingFocus[p] != 0) state.TrainingFocus[p] = static_cast<std::uint8_t>(Random(4) + 1);
   }
   AgePlayers(state);
-  for (int s = 1; s <= kClubCount; ++s) {
-    if (s != state.UserTeam) AutoLineup(state, s);
-  }
+  AutoLineupComputerClubs(state);
   GenerateTransferList(state);
   state.SellScreenUsed = 0;
   DrawCupFirstStage(state);
