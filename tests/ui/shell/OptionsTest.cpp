@@ -181,7 +181,8 @@ TEST_F(OptionsTest, SaveIntoASlotThenLoadItBack) {
 
   game->Cash = 1;
   game->HomeClubChosen = 0;
-  RunOptions([this](TfmOptions&) {
+  RunOptions([this](TfmOptions& shown) {
+    EXPECT_FALSE(shown.NewGameIcon()->isVisible());  // hidden for good by the save
     WhenShown<TfmSaveLoad>([](TfmSaveLoad& saveScreen) {
       EXPECT_EQ(saveScreen.Heading(), QStringLiteral("Загрузка игры"));
       EXPECT_EQ(saveScreen.TitleEdit(2)->text(), QStringLiteral("Кубковый поход"));
@@ -212,6 +213,7 @@ TEST_F(OptionsTest, LoadingAnEmptySlotShowsMessageTenAndKeepsTheGame) {
     PressItem(TfmOptions::kLoad);
   });
   EXPECT_EQ(std::memcmp(&*game, &before, sizeof(GameState)), 0);
+  RunOptions([](TfmOptions& shown) { EXPECT_FALSE(shown.NewGameIcon()->isVisible()); });  // any load hides it
 }
 
 TEST_F(OptionsTest, MessageScreenShowsEventsWithPictureAndMusic) {
