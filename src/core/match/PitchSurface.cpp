@@ -111,9 +111,9 @@ PitchImage::PitchImage() : pixels_(static_cast<std::size_t>(kBytesPerLine) * kPi
 void PitchImage::SetPixel(int x, int y, Rgb colour) {
   if (x < 0 || x >= kPitchWidth || y < 0 || y >= kPitchHeight) return;
   const auto at = static_cast<std::size_t>(y * kBytesPerLine + x * 3);
-  pixels_[at] = colour.R;
-  pixels_[at + 1] = colour.G;
-  pixels_[at + 2] = colour.B;
+  pixels_[at] = colour.Red;
+  pixels_[at + 1] = colour.Green;
+  pixels_[at + 2] = colour.Blue;
 }
 
 Rgb PitchImage::PixelAt(int x, int y) const {

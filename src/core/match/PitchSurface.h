@@ -6,17 +6,11 @@
 #include <span>
 #include <vector>
 
+#include "data/Display.h"
 #include "match/MatchState.h"
 
 namespace turvel {
 
-/// One pixel's colour.
-struct Rgb {
-  std::uint8_t R;  ///< red
-  std::uint8_t G;  ///< green
-  std::uint8_t B;  ///< blue
-  friend bool operator==(const Rgb&, const Rgb&) = default;
-};
 
 constexpr Rgb kShirtColourA{0, 0, 255};    ///< sprite value 1, objects 1..11
 constexpr Rgb kShirtColourB{255, 0, 0};    ///< sprite value 1, objects 12..23

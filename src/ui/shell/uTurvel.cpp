@@ -1,6 +1,7 @@
 #include "shell/uTurvel.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
@@ -99,6 +100,11 @@ void TfmTurvel::showEvent(QShowEvent* event) {
       reject();
     });
   }
+}
+
+void TfmTurvel::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) return;
+  QDialog::keyPressEvent(event);
 }
 
 void TfmTurvel::OnButton(Button button) {

@@ -55,6 +55,8 @@ class TfmTurvel : public QDialog {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  /// Escape does not close the menu: only the exit button ends the game.
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void OnButton(Button button);

@@ -74,6 +74,14 @@ TEST_F(MainMenuTest, ExitClicksAndClosesTheMenu) {
   EXPECT_EQ(sound.Calls, QStringList{"PlaySound Click"});
 }
 
+TEST_F(MainMenuTest, EscapeDoesNotCloseTheMenu) {
+  TfmTurvel menu(*game, switches, sound, false, folder.Path());
+  menu.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
+  QTest::keyClick(&menu, Qt::Key_Escape);
+  EXPECT_TRUE(menu.isVisible());
+}
+
 TEST(MainMenu, ScreensBelow800x600AreTooSmall) {
   EXPECT_TRUE(TfmTurvel::IsScreenTooSmall({640, 480}));
   EXPECT_TRUE(TfmTurvel::IsScreenTooSmall({799, 600}));
