@@ -69,14 +69,23 @@ area_has_colour() {
   convert "$out/shot.png" -crop "$3x$4+$1+$2" -format %c histogram:info:- | grep -qi "#$5"
 }
 
-# close_messages: closes any message screens a week raised (Escape closes them).
-close_messages() {
+# close_week_screens: closes the round-results screen and any message screens
+# a week raised (Escape closes them); true when the round-results screen was seen.
+close_week_screens() {
+  local round_seen=1
   for _ in $(seq 30); do
     local id
-    id=$(xdotool search --onlyvisible --name '^Ошибка$' 2>/dev/null | head -n 1)
-    if [ -n "$id" ]; then xdotool key --window "$id" Escape; fi
+    id=$(xdotool search --onlyvisible --name '^(Ошибка|Игры текущего тура)$' 2>/dev/null | head -n 1)
+    if [ -n "$id" ]; then
+      if [ "$round_seen" -ne 0 ] && xdotool getwindowname "$id" | grep -q '^Игры текущего тура$'; then
+        round_seen=0
+        import -window root "$out/round_results.png"
+      fi
+      xdotool key --window "$id" Escape
+    fi
     sleep 0.1
   done
+  return "$round_seen"
 }
 
 # 3. Options: save into slot 1; play a week; load slot 1 back.
@@ -110,7 +119,7 @@ if [ -n "${menu:-}" ]; then
   fi
 
   click_at "$menu" 240 479  # next round
-  close_messages
+  close_week_screens && ok "round 1: round-results screen shown and closed" || fail "round 1: round-results screen shown"
   click_at "$menu" 480 423
   if options=$(wait_window '^Настройка игры$' 10); then
     sleep 0.3

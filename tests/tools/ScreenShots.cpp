@@ -1,7 +1,8 @@
 // Shows the game's screens one after the other and saves a screenshot of each:
 // the about box, a sample framed screen, the options screen, the save screen
-// with a saved game listed, and the message screen for an error and for the
-// championship.
+// with a saved game listed, the message screen for an error and for the
+// championship, and the round-results, cup round and season-end screens of a
+// game played without windows up to their day.
 //   turvel_screenshots OUTPUT_DIR   (run under a real display such as Xvfb)
 #include <QApplication>
 #include <QDir>
@@ -9,13 +10,22 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <cstdio>
+#include <functional>
 
 #include "FakeSound.h"
 #include "data/NewGame.h"
+#include "data/Random.h"
 #include "data/SaveSlots.h"
 #include "data/uSaveLoad.h"
+#include "season/HeadlessUi.h"
+#include "season/Autopilot.h"
+#include "season/RoundDriver.h"
 #include "season/uError.h"
+#include "season/uGamePlay.h"
+#include "season/uKubokPlay.h"
+#include "season/uResultsSeason.h"
 #include "shell/uOptions.h"
 #include "shell/uTurvel.h"
 #include "shell/uAbout.h"
@@ -35,6 +45,29 @@ bool Shoot(QWidget& screen, const QString& file) {
   std::printf("%s %s\n", qPrintable(file), saved ? "saved" : "NOT saved");
   screen.hide();
   return saved;
+}
+
+/// Shoots a screen that opens itself modally with `open`, then closes it with Escape.
+template <typename Screen>
+bool ShootModal(Screen& screen, const QString& file, const std::function<void()>& open) {
+  bool saved = false;
+  QTimer::singleShot(800, &screen, [&] {
+    saved = QGuiApplication::primaryScreen()->grabWindow(0).save(file);
+    std::printf("%s %s\n", qPrintable(file), saved ? "saved" : "NOT saved");
+    QTest::keyClick(&screen, Qt::Key_Escape);
+  });
+  open();
+  return saved;
+}
+
+/// Plays weeks without windows until `round` is the current round, the user's
+/// club managed by the autopilot so that no week is refused.
+void PlayUntil(turvel::GameState& game, int round) {
+  turvel::HeadlessUi ui(game);
+  while (game.CurrentRound < round) {
+    turvel::PrepareUserClub(game);
+    turvel::PlayNextRound(game, ui);
+  }
 }
 
 /// A screen built only from the shared pieces: heading, links, three columns, a command button.
@@ -97,5 +130,20 @@ int main(int argc, char** argv) {
   ok = ok && Shoot(message, out.filePath("message_error.png"));
   message.SetMessageCode(104);
   ok = ok && Shoot(message, out.filePath("message_champion.png"));
+
+  // The week screens over a game of slot 20 from a fixed seed.
+  static turvel::GameState season{};
+  season.UserTeam = 20;
+  turvel::SetFixedSeed(3);
+  turvel::NewGame(season);
+  turvel::HeadlessUi headless(season);
+  turvel::TfmGamePlay roundResults(season, sound);
+  ok = ok && ShootModal(roundResults, out.filePath("round_results.png"), [&] { roundResults.Show(headless); });
+  PlayUntil(season, 6);
+  turvel::TfmKubokPlay cupRound(season, sound);
+  ok = ok && ShootModal(cupRound, out.filePath("cup_round.png"), [&] { cupRound.Show(headless); });
+  PlayUntil(season, turvel::kRoundsPerSeason + 1);
+  turvel::TfmResultsSeason seasonEnd(season, sound);
+  ok = ok && ShootModal(seasonEnd, out.filePath("season_end.png"), [&] { seasonEnd.Show(headless); });
   return ok ? 0 : 1;
 }

@@ -1,4 +1,4 @@
-// The season engine's screens in the game window: messages on the message screen.
+// The season engine's screens in the game window.
 #pragma once
 
 #include "season/HeadlessUi.h"
@@ -7,21 +7,35 @@ namespace turvel {
 
 class SoundInterface;
 class TfmError;
+class TfmGamePlay;
+class TfmKubokPlay;
+class TfmResultsSeason;
 
-/// Plays a week for the main menu's next-round button. The message screen is
-/// shown for every message; the round, cup and season-end screens are not
-/// built yet, so their game logic runs as it does without windows, and the
-/// user's match keeps its quick score as with animation off.
+/// The windows a week opens, owned by the main menu.
+struct SeasonScreens {
+  TfmError& Message;              ///< the message screen
+  TfmGamePlay& RoundResults;      ///< the round-results screen
+  TfmKubokPlay& CupRound;         ///< the cup round screen
+  TfmResultsSeason& SeasonEnd;    ///< the season-end screen
+};
+
+/// Plays a week for the main menu's next-round button: messages, the cup
+/// round, the round results and the season end each open their screen
+/// modally. The user's match keeps its quick score, as with animation off,
+/// until the live match window is wired in.
 class QtGameUi : public HeadlessUi {
  public:
-  QtGameUi(GameState& state, SoundInterface& sound, TfmError& messageScreen);
+  QtGameUi(GameState& state, SoundInterface& sound, const SeasonScreens& screens);
 
   void PlaySound(std::string_view name) override;
   void ShowMessage(int messageCode) override;
+  void ShowCupRound() override;
+  void ShowRoundResults() override;
+  void ShowSeasonEnd() override;
 
  private:
   SoundInterface& sound_;   ///< effects and music
-  TfmError& messageScreen_; ///< the message screen
+  SeasonScreens screens_;   ///< the screens the week opens
 };
 
 }  // namespace turvel

@@ -14,6 +14,9 @@
 #include "season/QtGameUi.h"
 #include "season/RoundDriver.h"
 #include "season/uError.h"
+#include "season/uGamePlay.h"
+#include "season/uKubokPlay.h"
+#include "season/uResultsSeason.h"
 #include "shell/uAbout.h"
 #include "shell/uOptions.h"
 #include "shell/uSelectTeam.h"
@@ -64,6 +67,9 @@ TfmTurvel::TfmTurvel(GameState& game, Switches& switches, SoundInterface& sound,
 
   about_ = new TfmAbout(sound_, this);
   error_ = new TfmError(game_, sound_, this);
+  gamePlay_ = new TfmGamePlay(game_, sound_, this);
+  kubokPlay_ = new TfmKubokPlay(game_, sound_, this);
+  resultsSeason_ = new TfmResultsSeason(game_, sound_, this);
   saveLoad_ = new TfmSaveLoad(game_, sound_, folder, [this](int code) { error_->ShowMessage(code); }, this);
   selectTeam_ = new TfmSelectTeam(game_, sound_, this);
   options_ = new TfmOptions(game_, switches_, sound_, *saveLoad_, *about_, *selectTeam_, SettingsPath(folder),
@@ -125,7 +131,7 @@ void TfmTurvel::OnButton(Button button) {
 }
 
 void TfmTurvel::PlayWeek() {
-  QtGameUi ui(game_, sound_, *error_);
+  QtGameUi ui(game_, sound_, {*error_, *gamePlay_, *kubokPlay_, *resultsSeason_});
   PlayNextRound(game_, ui);
   // Bankruptcy, firing and the end of the last season start a new game.
   if (game_.SeasonYear == kFirstSeasonYear && game_.CurrentRound == 1) ShowPicture(1);

@@ -16,6 +16,9 @@ class PictureButton;
 class SoundInterface;
 class TfmAbout;
 class TfmError;
+class TfmGamePlay;
+class TfmKubokPlay;
+class TfmResultsSeason;
 class TfmOptions;
 class TfmSaveLoad;
 class TfmSelectTeam;
@@ -49,6 +52,9 @@ class TfmTurvel : public QDialog {
 
   TfmOptions& Options() const { return *options_; }
   TfmError& MessageScreen() const { return *error_; }
+  TfmGamePlay& RoundResultsScreen() const { return *gamePlay_; }
+  TfmKubokPlay& CupRoundScreen() const { return *kubokPlay_; }
+  TfmResultsSeason& SeasonEndScreen() const { return *resultsSeason_; }
 
   /// True when a screen of this size cannot show the game.
   static bool IsScreenTooSmall(const QSize& screen) { return screen.width() < 800 || screen.height() < 600; }
@@ -70,6 +76,9 @@ class TfmTurvel : public QDialog {
   std::array<PictureButton*, kButtonCount> buttons_{}; ///< the six buttons
   TfmAbout* about_;                                    ///< the about box
   TfmError* error_;                                    ///< the message screen
+  TfmGamePlay* gamePlay_;                              ///< the round-results screen
+  TfmKubokPlay* kubokPlay_;                            ///< the cup round screen
+  TfmResultsSeason* resultsSeason_;                    ///< the season-end screen
   TfmSaveLoad* saveLoad_;                              ///< the save/load screen
   TfmSelectTeam* selectTeam_;                          ///< the club choice
   TfmOptions* options_;                                ///< the options screen

@@ -1,0 +1,45 @@
+#include "season/ScoreLines.h"
+
+namespace turvel {
+namespace {
+
+constexpr int kDashWidth = 14;   // the columns holding only "-"
+constexpr int kGoalsWidth = 24;  // the goals columns
+
+}  // namespace
+
+ScoreLines::ScoreLines(QWidget* screen, QWidget* inert, int x, int y, int nameWidth, int rows) {
+  const std::array<int, kColumnCount> widths = {nameWidth, kDashWidth, nameWidth, kGoalsWidth, kDashWidth, kGoalsWidth};
+  for (int i = 0; i < kColumnCount; ++i) {
+    auto* column = new ColumnList(screen);
+    column->SetBackground(Qt::black);
+    QFont bold = column->font();
+    bold.setBold(true);
+    column->setFont(bold);
+    column->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    column->setGeometry(x, y, widths[i], rows * ColumnList::kRowHeight);
+    column->PassFocusTo(inert);
+    columns_[i] = column;
+    set_.Add(column);
+    x += widths[i];
+  }
+}
+
+void ScoreLines::Show(const std::vector<ScoreLine>& lines) {
+  set_.Clear();
+  for (const ScoreLine& line : lines) {
+    set_.AddRow({line.Home, QStringLiteral("-"), line.Away, QString::number(line.HomeGoals), QStringLiteral("-"),
+                 QString::number(line.AwayGoals)});
+  }
+  for (int i : {1, 3, 4, 5}) {  // the dashes and the goals stand centred under each other
+    for (int row = 0; row < columns_[i]->count(); ++row) columns_[i]->item(row)->setTextAlignment(Qt::AlignCenter);
+  }
+}
+
+QStringList ScoreLines::Row(int row) const {
+  QStringList cells;
+  for (const ColumnList* column : columns_) cells << column->item(row)->text();
+  return cells;
+}
+
+}  // namespace turvel

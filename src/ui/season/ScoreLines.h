@@ -1,0 +1,41 @@
+// The score lines of the round-results and cup round screens: two sides and their goals.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <vector>
+
+#include "widgets/ColumnList.h"
+
+namespace turvel {
+
+/// One match as a score line shows it.
+struct ScoreLine {
+  QString Home;   ///< the home side (TeamA of a cup tie)
+  QString Away;   ///< the away side (TeamB)
+  int HomeGoals;  ///< goals of the home side
+  int AwayGoals;  ///< goals of the away side
+};
+
+/// Six columns side by side in white bold on black: home side, "-", away
+/// side, home goals, "-", away goals. Nothing in them can be selected.
+class ScoreLines {
+ public:
+  /// Places the columns on `screen` from (x, y), the two name columns
+  /// `nameWidth` wide, tall enough for `rows` lines; clicks pass the focus to `inert`.
+  ScoreLines(QWidget* screen, QWidget* inert, int x, int y, int nameWidth, int rows);
+
+  /// Replaces the lines shown.
+  void Show(const std::vector<ScoreLine>& lines);
+  int RowCount() const { return columns_[0]->count(); }
+  /// The six cells of line `row` (0-based), left to right.
+  QStringList Row(int row) const;
+
+ private:
+  static constexpr int kColumnCount = 6;
+  std::array<ColumnList*, kColumnCount> columns_{};  ///< left to right
+  ColumnSet set_;                                    ///< the same columns, filled row by row
+};
+
+}  // namespace turvel

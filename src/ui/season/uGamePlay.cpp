@@ -1,0 +1,72 @@
+#include "season/uGamePlay.h"
+
+#include <QLabel>
+
+#include "data/LeagueData.h"
+#include "media/SoundInterface.h"
+#include "season/RoundScreenTexts.h"
+#include "widgets/GameColors.h"
+#include "widgets/InertFocus.h"
+#include "widgets/ScreenText.h"
+
+namespace turvel {
+
+TfmGamePlay::TfmGamePlay(GameState& game, SoundInterface& sound, QWidget* parent)
+    : GameScreen(sound, parent), game_(game) {
+  setWindowTitle(QStringLiteral("Игры текущего тура"));
+  heading_ = AddText(this, QString(), kLinkBlue, 22, {30, 24, 420, 32});
+  heading_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  auto* inert = new InertFocus(this);
+  lines_ = std::make_unique<ScoreLines>(this, inert, 30, 80, 170, kMatchesPerLeagueRound);
+  AddPicture(this, QStringLiteral(":/pictures/splash.png"), 480, 80);
+  leagueSwitch_ = AddLink(QString(), 30, 250);
+  QFont bold = leagueSwitch_->font();
+  bold.setPixelSize(16);
+  bold.setBold(true);
+  leagueSwitch_->setFont(bold);
+  connect(leagueSwitch_, &LinkLabel::Pressed, this, &TfmGamePlay::SwitchLeague);
+}
+
+TfmGamePlay::~TfmGamePlay() = default;
+
+void TfmGamePlay::Show(GameUi& ui) {
+  ui_ = &ui;
+  shownLeague_ = LeagueOfSlot(game_.UserTeam);
+  exec();
+}
+
+void TfmGamePlay::showEvent(QShowEvent* event) {
+  GameScreen::showEvent(event);
+  matches_ = PlayLeagueRound(game_, *ui_);
+  heading_->setText(QString::fromStdString(RoundResultsHeading(game_.CurrentRound)));
+  ShowLeague();
+}
+
+void TfmGamePlay::ShowLeague() {
+  const std::string_view caption = LeagueSwitchCaption(shownLeague_);
+  leagueSwitch_->setText(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
+  leagueSwitch_->adjustSize();
+  std::vector<ScoreLine> lines;
+  for (const RoundMatch& match : matches_[shownLeague_]) {
+    lines.push_back({QString::fromStdString(SlotShortName(game_, match.Home)),
+                     QString::fromStdString(SlotShortName(game_, match.Away)), match.HomeGoals, match.AwayGoals});
+  }
+  lines_->Show(lines);
+}
+
+void TfmGamePlay::SwitchLeague() {
+  Sound().PlaySound(QStringLiteral("Inverse"));
+  shownLeague_ = shownLeague_ == 2 ? 1 : 2;
+  ShowLeague();
+}
+
+void TfmGamePlay::OnCloseButton() {
+  Sound().StopMusic();
+  Sound().PlaySound(QStringLiteral("Click"));
+  CloseRoundResults(game_);
+  done(QDialog::Accepted);
+}
+
+QString TfmGamePlay::Heading() const { return heading_->text(); }
+
+}  // namespace turvel

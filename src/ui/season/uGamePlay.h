@@ -1,0 +1,51 @@
+// The round-results screen: plays the league round when shown and lists one league's scores.
+#pragma once
+
+#include <memory>
+
+#include "data/GameState.h"
+#include "season/LeagueRound.h"
+#include "season/ScoreLines.h"
+#include "widgets/GameScreen.h"
+
+class QLabel;
+
+namespace turvel {
+
+class GameUi;
+
+class TfmGamePlay : public GameScreen {
+  Q_OBJECT
+
+ public:
+  TfmGamePlay(GameState& game, SoundInterface& sound, QWidget* parent = nullptr);
+  ~TfmGamePlay() override;
+
+  /// Opens the screen modally on the user's league; the round is played when it
+  /// shows, the user's match through `ui`. Returns when the screen is closed.
+  void Show(GameUi& ui);
+
+  QString Heading() const;
+  LinkLabel* LeagueSwitch() const { return leagueSwitch_; }
+  const ScoreLines& Lines() const { return *lines_; }
+  /// The league whose scores are listed: 1 top league, 2 first league.
+  int ShownLeague() const { return shownLeague_; }
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void OnCloseButton() override;
+
+ private:
+  void ShowLeague();
+  void SwitchLeague();
+
+  GameState& game_;                    ///< the game the round is played in
+  GameUi* ui_ = nullptr;               ///< the screens of the week being played
+  RoundMatches matches_{};             ///< the round's matches of both leagues
+  int shownLeague_ = 1;                ///< the league listed: 1 or 2
+  QLabel* heading_;                    ///< "Игры N тура:"
+  LinkLabel* leagueSwitch_;            ///< the link to the other league's scores
+  std::unique_ptr<ScoreLines> lines_;  ///< the 8 scores of the shown league
+};
+
+}  // namespace turvel

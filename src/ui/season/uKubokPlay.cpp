@@ -1,0 +1,57 @@
+#include "season/uKubokPlay.h"
+
+#include <QLabel>
+
+#include "data/LeagueData.h"
+#include "media/SoundInterface.h"
+#include "season/Cup.h"
+#include "season/RoundScreenTexts.h"
+#include "widgets/InertFocus.h"
+#include "widgets/ScreenText.h"
+
+namespace turvel {
+namespace {
+
+constexpr int kMostTies = 16;  // the 1/16 finals, the longest stage
+
+}  // namespace
+
+TfmKubokPlay::TfmKubokPlay(GameState& game, SoundInterface& sound, QWidget* parent)
+    : GameScreen(sound, parent), game_(game) {
+  setWindowTitle(QStringLiteral("Кубок России"));
+  caption_ = AddText(this, QString(), Qt::yellow, 22, {20, 16, 573, 32});
+  auto* inert = new InertFocus(this);
+  lines_ = std::make_unique<ScoreLines>(this, inert, 20, 64, 250, kMostTies);
+}
+
+TfmKubokPlay::~TfmKubokPlay() = default;
+
+void TfmKubokPlay::Show(GameUi& ui) {
+  ui_ = &ui;
+  exec();
+}
+
+void TfmKubokPlay::showEvent(QShowEvent* event) {
+  GameScreen::showEvent(event);
+  const CupStage& stage = PlayCupRound(game_, *ui_);
+  // No tune has this name: asking for it silences whatever played.
+  Sound().PlayMusic(QStringLiteral("MPLAY"));
+  caption_->setText(QString::fromStdString(CupRoundCaption(stage.Code)));
+  std::vector<ScoreLine> lines;
+  for (int t = stage.FirstTie; t <= stage.LastTie; ++t) {
+    const CupTie& tie = game_.CupTies[t];
+    lines.push_back({QString::fromStdString(SlotClubName(game_, tie.TeamA)),
+                     QString::fromStdString(SlotClubName(game_, tie.TeamB)), tie.GoalsA, tie.GoalsB});
+  }
+  lines_->Show(lines);
+}
+
+void TfmKubokPlay::OnCloseButton() {
+  Sound().StopMusic();
+  Sound().PlaySound(QStringLiteral("Click"));
+  done(QDialog::Accepted);
+}
+
+QString TfmKubokPlay::Caption() const { return caption_->text(); }
+
+}  // namespace turvel

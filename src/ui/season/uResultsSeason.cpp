@@ -1,0 +1,94 @@
+#include "season/uResultsSeason.h"
+
+#include <QLabel>
+#include <QTimer>
+
+#include "data/LeagueData.h"
+#include "media/SoundInterface.h"
+#include "widgets/GameColors.h"
+#include "widgets/ScreenText.h"
+
+namespace turvel {
+namespace {
+
+constexpr int kLeftColumn = 20;    // x of the top league's half
+constexpr int kRightColumn = 316;  // x of the first league's half
+constexpr int kHalfWidth = 277;    // width of each half
+constexpr int kNameHeight = 20;    // height of a club's line
+
+/// A white line for a club name, left-aligned in its half.
+QLabel* AddName(QWidget* screen, int x, int y) {
+  QLabel* name = AddText(screen, QString(), kListText, 14, {x, y, kHalfWidth, kNameHeight});
+  name->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  return name;
+}
+
+/// A yellow sub-heading, left-aligned in its half.
+void AddSubHeading(QWidget* screen, const QString& text, int x, int y) {
+  AddText(screen, text, Qt::yellow, 15, {x, y, kHalfWidth, kNameHeight})->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+}  // namespace
+
+TfmResultsSeason::TfmResultsSeason(GameState& game, SoundInterface& sound, QWidget* parent)
+    : GameScreen(sound, parent), game_(game) {
+  setWindowTitle(QStringLiteral("Итоги сезона"));
+  AddText(this, QStringLiteral("Сезон закончен"), kCommandLime, 26, {20, 10, 573, 36});
+  AddText(this, QStringLiteral("Высшая лига"), kLinkRed, 18, {kLeftColumn, 54, kHalfWidth, 26});
+  AddText(this, QStringLiteral("Первая лига"), kLinkRed, 18, {kRightColumn, 54, kHalfWidth, 26});
+  for (int x : {kLeftColumn, kRightColumn}) AddSubHeading(this, QStringLiteral("Лидеры"), x, 86);
+  leaders_ = {AddName(this, kLeftColumn, 108), AddName(this, kLeftColumn, 128), AddName(this, kLeftColumn, 148),
+              AddName(this, kRightColumn, 108), AddName(this, kRightColumn, 128)};
+  for (int x : {kLeftColumn, kRightColumn}) AddSubHeading(this, QStringLiteral("Аутсайдеры"), x, 178);
+  outsiders_ = {AddName(this, kLeftColumn, 200), AddName(this, kLeftColumn, 220), AddName(this, kRightColumn, 200)};
+  AddSubHeading(this, QStringLiteral("Кубок России"), kLeftColumn, 258);
+  cupWinner_ = AddName(this, kLeftColumn, 280);
+  newSeason_ = AddLink(QStringLiteral("Начать новый сезон"), kLeftColumn, 380);
+  QFont bold = newSeason_->font();
+  bold.setPixelSize(18);
+  bold.setBold(true);
+  newSeason_->setFont(bold);
+  newSeason_->adjustSize();
+  connect(newSeason_, &LinkLabel::Pressed, this, &TfmResultsSeason::StartSeason);
+}
+
+void TfmResultsSeason::Show(GameUi& ui) {
+  ui_ = &ui;
+  exec();
+  Sound().StopMusic();
+  SeasonEndClosed(game_, view_);
+}
+
+void TfmResultsSeason::showEvent(QShowEvent* event) {
+  GameScreen::showEvent(event);
+  view_ = ShowSeasonEnd(game_);
+  newSeason_->setVisible(view_.NewSeasonOffered);
+  const auto name = [this](int slot) { return QString::fromStdString(SlotClubName(game_, slot)); };
+  for (std::size_t i = 0; i < leaders_.size(); ++i) leaders_[i]->setText(name(view_.Leaders[i]));
+  for (std::size_t i = 0; i < outsiders_.size(); ++i) outsiders_[i]->setText(name(view_.Outsiders[i]));
+  cupWinner_->setText(name(view_.CupWinner));
+  // The announcements come once per opening, when the screen is up, not each
+  // time it becomes active again after a message screen closed over it.
+  QTimer::singleShot(0, this, &TfmResultsSeason::Activate);
+}
+
+void TfmResultsSeason::Activate() {
+  ActivateSeasonEnd(game_, *ui_);
+  Sound().PlayMusic(QStringLiteral("MSHOW"));
+}
+
+void TfmResultsSeason::StartSeason() {
+  Sound().PlaySound(QStringLiteral("Click"));
+  StartNewSeason(game_);
+  done(QDialog::Accepted);
+}
+
+void TfmResultsSeason::OnCloseButton() {
+  Sound().PlaySound(QStringLiteral("Click"));
+  CloseSeasonEndByButton(game_);
+  done(QDialog::Accepted);
+}
+
+QString TfmResultsSeason::CupWinner() const { return cupWinner_->text(); }
+
+}  // namespace turvel

@@ -1,0 +1,288 @@
+// The round-results, cup round and season-end screens: what they list for a
+// known game, and that a week played through them leaves the game exactly as
+// the same week played without windows.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+#include <cstring>
+
+#include "FakeSound.h"
+#include "ModalDriver.h"
+#include "StateFixtures.h"
+#include "data/LeagueData.h"
+#include "season/Cup.h"
+#include "season/QtGameUi.h"
+#include "season/Autopilot.h"
+#include "season/RoundDriver.h"
+#include "season/uError.h"
+#include "season/uGamePlay.h"
+#include "season/uKubokPlay.h"
+#include "season/uResultsSeason.h"
+#include "widgets/ColorButton.h"
+#include "widgets/GameColors.h"
+
+namespace turvel {
+namespace {
+
+constexpr int kUserSlot = 20;  // a first-league club
+constexpr std::uint64_t kSeed = 11;
+
+bool SameGame(const GameState& a, const GameState& b) { return std::memcmp(&a, &b, sizeof(GameState)) == 0; }
+
+QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
+
+/// Plays weeks without windows until `round` is the current round, the user's
+/// club managed by the autopilot so that no week is refused.
+void PlayHeadlessUntil(GameState& state, int round) {
+  HeadlessUi ui(state);
+  while (state.CurrentRound < round) {
+    PrepareUserClub(state);
+    PlayNextRound(state, ui);
+  }
+}
+
+/// Closes every message screen that opens while it lives, as a player reading them would.
+class MessageCloser {
+ public:
+  MessageCloser() {
+    QObject::connect(&timer_, &QTimer::timeout, [] {
+      if (auto* message = qobject_cast<TfmError*>(QApplication::activeModalWidget()); message && message->isVisible()) {
+        QTest::mouseClick(message->CloseButton(), Qt::LeftButton);
+      }
+    });
+    timer_.start(5);
+  }
+
+ private:
+  QTimer timer_;  ///< looks for an open message screen
+};
+
+/// The game's screens over one state, as the main menu owns them.
+struct Screens {
+  explicit Screens(GameState& game)
+      : message(game, sound), roundResults(game, sound), cupRound(game, sound), seasonEnd(game, sound) {}
+  SeasonScreens All() { return {message, roundResults, cupRound, seasonEnd}; }
+
+  FakeSound sound;
+  TfmError message;
+  TfmGamePlay roundResults;
+  TfmKubokPlay cupRound;
+  TfmResultsSeason seasonEnd;
+};
+
+TEST(RoundResultsScreen, ListsBothLeaguesAndClosingPlaysTheWeekAsWithoutWindows) {
+  auto headless = NewGameState(kUserSlot, kSeed);
+  HeadlessUi headlessUi(*headless);
+  ASSERT_EQ(PlayNextRound(*headless, headlessUi), WeekOutcome::kPlayed);
+  const RoundMatches expected = headlessUi.LastRound;
+
+  auto game = NewGameState(kUserSlot, kSeed);
+  Screens screens(*game);
+  QtGameUi ui(*game, screens.sound, screens.All());
+  bool shown = false;
+  WhenShown<TfmGamePlay>([&](TfmGamePlay& screen) {
+    shown = true;
+    EXPECT_EQ(screen.windowTitle(), QStringLiteral("Игры текущего тура"));
+    EXPECT_EQ(screen.Heading(), QStringLiteral("Игры 1 тура:"));
+    const auto checkLeague = [&](int league) {
+      ASSERT_EQ(screen.Lines().RowCount(), kMatchesPerLeagueRound);
+      for (int i = 1; i <= kMatchesPerLeagueRound; ++i) {
+        const RoundMatch& m = expected[league][i];
+        EXPECT_EQ(screen.Lines().Row(i - 1),
+                  QStringList({Text(SlotShortName(*game, m.Home)), "-", Text(SlotShortName(*game, m.Away)),
+                               QString::number(m.HomeGoals), "-", QString::number(m.AwayGoals)}));
+      }
+    };
+    // The user's league first: slot 20 plays in the first league.
+    EXPECT_EQ(screen.ShownLeague(), 2);
+    EXPECT_EQ(screen.LeagueSwitch()->text(), QStringLiteral("Перейти к результатам игр в Высшей лиге"));
+    checkLeague(2);
+    EXPECT_EQ(game->CurrentRound, 1);  // the round advances only on closing
+
+    screens.sound.Calls.clear();
+    QTest::mousePress(screen.LeagueSwitch(), Qt::LeftButton);
+    EXPECT_EQ(screen.ShownLeague(), 1);
+    EXPECT_EQ(screen.LeagueSwitch()->text(), QStringLiteral("Перейти к результатам игр в Первой лиге"));
+    EXPECT_EQ(screens.sound.Calls, QStringList({"PlaySound Inverse"}));
+    checkLeague(1);
+    QTest::mousePress(screen.LeagueSwitch(), Qt::LeftButton);
+    EXPECT_EQ(screen.ShownLeague(), 2);
+
+    QTest::mouseMove(screen.LeagueSwitch());
+    EXPECT_EQ(screen.LeagueSwitch()->TextColor(), kLinkRed);
+    QTest::mouseMove(&screen, {300, 380});
+    EXPECT_EQ(screen.LeagueSwitch()->TextColor(), kLinkBlue);
+
+    screens.sound.Calls.clear();
+    QTest::mouseClick(screen.CloseButton(), Qt::LeftButton);
+    EXPECT_EQ(screens.sound.Calls.mid(0, 2), QStringList({"StopMusic", "PlaySound Click"}));
+  });
+  MessageCloser closer;
+  EXPECT_EQ(PlayNextRound(*game, ui), WeekOutcome::kPlayed);
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(game->CurrentRound, 2);
+  EXPECT_TRUE(SameGame(*game, *headless));
+}
+
+TEST(RoundResultsScreen, EscapeClosesItLikeTheCloseButton) {
+  auto headless = NewGameState(kUserSlot, kSeed);
+  HeadlessUi headlessUi(*headless);
+  PlayNextRound(*headless, headlessUi);
+
+  auto game = NewGameState(kUserSlot, kSeed);
+  Screens screens(*game);
+  QtGameUi ui(*game, screens.sound, screens.All());
+  WhenShown<TfmGamePlay>([](TfmGamePlay& screen) { QTest::keyClick(&screen, Qt::Key_Escape); });
+  MessageCloser closer;
+  PlayNextRound(*game, ui);
+  EXPECT_TRUE(SameGame(*game, *headless));
+}
+
+TEST(CupRoundScreen, ListsTheStagePlayedAndTheWeekEndsAsWithoutWindows) {
+  auto headless = NewGameState(kUserSlot, kSeed);
+  PlayHeadlessUntil(*headless, 6);
+  HeadlessUi headlessUi(*headless);
+  PlayNextRound(*headless, headlessUi);
+
+  auto game = NewGameState(kUserSlot, kSeed);
+  PlayHeadlessUntil(*game, 6);
+  Screens screens(*game);
+  QtGameUi ui(*game, screens.sound, screens.All());
+  bool cupShown = false;
+  bool roundShown = false;
+  WhenShown<TfmKubokPlay>([&](TfmKubokPlay& screen) {
+    cupShown = true;
+    EXPECT_EQ(screen.Caption(), QStringLiteral("Кубок России: 1/16 финала"));
+    ASSERT_EQ(screen.Lines().RowCount(), 16);
+    for (int t = 1; t <= 16; ++t) {
+      const CupTie& tie = headless->CupTies[t];
+      EXPECT_EQ(screen.Lines().Row(t - 1),
+                QStringList({Text(SlotClubName(*game, tie.TeamA)), "-", Text(SlotClubName(*game, tie.TeamB)),
+                             QString::number(tie.GoalsA), "-", QString::number(tie.GoalsB)}));
+      EXPECT_NE(tie.GoalsA, tie.GoalsB);
+    }
+    EXPECT_TRUE(screens.sound.Calls.contains("PlayMusic MPLAY"));
+    EXPECT_EQ(game->CupTies[17].TeamA, headless->CupTies[17].TeamA);  // the 1/8 finals are drawn
+    screens.sound.Calls.clear();
+    QTest::mouseClick(screen.CloseButton(), Qt::LeftButton);
+    EXPECT_EQ(screens.sound.Calls, QStringList({"StopMusic", "PlaySound Click"}));
+    // The league round's screen follows on the same day.
+    WhenShown<TfmGamePlay>([&](TfmGamePlay& round) {
+      roundShown = true;
+      EXPECT_EQ(round.Heading(), QStringLiteral("Игры 6 тура:"));
+      QTest::keyClick(&round, Qt::Key_Escape);
+    });
+  });
+  MessageCloser closer;
+  PlayNextRound(*game, ui);
+  EXPECT_TRUE(cupShown);
+  EXPECT_TRUE(roundShown);
+  EXPECT_TRUE(SameGame(*game, *headless));
+}
+
+/// A game whose 30 rounds are played, shared by the season-end cases.
+class SeasonEndScreen : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    finished_ = NewGameState(kUserSlot, kSeed).release();
+    PlayHeadlessUntil(*finished_, kRoundsPerSeason + 1);
+  }
+  static void TearDownTestSuite() { delete finished_; }
+
+  /// The finished game with the user's club moved to standing `position`
+  /// and the season year set.
+  static std::unique_ptr<GameState> FinishedAt(int position, int year) {
+    auto state = std::make_unique<GameState>(*finished_);
+    const int from = StandingPosition(*state, state->UserTeam);
+    std::swap(state->StandingOrder[from], state->StandingOrder[position]);
+    state->SeasonYear = year;
+    return state;
+  }
+
+  static GameState* finished_;  ///< after round 30 of the first season
+};
+GameState* SeasonEndScreen::finished_ = nullptr;
+
+TEST_F(SeasonEndScreen, ShowsLeadersOutsidersAndCupWinner) {
+  auto game = FinishedAt(8, kFirstSeasonYear);
+  Screens screens(*game);
+  HeadlessUi messages(*game);
+  WhenShown<TfmResultsSeason>([&](TfmResultsSeason& screen) {
+    EXPECT_EQ(screen.windowTitle(), QStringLiteral("Итоги сезона"));
+    const int leaders[] = {1, 2, 3, 17, 18};
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(screen.Leader(i), Text(SlotClubName(*game, game->StandingOrder[leaders[i]])));
+    const int outsiders[] = {15, 16, 32};
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_EQ(screen.Outsider(i), Text(SlotClubName(*game, game->StandingOrder[outsiders[i]])));
+    }
+    EXPECT_EQ(screen.CupWinner(), Text(SlotClubName(*game, CupTieWinner(game->CupTies[kCupTieCount]))));
+    EXPECT_EQ(screen.NewSeasonLink()->text(), QStringLiteral("Начать новый сезон"));
+    QTest::mouseClick(screen.CloseButton(), Qt::LeftButton);
+  });
+  screens.seasonEnd.Show(messages);
+}
+
+TEST_F(SeasonEndScreen, EachWayOutChangesTheGameAsWithoutWindows) {
+  enum class Way { kLink, kCloseButton, kEscape };
+  struct Case {
+    const char* name;
+    int position;         // the user's final standing
+    int year;             // the season that ended
+    Way way;              // how the screen is left
+    bool linkShown;       // "Начать новый сезон" offered
+    std::vector<int> messages;  // announcements, in order
+  } cases[] = {
+      {"mid-table, new season", 8, kFirstSeasonYear, Way::kLink, true, {}},
+      {"champion, new season", 1, kFirstSeasonYear, Way::kLink, true, {104}},
+      {"mid-table, closed: nothing changes", 8, kFirstSeasonYear, Way::kCloseButton, true, {}},
+      {"last of the first league: fired", 32, kFirstSeasonYear, Way::kCloseButton, false, {105}},
+      {"champion of the last season: game over", 1, kLastSeasonYear, Way::kEscape, false, {104, 109}},
+      {"last of the first league in the last season", 32, kLastSeasonYear, Way::kCloseButton, false, {105}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto expected = FinishedAt(c.position, c.year);
+    HeadlessUi headlessUi(*expected);
+    SetFixedSeed(kSeed);
+    headlessUi.StartsNewSeason = c.way == Way::kLink;
+    EXPECT_EQ(PlayNextRound(*expected, headlessUi), WeekOutcome::kSeasonEndShown);
+
+    auto game = FinishedAt(c.position, c.year);
+    const auto before = std::make_unique<GameState>(*game);
+    Screens screens(*game);
+    HeadlessUi messages(*game);
+    WhenShown<TfmResultsSeason>([&](TfmResultsSeason& screen) {
+      QTest::qWait(20);  // the announcements follow the screen's first paint
+      EXPECT_EQ(screen.NewSeasonLink()->isVisibleTo(&screen), c.linkShown);
+      EXPECT_EQ(screens.sound.Calls, QStringList({"PlayMusic MSHOW"}));  // after the announcements
+      std::vector<int> shown;
+      for (const ShownMessage& m : messages.Messages) shown.push_back(m.Code);
+      EXPECT_EQ(shown, c.messages);
+      screens.sound.Calls.clear();
+      switch (c.way) {
+        case Way::kLink: QTest::mousePress(screen.NewSeasonLink(), Qt::LeftButton); break;
+        case Way::kCloseButton: QTest::mouseClick(screen.CloseButton(), Qt::LeftButton); break;
+        case Way::kEscape: QTest::keyClick(&screen, Qt::Key_Escape); break;
+      }
+    });
+    SetFixedSeed(kSeed);
+    screens.seasonEnd.Show(messages);
+    EXPECT_EQ(screens.sound.Calls, QStringList({"PlaySound Click", "StopMusic"}));
+    EXPECT_TRUE(SameGame(*game, *expected));
+    if (c.way == Way::kLink) {
+      EXPECT_EQ(game->SeasonYear, c.year + 1);
+      EXPECT_EQ(game->CurrentRound, 1);
+    } else if (c.linkShown) {
+      EXPECT_TRUE(SameGame(*game, *before));
+    } else {  // a new game with the default club
+      EXPECT_EQ(game->UserTeam, kDefaultUserTeam);
+      EXPECT_EQ(game->SeasonYear, kFirstSeasonYear);
+      EXPECT_EQ(game->CurrentRound, 1);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace turvel
