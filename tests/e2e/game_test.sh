@@ -69,12 +69,13 @@ area_has_colour() {
   convert "$out/shot.png" -crop "$3x$4+$1+$2" -format %c histogram:info:- | grep -qi "#$5"
 }
 
-# close_messages: closes any message screens a week raised (Escape closes them).
+# close_messages: closes any message screens a week raised with their "X",
+# as a player would (a key sent to a window that is closing lands elsewhere).
 close_messages() {
   for _ in $(seq 30); do
     local id
     id=$(xdotool search --onlyvisible --name '^Ошибка$' 2>/dev/null | head -n 1)
-    if [ -n "$id" ]; then xdotool key --window "$id" Escape; fi
+    if [ -n "$id" ]; then click_at "$id" 583 392; fi
     sleep 0.1
   done
 }
