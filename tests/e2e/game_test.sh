@@ -70,7 +70,8 @@ area_has_colour() {
 }
 
 # close_week_screens: closes the round-results screen and any message screens
-# a week raised (Escape closes them); true when the round-results screen was seen.
+# a week raised with their "X", as a player would (a key sent to a window that
+# is closing lands elsewhere); true when the round-results screen was seen.
 close_week_screens() {
   local round_seen=1
   for _ in $(seq 30); do
@@ -81,7 +82,7 @@ close_week_screens() {
         round_seen=0
         import -window root "$out/round_results.png"
       fi
-      xdotool key --window "$id" Escape
+      click_at "$id" 583 392
     fi
     sleep 0.1
   done
@@ -136,6 +137,8 @@ if [ -n "${menu:-}" ]; then
     fi
     click_at "$options" 583 392
     sleep 0.3
+  else
+    fail "options screen shown after the week"
   fi
 fi
 

@@ -30,16 +30,13 @@ TfmGamePlay::TfmGamePlay(GameState& game, SoundInterface& sound, QWidget* parent
 TfmGamePlay::~TfmGamePlay() = default;
 
 void TfmGamePlay::Show(GameUi& ui) {
-  ui_ = &ui;
   shownLeague_ = LeagueOfSlot(game_.UserTeam);
-  exec();
-}
-
-void TfmGamePlay::showEvent(QShowEvent* event) {
-  GameScreen::showEvent(event);
-  matches_ = PlayLeagueRound(game_, *ui_);
+  // The round is played as the screen opens; the user's match window comes
+  // first, so it runs before this window is up rather than inside its showing.
+  matches_ = PlayLeagueRound(game_, ui);
   heading_->setText(QString::fromStdString(RoundResultsHeading(game_.CurrentRound)));
   ShowLeague();
+  exec();
 }
 
 void TfmGamePlay::ShowLeague() {

@@ -32,7 +32,6 @@ class TfmGamePlay : public GameScreen {
   int ShownLeague() const { return shownLeague_; }
 
  protected:
-  void showEvent(QShowEvent* event) override;
   void OnCloseButton() override;
 
  private:
@@ -40,7 +39,6 @@ class TfmGamePlay : public GameScreen {
   void SwitchLeague();
 
   GameState& game_;                    ///< the game the round is played in
-  GameUi* ui_ = nullptr;               ///< the screens of the week being played
   RoundMatches matches_{};             ///< the round's matches of both leagues
   int shownLeague_ = 1;                ///< the league listed: 1 or 2
   QLabel* heading_;                    ///< "Игры N тура:"

@@ -27,13 +27,9 @@ TfmKubokPlay::TfmKubokPlay(GameState& game, SoundInterface& sound, QWidget* pare
 TfmKubokPlay::~TfmKubokPlay() = default;
 
 void TfmKubokPlay::Show(GameUi& ui) {
-  ui_ = &ui;
-  exec();
-}
-
-void TfmKubokPlay::showEvent(QShowEvent* event) {
-  GameScreen::showEvent(event);
-  const CupStage& stage = PlayCupRound(game_, *ui_);
+  // The stage is played as the screen opens; the user's tie in the match
+  // window comes first, so it runs before this window is up.
+  const CupStage& stage = PlayCupRound(game_, ui);
   // No tune has this name: asking for it silences whatever played.
   Sound().PlayMusic(QStringLiteral("MPLAY"));
   caption_->setText(QString::fromStdString(CupRoundCaption(stage.Code)));
@@ -44,6 +40,7 @@ void TfmKubokPlay::showEvent(QShowEvent* event) {
                      QString::fromStdString(SlotClubName(game_, tie.TeamB)), tie.GoalsA, tie.GoalsB});
   }
   lines_->Show(lines);
+  exec();
 }
 
 void TfmKubokPlay::OnCloseButton() {

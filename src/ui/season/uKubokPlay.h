@@ -28,12 +28,10 @@ class TfmKubokPlay : public GameScreen {
   const ScoreLines& Lines() const { return *lines_; }
 
  protected:
-  void showEvent(QShowEvent* event) override;
   void OnCloseButton() override;
 
  private:
   GameState& game_;                    ///< the game the stage is played in
-  GameUi* ui_ = nullptr;               ///< the screens of the week being played
   QLabel* caption_;                    ///< "Кубок России: " and the stage, in yellow
   std::unique_ptr<ScoreLines> lines_;  ///< one line per tie of the stage
 };
