@@ -1,7 +1,7 @@
 // Shows the game's screens one after the other and saves a screenshot of each:
 // the about box, a sample framed screen, the options screen, the save screen
 // with a saved game listed, and the message screen for an error and for the
-// championship.
+// championship, and the live match window at minute 30.
 //   turvel_screenshots OUTPUT_DIR   (run under a real display such as Xvfb)
 #include <QApplication>
 #include <QDir>
@@ -14,7 +14,10 @@
 #include "FakeSound.h"
 #include "data/NewGame.h"
 #include "data/SaveSlots.h"
+#include "data/Random.h"
 #include "data/uSaveLoad.h"
+#include "match/LiveHandOff.h"
+#include "match/uVisual2.h"
 #include "season/uError.h"
 #include "shell/uOptions.h"
 #include "shell/uTurvel.h"
@@ -66,6 +69,35 @@ void FillSample(turvel::GameScreen& screen) {
   screen.AddCommandButton(QStringLiteral("Продажа"), {440, 375, 100, 35});
 }
 
+/// The match window with its timers fired by the tool, 20 steps to a clock
+/// second, and announcements left out so the match runs without pauses.
+class DrivenMatchWindow final : public turvel::TfmVisual2 {
+ public:
+  using TfmVisual2::TfmVisual2;
+  void SetTimer(turvel::MatchTimer, bool) override {}
+  void ShowPopup(std::string_view) override {}
+};
+
+/// Plays a league match in the window to minute 30 and saves a screenshot.
+bool ShootMatch(turvel::GameState& game, turvel::SoundInterface& sound, turvel::TfmError& messages,
+                const QString& file) {
+  auto match = std::make_unique<turvel::MatchState>();
+  DrivenMatchWindow window(game, *match, sound, messages);
+  turvel::SetFixedSeed(7);
+  const turvel::LiveFixture fixture{.HomeSlot = 20, .AwaySlot = 21, .QuickGoalsA = 1, .QuickGoalsB = 1};
+  window.SetSubstitutionLists(turvel::OpenLiveMatch(game, *match, fixture, window));
+  window.show();
+  if (!QTest::qWaitForWindowExposed(&window)) return false;
+  while (match->Minute < 30) {
+    for (int step = 0; step < 20; ++step) window.OnStepTimer();
+    if (match->PlayPhase != turvel::kPhaseWalkOn) window.OnClockTimer();
+  }
+  QTest::qWait(600);
+  const bool saved = QGuiApplication::primaryScreen()->grabWindow(0).save(file);
+  std::printf("%s %s\n", qPrintable(file), saved ? "saved" : "NOT saved");
+  return saved;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -97,5 +129,10 @@ int main(int argc, char** argv) {
   ok = ok && Shoot(message, out.filePath("message_error.png"));
   message.SetMessageCode(104);
   ok = ok && Shoot(message, out.filePath("message_champion.png"));
+  static turvel::GameState season{};
+  season.UserTeam = 20;
+  turvel::SetFixedSeed(5);
+  turvel::NewGame(season);
+  ok = ok && ShootMatch(season, sound, message, out.filePath("match.png"));
   return ok ? 0 : 1;
 }
