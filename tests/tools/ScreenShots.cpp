@@ -1,8 +1,9 @@
 // Shows the game's screens one after the other and saves a screenshot of each:
 // the about box, a sample framed screen, the options screen, the save screen
 // with a saved game listed, the message screen for an error and for the
-// championship, and the round-results, cup round and season-end screens of a
-// game played without windows up to their day.
+// championship, the round-results, cup round and season-end screens of a
+// game played without windows up to their day, and the live match window at
+// minute 30.
 //   turvel_screenshots OUTPUT_DIR   (run under a real display such as Xvfb)
 #include <QApplication>
 #include <QDir>
@@ -19,8 +20,10 @@
 #include "data/Random.h"
 #include "data/SaveSlots.h"
 #include "data/uSaveLoad.h"
-#include "season/HeadlessUi.h"
+#include "match/LiveHandOff.h"
+#include "match/uVisual2.h"
 #include "season/Autopilot.h"
+#include "season/HeadlessUi.h"
 #include "season/RoundDriver.h"
 #include "season/uError.h"
 #include "season/uGamePlay.h"
@@ -99,6 +102,35 @@ void FillSample(turvel::GameScreen& screen) {
   screen.AddCommandButton(QStringLiteral("Продажа"), {440, 375, 100, 35});
 }
 
+/// The match window with its timers fired by the tool, 20 steps to a clock
+/// second, and announcements left out so the match runs without pauses.
+class DrivenMatchWindow final : public turvel::TfmVisual2 {
+ public:
+  using TfmVisual2::TfmVisual2;
+  void SetTimer(turvel::MatchTimer, bool) override {}
+  void ShowPopup(std::string_view) override {}
+};
+
+/// Plays a league match in the window to minute 30 and saves a screenshot.
+bool ShootMatch(turvel::GameState& game, turvel::SoundInterface& sound, turvel::TfmError& messages,
+                const QString& file) {
+  auto match = std::make_unique<turvel::MatchState>();
+  DrivenMatchWindow window(game, *match, sound, messages);
+  turvel::SetFixedSeed(7);
+  const turvel::LiveFixture fixture{.HomeSlot = 20, .AwaySlot = 21, .QuickGoalsA = 1, .QuickGoalsB = 1};
+  window.SetSubstitutionLists(turvel::OpenLiveMatch(game, *match, fixture, window));
+  window.show();
+  if (!QTest::qWaitForWindowExposed(&window)) return false;
+  while (match->Minute < 30) {
+    for (int step = 0; step < 20; ++step) window.OnStepTimer();
+    if (match->PlayPhase != turvel::kPhaseWalkOn) window.OnClockTimer();
+  }
+  QTest::qWait(600);
+  const bool saved = QGuiApplication::primaryScreen()->grabWindow(0).save(file);
+  std::printf("%s %s\n", qPrintable(file), saved ? "saved" : "NOT saved");
+  return saved;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -145,5 +177,12 @@ int main(int argc, char** argv) {
   PlayUntil(season, turvel::kRoundsPerSeason + 1);
   turvel::TfmResultsSeason seasonEnd(season, sound);
   ok = ok && ShootModal(seasonEnd, out.filePath("season_end.png"), [&] { seasonEnd.Show(headless); });
+
+  // The live match window at minute 30 of a new game.
+  static turvel::GameState matchGame{};
+  matchGame.UserTeam = 20;
+  turvel::SetFixedSeed(5);
+  turvel::NewGame(matchGame);
+  ok = ok && ShootMatch(matchGame, sound, message, out.filePath("match.png"));
   return ok ? 0 : 1;
 }

@@ -57,7 +57,7 @@ FinanceReport CreateFinance(const GameState& state);
 template <std::size_t Count>
 std::array<Rgb, Count> LinkColours(int hovered) {
   std::array<Rgb, Count> colours{};
-  for (std::size_t k = 0; k < Count; ++k) colours[k] = static_cast<int>(k) + 1 == hovered ? kLinkRed : kLinkBlue;
+  for (std::size_t k = 0; k < Count; ++k) colours[k] = static_cast<int>(k) + 1 == hovered ? kRgbLinkRed : kRgbLinkBlue;
   return colours;
 }
 

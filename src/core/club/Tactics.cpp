@@ -23,7 +23,7 @@ std::optional<Formation> FormationFigures(int tacticCode) {
 
 std::array<Rgb, kTacticCount> TacticLabelColours(int tacticCode) {
   std::array<Rgb, kTacticCount> colours{};
-  for (int k = 0; k < kTacticCount; ++k) colours[static_cast<std::size_t>(k)] = k == tacticCode ? kLinkRed : kLinkBlue;
+  for (int k = 0; k < kTacticCount; ++k) colours[static_cast<std::size_t>(k)] = k == tacticCode ? kRgbLinkRed : kRgbLinkBlue;
   return colours;
 }
 

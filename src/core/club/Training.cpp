@@ -23,14 +23,14 @@ TrainingOptions PrintTrain(const GameState& state, int playerId) {
   const int focus = state.TrainingFocus[playerId];
   for (int k = 0; k < kTrainingKinds; ++k) {
     options[static_cast<std::size_t>(k)] = {kTrainingLabels[static_cast<std::size_t>(k)],
-                                            k == focus ? kLinkRed : kLinkBlue};
+                                            k == focus ? kRgbLinkRed : kRgbLinkBlue};
   }
   return options;
 }
 
 TrainingOptions EmptyTrainingOptions() {
   TrainingOptions options{};
-  for (auto& option : options) option = {{}, kLinkBlue};
+  for (auto& option : options) option = {{}, kRgbLinkBlue};
   return options;
 }
 

@@ -15,8 +15,8 @@ struct Rgb {
   friend bool operator==(const Rgb&, const Rgb&) = default;
 };
 
-constexpr Rgb kLinkBlue{0, 0, 255};    ///< a link at rest
-constexpr Rgb kLinkRed{255, 0, 0};     ///< the link under the mouse, or the chosen option
+constexpr Rgb kRgbLinkBlue{0, 0, 255};    ///< a link at rest
+constexpr Rgb kRgbLinkRed{255, 0, 0};     ///< the link under the mouse, or the chosen option
 constexpr Rgb kTextWhite{255, 255, 255};
 constexpr Rgb kTextLime{0, 255, 0};
 constexpr Rgb kTextYellow{255, 255, 0};

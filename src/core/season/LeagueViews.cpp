@@ -44,9 +44,9 @@ int StandingPositionOfRow(int league, int row) { return SlotOfPlace(league, row)
 LeagueTableColours LeagueTableColoursFor(int hoveredRow, bool overResultsLink) {
   LeagueTableColours colours{};
   for (int n = 1; n <= kLeagueSize; ++n) {
-    colours.Names[static_cast<std::size_t>(n - 1)] = n == hoveredRow ? kLinkBlue : kTextWhite;
+    colours.Names[static_cast<std::size_t>(n - 1)] = n == hoveredRow ? kRgbLinkBlue : kTextWhite;
   }
-  colours.ResultsLink = overResultsLink ? kLinkRed : kLinkBlue;
+  colours.ResultsLink = overResultsLink ? kRgbLinkRed : kRgbLinkBlue;
   return colours;
 }
 

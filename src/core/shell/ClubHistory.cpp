@@ -98,7 +98,7 @@ ClubHistory ShowClubHistory(GameState& state, int graphItem) {
 std::array<Rgb, kSeasonCount> YearLabelColours(int graphYear) {
   std::array<Rgb, kSeasonCount> colours{};
   for (int i = 1; i <= kSeasonCount; ++i) {
-    colours[static_cast<std::size_t>(i - 1)] = 2000 + i == graphYear ? kLinkBlue : kTextWhite;
+    colours[static_cast<std::size_t>(i - 1)] = 2000 + i == graphYear ? kRgbLinkBlue : kTextWhite;
   }
   return colours;
 }

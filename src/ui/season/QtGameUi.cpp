@@ -1,5 +1,6 @@
 #include "season/QtGameUi.h"
 
+#include "match/PlayUserMatchInWindow.h"
 #include "media/SoundInterface.h"
 #include "season/uError.h"
 #include "season/uGamePlay.h"
@@ -8,8 +9,9 @@
 
 namespace turvel {
 
-QtGameUi::QtGameUi(GameState& state, SoundInterface& sound, const SeasonScreens& screens)
-    : HeadlessUi(state), sound_(sound), screens_(screens) {}
+QtGameUi::QtGameUi(GameState& state, SoundInterface& sound, const SeasonScreens& screens, MatchState& match,
+                   const Switches& switches, QWidget* parent)
+    : HeadlessUi(state), sound_(sound), screens_(screens), match_(match), switches_(switches), parent_(parent) {}
 
 void QtGameUi::PlaySound(std::string_view name) {
   sound_.PlaySound(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
@@ -22,5 +24,12 @@ void QtGameUi::ShowCupRound() { screens_.CupRound.Show(*this); }
 void QtGameUi::ShowRoundResults() { screens_.RoundResults.Show(*this); }
 
 void QtGameUi::ShowSeasonEnd() { screens_.SeasonEnd.Show(*this); }
+
+LiveMatchResult QtGameUi::PlayUserMatch(const UserMatch& match) {
+  const LiveMatchResult result =
+      PlayUserMatchInWindow(state_, match_, match, switches_, sound_, screens_.Message, parent_);
+  sound_.StopMusic();
+  return result;
+}
 
 }  // namespace turvel

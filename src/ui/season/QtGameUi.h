@@ -2,6 +2,9 @@
 #pragma once
 
 #include "season/HeadlessUi.h"
+#include "shell/Switches.h"
+
+class QWidget;
 
 namespace turvel {
 
@@ -10,6 +13,7 @@ class TfmError;
 class TfmGamePlay;
 class TfmKubokPlay;
 class TfmResultsSeason;
+struct MatchState;
 
 /// The windows a week opens, owned by the main menu.
 struct SeasonScreens {
@@ -21,21 +25,27 @@ struct SeasonScreens {
 
 /// Plays a week for the main menu's next-round button: messages, the cup
 /// round, the round results and the season end each open their screen
-/// modally. The user's match keeps its quick score, as with animation off,
-/// until the live match window is wired in.
+/// modally, and the user's match is shown in the live match window.
 class QtGameUi : public HeadlessUi {
  public:
-  QtGameUi(GameState& state, SoundInterface& sound, const SeasonScreens& screens);
+  /// `match` is the program's one live-match state; the match window opens over `parent`.
+  QtGameUi(GameState& state, SoundInterface& sound, const SeasonScreens& screens, MatchState& match,
+           const Switches& switches, QWidget* parent);
 
   void PlaySound(std::string_view name) override;
   void ShowMessage(int messageCode) override;
   void ShowCupRound() override;
   void ShowRoundResults() override;
   void ShowSeasonEnd() override;
+  /// The live match window; afterwards the round screen stops its tune.
+  LiveMatchResult PlayUserMatch(const UserMatch& match) override;
 
  private:
-  SoundInterface& sound_;   ///< effects and music
-  SeasonScreens screens_;   ///< the screens the week opens
+  SoundInterface& sound_;     ///< effects and music
+  SeasonScreens screens_;     ///< the screens the week opens
+  MatchState& match_;         ///< the live match
+  const Switches& switches_;  ///< whether matches are animated
+  QWidget* parent_;           ///< the window the match window opens over
 };
 
 }  // namespace turvel

@@ -10,6 +10,7 @@
 #include "data/NewGame.h"
 #include "data/Settings.h"
 #include "data/uSaveLoad.h"
+#include "match/MatchState.h"
 #include "media/SoundInterface.h"
 #include "season/QtGameUi.h"
 #include "season/RoundDriver.h"
@@ -74,6 +75,7 @@ TfmTurvel::TfmTurvel(GameState& game, Switches& switches, SoundInterface& sound,
   selectTeam_ = new TfmSelectTeam(game_, sound_, this);
   options_ = new TfmOptions(game_, switches_, sound_, *saveLoad_, *about_, *selectTeam_, SettingsPath(folder),
                             [this] { ShowPictureOfGame(); }, this);
+  match_ = std::make_unique<MatchState>();
 
   StartDefaultGame();
   switches_.AnimationOn = 0;
@@ -131,7 +133,7 @@ void TfmTurvel::OnButton(Button button) {
 }
 
 void TfmTurvel::PlayWeek() {
-  QtGameUi ui(game_, sound_, {*error_, *gamePlay_, *kubokPlay_, *resultsSeason_});
+  QtGameUi ui(game_, sound_, {*error_, *gamePlay_, *kubokPlay_, *resultsSeason_}, *match_, switches_, this);
   PlayNextRound(game_, ui);
   // Bankruptcy, firing and the end of the last season start a new game.
   if (game_.SeasonYear == kFirstSeasonYear && game_.CurrentRound == 1) ShowPicture(1);

@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <array>
 #include <filesystem>
+#include <memory>
 
 #include "data/GameState.h"
 #include "shell/Switches.h"
@@ -22,6 +23,7 @@ class TfmResultsSeason;
 class TfmOptions;
 class TfmSaveLoad;
 class TfmSelectTeam;
+struct MatchState;
 
 /// The title of the program: caption of its windows and key of the single-instance check.
 inline const QString kApplicationTitle = QStringLiteral("\"ФК Турвель\"");
@@ -82,6 +84,7 @@ class TfmTurvel : public QDialog {
   TfmSaveLoad* saveLoad_;                              ///< the save/load screen
   TfmSelectTeam* selectTeam_;                          ///< the club choice
   TfmOptions* options_;                                ///< the options screen
+  std::unique_ptr<MatchState> match_;                  ///< the live match, one for the program's run
 };
 
 }  // namespace turvel

@@ -60,9 +60,9 @@ TEST(Finance, BalanceAndReport) {
   EXPECT_EQ(report.Cash, "4321 $");
 
   const auto colours = LinkColours<4>(2);
-  EXPECT_EQ(colours[1], kLinkRed);
-  EXPECT_EQ(colours[0], kLinkBlue);
-  for (const Rgb& c : LinkColours<4>(0)) EXPECT_EQ(c, kLinkBlue);
+  EXPECT_EQ(colours[1], kRgbLinkRed);
+  EXPECT_EQ(colours[0], kRgbLinkBlue);
+  for (const Rgb& c : LinkColours<4>(0)) EXPECT_EQ(c, kRgbLinkBlue);
 }
 
 TEST(Stadium, SeatsAndPitchUpgrades) {

@@ -16,10 +16,10 @@ TEST(Training, OptionsShowTheFocusInRed) {
   const TrainingOptions options = TrainingRowClicked(state, 12);
   for (int k = 0; k < kTrainingKinds; ++k) {
     EXPECT_EQ(options[static_cast<std::size_t>(k)].Text, kTrainingLabels[static_cast<std::size_t>(k)]);
-    EXPECT_EQ(options[static_cast<std::size_t>(k)].Colour, k == 3 ? kLinkRed : kLinkBlue) << k;
+    EXPECT_EQ(options[static_cast<std::size_t>(k)].Colour, k == 3 ? kRgbLinkRed : kRgbLinkBlue) << k;
   }
   state.TrainingFocus[p] = 9;  // outside 0..4: all blue
-  for (const auto& option : PrintTrain(state, p)) EXPECT_EQ(option.Colour, kLinkBlue);
+  for (const auto& option : PrintTrain(state, p)) EXPECT_EQ(option.Colour, kRgbLinkBlue);
   EXPECT_EQ(kTrainingLabels[0], "Нет тренировок");
   EXPECT_EQ(kTrainingLabels[4], "Техника (ведение)");
 }
@@ -40,8 +40,8 @@ TEST(Training, NewTrainNeedsAPlayerOnTheSelectedRow) {
 
   ASSERT_TRUE(NewTrain(state, 0, 0, shown));
   EXPECT_EQ(state.TrainingFocus[p], 0);
-  EXPECT_EQ(shown[0].Colour, kLinkRed);
-  EXPECT_EQ(shown[2].Colour, kLinkBlue);
+  EXPECT_EQ(shown[0].Colour, kRgbLinkRed);
+  EXPECT_EQ(shown[2].Colour, kRgbLinkBlue);
 }
 
 TEST(Tactics, SetTacticAndFormation) {
@@ -65,9 +65,9 @@ TEST(Tactics, SetTacticAndFormation) {
   }
 
   const auto colours = TacticLabelColours(2);
-  EXPECT_EQ(colours[2], kLinkRed);
-  EXPECT_EQ(colours[0], kLinkBlue);
-  for (const Rgb& c : TacticLabelColours(4)) EXPECT_EQ(c, kLinkBlue);
+  EXPECT_EQ(colours[2], kRgbLinkRed);
+  EXPECT_EQ(colours[0], kRgbLinkBlue);
+  for (const Rgb& c : TacticLabelColours(4)) EXPECT_EQ(c, kRgbLinkBlue);
 }
 
 }  // namespace

@@ -92,10 +92,10 @@ TEST(LeagueTable, RowsFollowTheStandingOrder) {
   EXPECT_EQ(StandingPositionOfRow(2, 1), 17);
 
   const auto colours = LeagueTableColoursFor(3, false);
-  EXPECT_EQ(colours.Names[2], kLinkBlue);
+  EXPECT_EQ(colours.Names[2], kRgbLinkBlue);
   EXPECT_EQ(colours.Names[0], kTextWhite);
-  EXPECT_EQ(colours.ResultsLink, kLinkBlue);
-  EXPECT_EQ(LeagueTableColoursFor(0, true).ResultsLink, kLinkRed);
+  EXPECT_EQ(colours.ResultsLink, kRgbLinkBlue);
+  EXPECT_EQ(LeagueTableColoursFor(0, true).ResultsLink, kRgbLinkRed);
 }
 
 TEST(ResultsGrid, SlotOrderAndPlayedCellsOnly) {

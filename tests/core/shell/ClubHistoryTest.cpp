@@ -109,7 +109,7 @@ TEST(ClubHistory, ProvisionalSummaryCases) {
 
 TEST(ClubHistory, YearLabelsHighlightTheHoveredYear) {
   const auto colours = YearLabelColours(2004);
-  EXPECT_EQ(colours[3], kLinkBlue);
+  EXPECT_EQ(colours[3], kRgbLinkBlue);
   EXPECT_EQ(colours[0], kTextWhite);
   for (const Rgb& c : YearLabelColours(0)) EXPECT_EQ(c, kTextWhite);
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <cstring>
@@ -17,6 +18,9 @@
 #include "season/Autopilot.h"
 #include "season/RoundDriver.h"
 #include "season/uError.h"
+#include "match/HeadlessLiveUi.h"
+#include "match/MatchState.h"
+#include "match/uVisual2.h"
 #include "season/uGamePlay.h"
 #include "season/uKubokPlay.h"
 #include "season/uResultsSeason.h"
@@ -59,7 +63,33 @@ class MessageCloser {
   QTimer timer_;  ///< looks for an open message screen
 };
 
-/// The game's screens over one state, as the main menu owns them.
+/// Closes the live match window whenever one opens: with animation off it only
+/// shows the quick score, which the player reads and closes. It closes a window
+/// on the tick after the one that found it, so the window's first step has run
+/// and the close draws nothing a player taking a moment to read would not.
+class MatchWindowCloser {
+ public:
+  MatchWindowCloser() {
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+      auto* window = qobject_cast<TfmVisual2*>(QApplication::activeModalWidget());
+      if (window == nullptr || !window->isVisible()) return;
+      if (window == seen_) {
+        QTest::mouseClick(window->CloseButton(), Qt::LeftButton);
+        seen_ = nullptr;
+      } else {
+        seen_ = window;
+      }
+    });
+    timer_.start(120);
+  }
+
+ private:
+  QTimer timer_;               ///< looks for an open match window
+  QPointer<TfmVisual2> seen_;  ///< the window found on the last tick
+};
+
+/// The game's screens over one state, as the main menu owns them, with
+/// match animation off.
 struct Screens {
   explicit Screens(GameState& game)
       : message(game, sound), roundResults(game, sound), cupRound(game, sound), seasonEnd(game, sound) {}
@@ -70,17 +100,21 @@ struct Screens {
   TfmGamePlay roundResults;
   TfmKubokPlay cupRound;
   TfmResultsSeason seasonEnd;
+  MatchState match;          ///< the live match of the program's run
+  Switches switches;         ///< animation off
+  MatchWindowCloser closer;  ///< the player closes the match window
 };
 
 TEST(RoundResultsScreen, ListsBothLeaguesAndClosingPlaysTheWeekAsWithoutWindows) {
   auto headless = NewGameState(kUserSlot, kSeed);
-  HeadlessUi headlessUi(*headless);
+  HeadlessLiveUi headlessUi(*headless);  // the same hand-off as the window, animation off
+  headlessUi.AnimationOn = false;
   ASSERT_EQ(PlayNextRound(*headless, headlessUi), WeekOutcome::kPlayed);
   const RoundMatches expected = headlessUi.LastRound;
 
   auto game = NewGameState(kUserSlot, kSeed);
   Screens screens(*game);
-  QtGameUi ui(*game, screens.sound, screens.All());
+  QtGameUi ui(*game, screens.sound, screens.All(), screens.match, screens.switches, nullptr);
   bool shown = false;
   WhenShown<TfmGamePlay>([&](TfmGamePlay& screen) {
     shown = true;
@@ -128,12 +162,13 @@ TEST(RoundResultsScreen, ListsBothLeaguesAndClosingPlaysTheWeekAsWithoutWindows)
 
 TEST(RoundResultsScreen, EscapeClosesItLikeTheCloseButton) {
   auto headless = NewGameState(kUserSlot, kSeed);
-  HeadlessUi headlessUi(*headless);
+  HeadlessLiveUi headlessUi(*headless);  // the same hand-off as the window, animation off
+  headlessUi.AnimationOn = false;
   PlayNextRound(*headless, headlessUi);
 
   auto game = NewGameState(kUserSlot, kSeed);
   Screens screens(*game);
-  QtGameUi ui(*game, screens.sound, screens.All());
+  QtGameUi ui(*game, screens.sound, screens.All(), screens.match, screens.switches, nullptr);
   WhenShown<TfmGamePlay>([](TfmGamePlay& screen) { QTest::keyClick(&screen, Qt::Key_Escape); });
   MessageCloser closer;
   PlayNextRound(*game, ui);
@@ -143,13 +178,14 @@ TEST(RoundResultsScreen, EscapeClosesItLikeTheCloseButton) {
 TEST(CupRoundScreen, ListsTheStagePlayedAndTheWeekEndsAsWithoutWindows) {
   auto headless = NewGameState(kUserSlot, kSeed);
   PlayHeadlessUntil(*headless, 6);
-  HeadlessUi headlessUi(*headless);
+  HeadlessLiveUi headlessUi(*headless);  // the same hand-off as the window, animation off
+  headlessUi.AnimationOn = false;
   PlayNextRound(*headless, headlessUi);
 
   auto game = NewGameState(kUserSlot, kSeed);
   PlayHeadlessUntil(*game, 6);
   Screens screens(*game);
-  QtGameUi ui(*game, screens.sound, screens.All());
+  QtGameUi ui(*game, screens.sound, screens.All(), screens.match, screens.switches, nullptr);
   bool cupShown = false;
   bool roundShown = false;
   WhenShown<TfmKubokPlay>([&](TfmKubokPlay& screen) {

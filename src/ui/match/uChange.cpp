@@ -1,0 +1,123 @@
+#include "match/uChange.h"
+
+#include <QEvent>
+#include <QListWidget>
+#include <QPainter>
+
+#include "match/MatchController.h"
+#include "media/SoundInterface.h"
+#include "widgets/GameColors.h"
+#include "widgets/LinkLabel.h"
+
+namespace turvel {
+namespace {
+
+/// White names on navy in rows small enough for eleven lines.
+const QString kListStyle = QStringLiteral(
+    "QListWidget { background: rgb(0,0,128); color: white; border: none; font-size: 11px; }"
+    "QListWidget::item { height: 12px; }");
+
+void SetLinkFont(LinkLabel* link, bool underlined) {
+  QFont font = link->font();
+  font.setBold(true);
+  font.setUnderline(underlined);
+  link->setFont(font);
+}
+
+QListWidget* AddList(QWidget* parent, const QRect& place) {
+  auto* list = new QListWidget(parent);
+  list->setStyleSheet(kListStyle);
+  list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  list->setGeometry(place);
+  return list;
+}
+
+}  // namespace
+
+TfmChange::TfmChange(MatchController& controller, SoundInterface& sound, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+      controller_(controller),
+      sound_(sound) {
+  setModal(true);
+  setWindowTitle(QStringLiteral("Замена игроков"));
+  setFixedSize(kWidth, kHeight);
+  QPalette black = palette();
+  black.setColor(QPalette::Window, Qt::black);
+  setPalette(black);
+  setAutoFillBackground(true);
+
+  starting_ = AddList(this, {6, 6, 131, 134});
+  reserves_ = AddList(this, {143, 6, 131, 134});
+  starting_->viewport()->installEventFilter(this);
+  reserves_->viewport()->installEventFilter(this);
+
+  replace_ = new LinkLabel(QStringLiteral("Заменить"), this);
+  exit_ = new LinkLabel(QStringLiteral("Выход"), this);
+  for (LinkLabel* link : {replace_, exit_}) {
+    SetLinkFont(link, false);
+    link->installEventFilter(this);
+  }
+  replace_->move(30, 143);
+  replace_->adjustSize();
+  exit_->move(190, 143);
+  exit_->adjustSize();
+  connect(replace_, &LinkLabel::Pressed, this, &TfmChange::Replace);
+  connect(exit_, &LinkLabel::Pressed, this, [this] {
+    sound_.PlaySound(QStringLiteral("Click"));
+    done(QDialog::Rejected);
+  });
+}
+
+void TfmChange::Fill() {
+  const SubstitutionLists& lists = controller_.Lists();
+  starting_->clear();
+  reserves_->clear();
+  for (const std::string& name : lists.Starting) starting_->addItem(QString::fromStdString(name));
+  for (const std::string& name : lists.Reserves) reserves_->addItem(QString::fromStdString(name));
+  starting_->setCurrentRow(0);
+  if (reserves_->count() > 0) reserves_->setCurrentRow(0);
+}
+
+void TfmChange::Replace() {
+  controller_.ConfirmSubstitution(starting_->currentRow() + 1, reserves_->currentRow() + 1);
+  Fill();
+  done(QDialog::Accepted);
+}
+
+void TfmChange::UnderlineLink(LinkLabel* link) {
+  SetLinkFont(replace_, link == replace_);
+  SetLinkFont(exit_, link == exit_);
+}
+
+bool TfmChange::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Enter && (watched == replace_ || watched == exit_)) {
+    UnderlineLink(static_cast<LinkLabel*>(watched));
+  } else if (event->type() == QEvent::Leave && (watched == replace_ || watched == exit_)) {
+    UnderlineLink(nullptr);
+  } else if (event->type() == QEvent::MouseButtonPress) {
+    // A press in one list hands the keyboard to the other, once the press has selected its line.
+    QListWidget* other = watched == starting_->viewport() ? reserves_ : starting_;
+    sound_.PlaySound(QStringLiteral("Click"));
+    QMetaObject::invokeMethod(other, [other] { other->setFocus(); }, Qt::QueuedConnection);
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void TfmChange::showEvent(QShowEvent* event) {
+  Fill();
+  starting_->setFocus();
+  QDialog::showEvent(event);
+}
+
+void TfmChange::hideEvent(QHideEvent* event) {
+  UnderlineLink(nullptr);
+  QDialog::hideEvent(event);
+}
+
+void TfmChange::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.setPen(kFrameNavy);
+  painter.drawRect(0, 0, kWidth - 1, kHeight - 1);
+}
+
+}  // namespace turvel

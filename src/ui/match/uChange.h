@@ -1,0 +1,50 @@
+// The substitution dialog of the live match: one of the eleven on the pitch for a reserve.
+#pragma once
+
+#include <QDialog>
+
+class QListWidget;
+
+namespace turvel {
+
+class LinkLabel;
+class MatchController;
+class SoundInterface;
+
+class TfmChange : public QDialog {
+  Q_OBJECT
+
+ public:
+  static constexpr int kWidth = 280;   ///< window width in pixels
+  static constexpr int kHeight = 164;  ///< window height in pixels
+
+  TfmChange(MatchController& controller, SoundInterface& sound, QWidget* parent = nullptr);
+
+  QListWidget* StartingList() const { return starting_; }
+  QListWidget* ReserveList() const { return reserves_; }
+  LinkLabel* ReplaceLink() const { return replace_; }
+  LinkLabel* ExitLink() const { return exit_; }
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  /// Fills both lists from the match's substitution lists.
+  void Fill();
+  /// "Заменить": the selected pair is swapped by the match, then the dialog closes.
+  void Replace();
+  /// Underlines the link under the mouse, or none for null.
+  void UnderlineLink(LinkLabel* link);
+
+  MatchController& controller_;  ///< the match whose lists are shown
+  SoundInterface& sound_;        ///< the click
+  QListWidget* starting_;        ///< the eleven on the pitch, left
+  QListWidget* reserves_;        ///< the fit reserves, right
+  LinkLabel* replace_;           ///< "Заменить"
+  LinkLabel* exit_;              ///< "Выход"
+};
+
+}  // namespace turvel

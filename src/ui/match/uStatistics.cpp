@@ -1,0 +1,62 @@
+#include "match/uStatistics.h"
+
+#include "match/MatchController.h"
+#include "match/MatchStatistics.h"
+#include "widgets/ColorButton.h"
+#include "widgets/GameColors.h"
+#include "widgets/ScreenText.h"
+
+namespace turvel {
+namespace {
+
+constexpr int kRows = 9;        ///< rows of the statistics table
+constexpr int kFirstRowY = 70;  ///< top of the first row
+constexpr int kRowStep = 32;    ///< distance between rows
+const QColor kHeadingYellow{255, 255, 0};  ///< the screen's heading
+
+QLabel* AddCell(QWidget* parent, const QColor& color, const QRect& place, Qt::Alignment alignment) {
+  QLabel* cell = AddText(parent, QString(), color, 15, place);
+  cell->setAlignment(alignment | Qt::AlignVCenter);
+  return cell;
+}
+
+}  // namespace
+
+TfmStatistics::TfmStatistics(MatchController& controller, SoundInterface& sound, QWidget* parent)
+    : GameScreen(sound, parent), controller_(controller) {
+  setWindowTitle(QStringLiteral("Статистика"));
+  AddText(this, QStringLiteral("Статистика матча"), kHeadingYellow, 22, {20, 16, kWidth - 40, 34});
+  for (int row = 0; row < kRows; ++row) {
+    const int y = kFirstRowY + kRowStep * row;
+    captions_.push_back(AddCell(this, Qt::white, {30, y, 230, 26}, Qt::AlignLeft));
+    valuesA_.push_back(AddCell(this, kLinkBlue, {265, y, 160, 26}, Qt::AlignHCenter));
+    valuesB_.push_back(AddCell(this, kLinkRed, {430, y, 160, 26}, Qt::AlignHCenter));
+  }
+  tacticButton_ = AddCommandButton(QStringLiteral("Тактика"), {440, 375, 100, 35});
+  connect(tacticButton_, &ColorButton::clicked, this, [this] {
+    controller_.TacticClicked();
+    Fill();
+  });
+}
+
+void TfmStatistics::Fill() {
+  const std::vector<StatisticsRow> rows =
+      StatisticsRows(controller_.Match(), controller_.LeftClubName(), controller_.RightClubName());
+  for (std::size_t row = 0; row < captions_.size(); ++row) {
+    const bool filled = row < rows.size();
+    captions_[row]->setText(filled ? QString::fromStdString(rows[row].Caption) : QString());
+    valuesA_[row]->setText(filled ? QString::fromStdString(rows[row].ValueA) : QString());
+    valuesB_[row]->setText(filled ? QString::fromStdString(rows[row].ValueB) : QString());
+  }
+}
+
+void TfmStatistics::showEvent(QShowEvent* event) {
+  GameScreen::showEvent(event);
+  Fill();
+}
+
+QString TfmStatistics::Caption(int row) const { return captions_.at(static_cast<std::size_t>(row))->text(); }
+QString TfmStatistics::ValueA(int row) const { return valuesA_.at(static_cast<std::size_t>(row))->text(); }
+QString TfmStatistics::ValueB(int row) const { return valuesB_.at(static_cast<std::size_t>(row))->text(); }
+
+}  // namespace turvel

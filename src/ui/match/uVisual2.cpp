@@ -1,0 +1,154 @@
+#include "match/uVisual2.h"
+
+#include <QLabel>
+
+#include "match/PitchView.h"
+#include "media/SoundInterface.h"
+#include "season/uError.h"
+#include "widgets/GameColors.h"
+#include "widgets/ScreenText.h"
+#include "widgets/TDigit.h"
+
+namespace turvel {
+namespace {
+
+constexpr int kPitchX = (GameScreen::kWidth - kPitchWidth) / 2;  ///< the pitch is centred
+constexpr int kPitchY = 118;                                      ///< top of the pitch
+constexpr int kLinksY = kPitchY + kPitchHeight + 14;              ///< the two links under the pitch
+
+QString FromView(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+void MakeBold(QLabel* label, int pixelSize) {
+  QFont font = label->font();
+  font.setBold(true);
+  font.setPixelSize(pixelSize);
+  label->setFont(font);
+  label->adjustSize();
+}
+
+}  // namespace
+
+TfmVisual2::TfmVisual2(GameState& state, MatchState& match, SoundInterface& sound, TfmError& messages,
+                       QWidget* parent)
+    : GameScreen(sound, parent),
+      match_(match),
+      sound_(sound),
+      messages_(messages),
+      controller_(state, match, *this, &surface_),
+      popup_(this),
+      statistics_(controller_, sound, this),
+      change_(controller_, sound, this) {
+  setWindowTitle(QStringLiteral("Игра"));
+  competition_ = AddText(this, QString(), kLinkBlue, 18, {10, 12, kWidth - 20, 26});
+  leftName_ = AddText(this, QString(), Qt::white, 15, {10, 54, 248, 26});
+  leftName_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  rightName_ = AddText(this, QString(), Qt::white, 15, {355, 54, 248, 26});
+  rightName_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  leftDigit_ = new TDigit(this);
+  leftDigit_->setGeometry(266, 46, 26, 42);
+  AddText(this, QStringLiteral("-"), Qt::white, 20, {292, 46, 29, 42});
+  rightDigit_ = new TDigit(this);
+  rightDigit_->setGeometry(321, 46, 26, 42);
+  clock_ = AddText(this, QString(), Qt::white, 16, {246, 90, 121, 22});
+  pitch_ = new PitchView(surface_, this);
+  pitch_->move(kPitchX, kPitchY);
+
+  statisticsLink_ = AddLink(QStringLiteral("Статистика"), kPitchX, kLinksY);
+  substitutionsLink_ = AddLink(QStringLiteral("Замены"), kPitchX, kLinksY);
+  MakeBold(statisticsLink_, 16);
+  MakeBold(substitutionsLink_, 16);
+  substitutionsLink_->move(kPitchX + kPitchWidth - substitutionsLink_->width(), kLinksY);
+  statisticsLink_->hide();
+  substitutionsLink_->hide();
+  connect(statisticsLink_, &LinkLabel::Pressed, this, [this] {
+    controller_.StatisticsClicked();
+    Links().Highlight(0);
+    ShowControllerState();
+  });
+  connect(substitutionsLink_, &LinkLabel::Pressed, this, [this] {
+    controller_.SubstitutionsClicked();
+    Links().Highlight(0);
+    ShowControllerState();
+  });
+
+  timers_[static_cast<std::size_t>(MatchTimer::Step)].setInterval(kStepIntervalMs);
+  timers_[static_cast<std::size_t>(MatchTimer::Clock)].setInterval(kClockIntervalMs);
+  timers_[static_cast<std::size_t>(MatchTimer::ScoreSpeech)].setInterval(kScoreSpeechIntervalMs);
+  connect(&timers_[static_cast<std::size_t>(MatchTimer::Step)], &QTimer::timeout, this, &TfmVisual2::OnStepTimer);
+  connect(&timers_[static_cast<std::size_t>(MatchTimer::Clock)], &QTimer::timeout, this, &TfmVisual2::OnClockTimer);
+  connect(&timers_[static_cast<std::size_t>(MatchTimer::ScoreSpeech)], &QTimer::timeout, this,
+          &TfmVisual2::OnScoreSpeechTimer);
+}
+
+void TfmVisual2::ShowModal(SubstitutionLists lists) {
+  SetSubstitutionLists(std::move(lists));
+  exec();
+  // However the window went away, the round screen gets a settled score.
+  if (!closed_) controller_.FormClose();
+}
+
+void TfmVisual2::showEvent(QShowEvent* event) {
+  GameScreen::showEvent(event);
+  closed_ = false;
+  controller_.FormShow();
+  ShowControllerState();
+}
+
+void TfmVisual2::OnCloseButton() {
+  controller_.CloseClicked();
+  closed_ = true;
+  ShowControllerState();
+  done(QDialog::Accepted);
+}
+
+void TfmVisual2::OnStepTimer() {
+  controller_.Step();
+  ShowControllerState();
+}
+
+void TfmVisual2::OnClockTimer() {
+  controller_.ClockTick();
+  ShowControllerState();
+}
+
+void TfmVisual2::OnScoreSpeechTimer() { controller_.ScoreSpeechTick(); }
+
+void TfmVisual2::ShowControllerState() {
+  competition_->setText(QString::fromStdString(controller_.CompetitionText()));
+  leftName_->setText(QString::fromStdString(controller_.LeftClubName()));
+  rightName_->setText(QString::fromStdString(controller_.RightClubName()));
+  leftDigit_->SetValue(match_.LiveGoalsA);
+  rightDigit_->SetValue(match_.LiveGoalsB);
+  clock_->setText(QString::fromStdString(controller_.ClockLabel()));
+  statisticsLink_->setVisible(controller_.StatisticsLinkVisible());
+  substitutionsLink_->setVisible(controller_.SubstitutionsLinkVisible());
+  pitch_->update();
+}
+
+void TfmVisual2::SetTimer(MatchTimer timer, bool running) {
+  QTimer& chosen = timers_[static_cast<std::size_t>(timer)];
+  if (running) {
+    chosen.start();
+  } else {
+    chosen.stop();
+  }
+}
+
+void TfmVisual2::ShowPopup(std::string_view text) {
+  ShowControllerState();
+  popup_.Announce(FromView(text));
+}
+
+void TfmVisual2::PlaySound(std::string_view name) { sound_.PlaySound(FromView(name)); }
+void TfmVisual2::PlayMusic(std::string_view name) { sound_.PlayMusic(FromView(name)); }
+bool TfmVisual2::IsMusicPlaying() { return sound_.IsMusicPlaying(); }
+void TfmVisual2::ShowStatistics() { statistics_.exec(); }
+void TfmVisual2::ShowSubstitutions() { change_.exec(); }
+void TfmVisual2::ShowMessage(int messageCode) { messages_.ShowMessage(messageCode); }
+
+QString TfmVisual2::CompetitionText() const { return competition_->text(); }
+QString TfmVisual2::LeftName() const { return leftName_->text(); }
+QString TfmVisual2::RightName() const { return rightName_->text(); }
+QString TfmVisual2::ClockText() const { return clock_->text(); }
+
+}  // namespace turvel

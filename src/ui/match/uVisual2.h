@@ -1,0 +1,96 @@
+// The live match window "Игра": the user's match on an animated pitch with its clock and score.
+#pragma once
+
+#include <QTimer>
+#include <array>
+
+#include "data/GameState.h"
+#include "match/LiveHandOff.h"
+#include "match/MatchController.h"
+#include "match/PitchSurface.h"
+#include "match/uChange.h"
+#include "match/uResults.h"
+#include "match/uStatistics.h"
+#include "widgets/GameScreen.h"
+
+class QLabel;
+
+namespace turvel {
+
+class PitchView;
+class TDigit;
+class TfmError;
+
+class TfmVisual2 : public GameScreen, public LiveMatchWindow {
+  Q_OBJECT
+
+ public:
+  TfmVisual2(GameState& state, MatchState& match, SoundInterface& sound, TfmError& messages,
+             QWidget* parent = nullptr);
+
+  /// Shows the window modally on the prepared match; returns once it has closed
+  /// and the final score is settled.
+  void ShowModal(SubstitutionLists lists) override;
+  /// Hands the lists to the window that is shown without `ShowModal`.
+  void SetSubstitutionLists(SubstitutionLists lists) { controller_.SetSubstitutionLists(std::move(lists)); }
+
+  void SetTimer(MatchTimer timer, bool running) override;
+  void ShowPopup(std::string_view text) override;
+  void PlaySound(std::string_view name) override;
+  void PlayMusic(std::string_view name) override;
+  bool IsMusicPlaying() override;
+  void ShowStatistics() override;
+  void ShowSubstitutions() override;
+  /// The tactics screen is not part of the game yet: the tactic stays as it is.
+  void ShowTactics() override {}
+  void ShowMessage(int messageCode) override;
+
+  const QTimer& Timer(MatchTimer timer) const { return timers_[static_cast<std::size_t>(timer)]; }
+  const MatchController& Controller() const { return controller_; }
+  QString CompetitionText() const;
+  QString LeftName() const;
+  QString RightName() const;
+  QString ClockText() const;
+  const TDigit& LeftDigit() const { return *leftDigit_; }
+  const TDigit& RightDigit() const { return *rightDigit_; }
+  LinkLabel* StatisticsLink() const { return statisticsLink_; }
+  LinkLabel* SubstitutionsLink() const { return substitutionsLink_; }
+  TfmResults& Popup() { return popup_; }
+  TfmStatistics& Statistics() { return statistics_; }
+  TfmChange& Change() { return change_; }
+
+ public slots:
+  void OnStepTimer();         ///< the 50 ms step
+  void OnClockTimer();        ///< the match clock
+  void OnScoreSpeechTimer();  ///< the second half of the score is spoken
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void OnCloseButton() override;
+
+ private:
+  /// Shows what the match controller holds: texts, digits, links, pitch.
+  void ShowControllerState();
+
+  MatchState& match_;                   ///< the live match
+  SoundInterface& sound_;               ///< effects and music
+  TfmError& messages_;                  ///< the message screen
+  PitchImage surface_;                  ///< the pitch the match draws into
+  MatchController controller_;          ///< the window's logic
+  std::array<QTimer, 3> timers_;        ///< step, clock and score-speech timers, by MatchTimer
+  bool closed_ = false;                 ///< the final score has been settled since the window was shown
+  QLabel* competition_;                 ///< league round or cup stage
+  QLabel* leftName_;                    ///< the home club
+  QLabel* rightName_;                   ///< the away club
+  TDigit* leftDigit_;                   ///< the home club's goals
+  TDigit* rightDigit_;                  ///< the away club's goals
+  QLabel* clock_;                       ///< the match minute
+  PitchView* pitch_;                    ///< the animated pitch
+  LinkLabel* statisticsLink_;           ///< "Статистика"
+  LinkLabel* substitutionsLink_;        ///< "Замены"
+  TfmResults popup_;                    ///< the event announcements
+  TfmStatistics statistics_;            ///< the statistics screen
+  TfmChange change_;                    ///< the substitution dialog
+};
+
+}  // namespace turvel

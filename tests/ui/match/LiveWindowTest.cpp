@@ -1,0 +1,357 @@
+// The live match window and its popup, statistics screen and substitution
+// dialog, with the window's timers fired by hand on a virtual clock.
+#include "match/uVisual2.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QListWidget>
+#include <QTest>
+#include <memory>
+
+#include "FakeSound.h"
+#include "ModalDriver.h"
+#include "StateFixtures.h"
+#include "data/LeagueData.h"
+#include "data/Random.h"
+#include "match/HeadlessMatch.h"
+#include "match/PlayUserMatchInWindow.h"
+#include "season/uError.h"
+#include "widgets/ColorButton.h"
+#include "widgets/TDigit.h"
+
+namespace turvel {
+namespace {
+
+constexpr int kHome = 20;  ///< the user's club plays at home
+constexpr int kAway = 21;
+
+QString Tactic(int code) {
+  const std::string_view name = TacticName(code);
+  return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+/// The match window with its timers on a virtual clock, as the headless
+/// window keeps them: the earliest due timer fires, the step first on a tie.
+/// Announcements are recorded and closed by their own timer slot at once.
+class VirtualClockWindow final : public TfmVisual2 {
+ public:
+  using TfmVisual2::TfmVisual2;
+
+  void SetTimer(MatchTimer timer, bool running) override {
+    Due& due = due_[static_cast<std::size_t>(timer)];
+    due.running = running;
+    due.atMs = nowMs_ + Timer(timer).interval();
+  }
+  void ShowPopup(std::string_view text) override {
+    popups.emplace_back(text);
+    QTimer::singleShot(0, &Popup(), &TfmResults::OnCloseTimer);
+    TfmVisual2::ShowPopup(text);
+  }
+
+  /// Fires the next due timer's slot; false when none runs.
+  bool Advance() {
+    int next = -1;
+    for (int i = 0; i < 3; ++i) {
+      if (due_[i].running && (next < 0 || due_[i].atMs < due_[next].atMs)) next = i;
+    }
+    if (next < 0) return false;
+    nowMs_ = due_[next].atMs;
+    due_[next].atMs += Timer(static_cast<MatchTimer>(next)).interval();
+    if (next == 0) OnStepTimer();
+    if (next == 1) OnClockTimer();
+    if (next == 2) OnScoreSpeechTimer();
+    return true;
+  }
+  /// Advances until `done` holds or no timer runs.
+  void AdvanceUntil(const std::function<bool()>& done) {
+    while (!done() && Advance()) {
+    }
+  }
+
+  std::vector<std::string> popups;  ///< announcements in order
+
+ private:
+  struct Due {
+    bool running = false;  ///< started and not stopped
+    long atMs = 0;         ///< next firing on the virtual clock
+  };
+  std::array<Due, 3> due_{};
+  long nowMs_ = 0;
+};
+
+class LiveWindowTest : public testing::Test {
+ protected:
+  /// Prepares a fixture as the round screen does and shows the window on it.
+  void Open(bool cup, bool animation = true, std::uint64_t seed = 7) {
+    SetFixedSeed(seed);
+    lists = OpenLiveMatch(*state, *match, Fixture(cup, animation), window);
+    window.SetSubstitutionLists(lists);
+    window.show();
+  }
+  static LiveFixture Fixture(bool cup, bool animation) {
+    return {.HomeSlot = kHome, .AwaySlot = kAway, .QuickGoalsA = 1, .QuickGoalsB = 0, .Cup = cup,
+            .AnimationOn = animation};
+  }
+  static QString Name(const GameState& game, int slot) { return QString::fromStdString(SlotClubName(game, slot)); }
+
+  std::unique_ptr<GameState> state = NewGameState(kHome, 5);
+  std::unique_ptr<MatchState> match = std::make_unique<MatchState>();
+  FakeSound sound;
+  TfmError messages{*state, sound};
+  VirtualClockWindow window{*state, *match, sound, messages};
+  SubstitutionLists lists;
+};
+
+TEST_F(LiveWindowTest, ShownWindowCarriesTheFixtureAndStartsTheWalkOn) {
+  Open(/*cup=*/false);
+  EXPECT_EQ(window.windowTitle(), QStringLiteral("Игра"));
+  EXPECT_EQ(window.CompetitionText(), QStringLiteral("Чемпионат России :  %1 тур").arg(state->CurrentRound));
+  EXPECT_EQ(window.LeftName(), Name(*state, kHome));
+  EXPECT_EQ(window.RightName(), Name(*state, kAway));
+  EXPECT_EQ(window.ClockText(), QStringLiteral("00:00"));
+  EXPECT_EQ(window.LeftDigit().Value(), 0);
+  EXPECT_EQ(window.RightDigit().Value(), 0);
+  EXPECT_TRUE(window.StatisticsLink()->isVisible());
+  EXPECT_TRUE(window.SubstitutionsLink()->isVisible());
+  EXPECT_TRUE(sound.Calls.contains(QStringLiteral("PlayMusic MANIM")));
+  EXPECT_EQ(match->PlayPhase, kPhaseWalkOn);
+}
+
+TEST_F(LiveWindowTest, RealTimersRunAtTheirIntervals) {
+  GameState game = *state;
+  auto liveMatch = std::make_unique<MatchState>();
+  TfmVisual2 real(game, *liveMatch, sound, messages);
+  real.SetSubstitutionLists(OpenLiveMatch(game, *liveMatch, Fixture(false, true), real));
+  real.show();
+  EXPECT_TRUE(real.Timer(MatchTimer::Step).isActive());
+  EXPECT_EQ(real.Timer(MatchTimer::Step).interval(), 50);
+  EXPECT_FALSE(real.Timer(MatchTimer::Clock).isActive());
+  EXPECT_EQ(real.Timer(MatchTimer::Clock).interval(), 1000);
+  EXPECT_EQ(real.Timer(MatchTimer::ScoreSpeech).interval(), 800);
+  real.SetTimer(MatchTimer::Clock, true);
+  EXPECT_TRUE(real.Timer(MatchTimer::Clock).isActive());
+  QTest::mouseClick(real.CloseButton(), Qt::LeftButton);
+  EXPECT_FALSE(real.Timer(MatchTimer::Step).isActive());
+  EXPECT_FALSE(real.Timer(MatchTimer::Clock).isActive());
+}
+
+TEST_F(LiveWindowTest, WholeMatchEndsWithTheHeadlessScoreForTheSameSeed) {
+  for (std::uint64_t seed : {7ULL, 21ULL}) {
+    SCOPED_TRACE(seed);
+    auto headlessState = NewGameState(kHome, 5);
+    auto headlessMatch = std::make_unique<MatchState>();
+    HeadlessMatch headless(*headlessState, *headlessMatch);
+    SetFixedSeed(seed);
+    const HeadlessOutcome expected = headless.Play(Fixture(false, true));
+    ASSERT_TRUE(expected.ReachedEnd);
+
+    state = NewGameState(kHome, 5);
+    auto liveMatch = std::make_unique<MatchState>();
+    TfmError screenMessages(*state, sound);
+    VirtualClockWindow shown(*state, *liveMatch, sound, screenMessages);
+    SetFixedSeed(seed);
+    shown.SetSubstitutionLists(OpenLiveMatch(*state, *liveMatch, Fixture(false, true), shown));
+    shown.show();
+    shown.AdvanceUntil([&] { return shown.Controller().MatchOver(); });
+    ASSERT_TRUE(shown.Controller().MatchOver());
+    EXPECT_EQ(liveMatch->MatchEvent, kEventMatchOver);
+    EXPECT_EQ(shown.ClockText(), QStringLiteral("90:00"));
+    EXPECT_FALSE(shown.SubstitutionsLink()->isVisible());
+    EXPECT_FALSE(shown.Popup().isVisible());
+    EXPECT_EQ(shown.popups, headless.Popups());
+    EXPECT_EQ(shown.LeftDigit().Value(), expected.LiveGoalsA);
+    EXPECT_EQ(shown.RightDigit().Value(), expected.LiveGoalsB);
+
+    QTest::mouseClick(shown.CloseButton(), Qt::LeftButton);
+    EXPECT_FALSE(shown.isVisible());
+    EXPECT_EQ(liveMatch->ResultA, expected.GoalsA);
+    EXPECT_EQ(liveMatch->ResultB, expected.GoalsB);
+    EXPECT_EQ(liveMatch->Minute, 90);
+  }
+}
+
+TEST_F(LiveWindowTest, CloseAtMinuteThirtyCompletesTheScore) {
+  struct Case {
+    bool cup;
+    int cupStateAfter;
+  };
+  for (const Case c : {Case{false, kLeagueMatch}, Case{true, kCupDecided}}) {
+    SCOPED_TRACE(c.cup);
+    state = NewGameState(kHome, 5);
+    auto liveMatch = std::make_unique<MatchState>();
+    VirtualClockWindow shown(*state, *liveMatch, sound, messages);
+    SetFixedSeed(3);
+    shown.SetSubstitutionLists(OpenLiveMatch(*state, *liveMatch, Fixture(c.cup, true), shown));
+    shown.show();
+    shown.AdvanceUntil([&] { return liveMatch->Minute == 30; });
+    const int liveA = liveMatch->LiveGoalsA;
+    const int liveB = liveMatch->LiveGoalsB;
+    sound.Calls.clear();
+    QTest::mouseClick(shown.CloseButton(), Qt::LeftButton);
+    EXPECT_EQ(sound.Calls.value(0), QStringLiteral("PlaySound Click"));
+    EXPECT_FALSE(shown.isVisible());
+    EXPECT_EQ(liveMatch->Minute, 30);
+    EXPECT_EQ(liveMatch->CupState, c.cupStateAfter);
+    EXPECT_GE(liveMatch->ResultA, liveA);
+    EXPECT_GE(liveMatch->ResultB, liveB);
+    if (c.cup) {
+      EXPECT_NE(liveMatch->ResultA, liveMatch->ResultB);
+    }
+    EXPECT_EQ(shown.LeftDigit().Value(), liveMatch->ResultA);
+    EXPECT_EQ(shown.RightDigit().Value(), liveMatch->ResultB);
+  }
+}
+
+TEST_F(LiveWindowTest, StatisticsShowTheCountersAndKeepAFinishedLeagueMatchStopped) {
+  Open(/*cup=*/false);
+  match->Minute = 90;
+  match->LiveGoalsA = 2;
+  match->PenaltiesA = 2;
+  match->PenaltyGoalsA = 1;
+  match->ShotsB = 7;
+  match->PossessionA = 34;
+  match->PossessionB = 45;
+  match->TacticA = kTacticAttack;
+  std::vector<std::array<QString, 3>> rows;
+  WhenShown<TfmStatistics>([&](TfmStatistics& screen) {
+    for (int row = 0; row < screen.RowCount(); ++row) {
+      rows.push_back({screen.Caption(row), screen.ValueA(row), screen.ValueB(row)});
+    }
+    QTest::mouseClick(screen.TacticButton(), Qt::LeftButton);
+    rows.push_back({QString(), screen.ValueA(7), screen.ValueB(7)});
+    QTest::mouseClick(screen.CloseButton(), Qt::LeftButton);
+  });
+  QTest::mousePress(window.StatisticsLink(), Qt::LeftButton);
+  const QString left = Name(*state, kHome);
+  const QString right = Name(*state, kAway);
+  const std::vector<std::array<QString, 3>> expected = {
+      {"Команды", left.left(left.indexOf('(')), right.left(right.indexOf('('))},
+      {"Голы", "2", "0"},
+      {"Пенальти", "2 (1)", "0 (0)"},
+      {"Удары по воротам", "0", "7"},
+      {"Штрафные", "0", "0"},
+      {"Угловые", "0", "0"},
+      {"Владение мячем (%)", "38", "50"},
+      {"Тактика", "Атака", Tactic(state->Tactic[kAway])},
+      {"Время матча (мин)", "90:00", ""},
+      // after "Тактика": the unchanged tactic of the user's club shown again
+      {"", Tactic(state->Tactic[kHome]),
+       Tactic(state->Tactic[kAway])},
+  };
+  EXPECT_EQ(rows, expected);
+  EXPECT_EQ(match->TacticA, state->Tactic[kHome]);
+  EXPECT_FALSE(window.Timer(MatchTimer::Step).isActive());
+  EXPECT_FALSE(window.Controller().TimerRunning(MatchTimer::Step));
+  EXPECT_FALSE(window.Controller().TimerRunning(MatchTimer::Clock));
+}
+
+TEST_F(LiveWindowTest, SubstitutionThroughTheDialog) {
+  Open(/*cup=*/false);
+  window.AdvanceUntil([&] { return match->Minute == 5 && match->PlayPhase == kPhaseOpenPlay; });
+  ASSERT_FALSE(lists.Reserves.empty());
+  QString shownFirst;
+  WhenShown<TfmChange>([&](TfmChange& dialog) {
+    EXPECT_EQ(dialog.StartingList()->count(), 11);
+    EXPECT_EQ(dialog.StartingList()->currentRow(), 0);
+    EXPECT_EQ(dialog.ReserveList()->currentRow(), 0);
+    shownFirst = dialog.StartingList()->item(0)->text();
+    dialog.StartingList()->setCurrentRow(2);
+    dialog.ReserveList()->setCurrentRow(static_cast<int>(lists.Reserves.size()) - 1);
+    QTest::mousePress(dialog.ReplaceLink(), Qt::LeftButton);
+  });
+  QTest::mousePress(window.SubstitutionsLink(), Qt::LeftButton);
+  const int lastReserve = static_cast<int>(lists.Reserves.size());
+  EXPECT_EQ(shownFirst, QString::fromStdString(lists.Starting[0]));
+  EXPECT_EQ(match->SubPlace, 3);
+  EXPECT_EQ(match->SubReserve, lastReserve);
+  EXPECT_EQ(match->MatchEvent, kEventSubstitution);
+  EXPECT_EQ(window.Controller().Lists().Starting[2], lists.Reserves.back());
+  EXPECT_EQ(window.Controller().Lists().Reserves.back(), lists.Starting[2]);
+  EXPECT_FALSE(window.SubstitutionsLink()->isVisible());
+  EXPECT_TRUE(window.Controller().TimerRunning(MatchTimer::Step));
+  window.Advance();
+  EXPECT_EQ(window.popups.back(), "Замена");
+  EXPECT_EQ(match->PlayPhase, kPhaseSubstituteOut);
+}
+
+TEST_F(LiveWindowTest, WithoutReservesTheDialogShowsMessageNineAndTheLinkGoes) {
+  Open(/*cup=*/false);
+  window.AdvanceUntil([&] { return match->Minute == 5 && match->PlayPhase == kPhaseOpenPlay; });
+  SubstitutionLists noReserves = lists;
+  noReserves.Reserves.clear();
+  window.SetSubstitutionLists(noReserves);
+  QString messageLine;
+  WhenShown<TfmChange>([&](TfmChange& dialog) {
+    EXPECT_EQ(dialog.ReserveList()->count(), 0);
+    WhenShown<TfmError>([&](TfmError& message) {
+      messageLine = message.Line(1);
+      QTest::mouseClick(message.CloseButton(), Qt::LeftButton);
+    });
+    QTest::mousePress(dialog.ReplaceLink(), Qt::LeftButton);
+  });
+  QTest::mousePress(window.SubstitutionsLink(), Qt::LeftButton);
+  EXPECT_EQ(messageLine, QStringLiteral("Нет запасных игроков."));
+  EXPECT_FALSE(window.SubstitutionsLink()->isVisible());
+  EXPECT_NE(match->MatchEvent, kEventSubstitution);
+}
+
+TEST_F(LiveWindowTest, ResultPopupClosesItselfWhenItsTimerFires) {
+  TfmResults popup;
+  popup.SetText(QStringLiteral("Гол"));
+  popup.show();
+  EXPECT_EQ(popup.size(), QSize(148, 22));
+  EXPECT_EQ(popup.Text(), QStringLiteral("Гол"));
+  EXPECT_TRUE(popup.CloseTimer().isActive());
+  EXPECT_EQ(popup.CloseTimer().interval(), 1300);
+  popup.OnCloseTimer();
+  EXPECT_FALSE(popup.isVisible());
+  EXPECT_FALSE(popup.CloseTimer().isActive());
+}
+
+TEST_F(LiveWindowTest, WithoutAnimationTheWindowShowsTheQuickScore) {
+  const UserMatch fixture{.HomeSlot = kHome, .AwaySlot = kAway, .Quick = {3, 1}, .Cup = false};
+  Switches switches;
+  switches.AnimationOn = 0;
+  WhenShown<TfmVisual2>([&](TfmVisual2& shown) {
+    shown.OnStepTimer();
+    EXPECT_EQ(shown.ClockText(), QStringLiteral("90:00"));
+    EXPECT_EQ(shown.LeftDigit().Value(), 3);
+    EXPECT_EQ(shown.RightDigit().Value(), 1);
+    EXPECT_FALSE(shown.StatisticsLink()->isVisible());
+    EXPECT_FALSE(shown.Timer(MatchTimer::Step).isActive());
+    QTest::mouseClick(shown.CloseButton(), Qt::LeftButton);
+  });
+  const LiveMatchResult result = PlayUserMatchInWindow(*state, *match, fixture, switches, sound, messages, nullptr);
+  EXPECT_EQ(result.Final.Home, 3);
+  EXPECT_EQ(result.Final.Away, 1);
+  EXPECT_EQ(result.Minute, 90);
+}
+
+TEST(DigitTest, SegmentsOfDigitsAndOfValuesBeyondOne) {
+  struct Case {
+    int value;
+    std::array<bool, 7> lit;  // a b c d e f g
+  };
+  const Case cases[] = {{1, {0, 1, 1, 0, 0, 0, 0}},
+                        {8, {1, 1, 1, 1, 1, 1, 1}},
+                        {0, {1, 1, 1, 1, 1, 1, 0}},
+                        {7, {1, 1, 1, 0, 0, 0, 0}},
+                        {12, {1, 0, 0, 1, 1, 1, 1}}};
+  TDigit digit;
+  digit.resize(26, 42);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.value);
+    digit.SetValue(c.value);
+    const QImage shot = digit.grab().toImage();
+    for (int s = TDigit::kA; s <= TDigit::kG; ++s) {
+      const auto segment = static_cast<TDigit::Segment>(s);
+      EXPECT_EQ(digit.SegmentLit(segment), c.lit[static_cast<std::size_t>(s)]);
+      const QColor centre = shot.pixelColor(digit.SegmentRect(segment).center());
+      EXPECT_EQ(centre, c.lit[static_cast<std::size_t>(s)] ? QColor(255, 255, 0) : QColor(Qt::black));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace turvel
