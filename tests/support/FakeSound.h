@@ -5,14 +5,15 @@
 #include <QStringList>
 
 #include "media/SoundInterface.h"
+#include "widgets/ScreenText.h"
 
 namespace turvel {
 
 class FakeSound : public SoundInterface {
  public:
-  void PlaySound(const QString& name) override { Calls << QStringLiteral("PlaySound ") + name; }
-  void PlayMusic(const QString& name) override {
-    Calls << QStringLiteral("PlayMusic ") + name;
+  void PlaySound(std::string_view name) override { Calls << QStringLiteral("PlaySound ") + ToQString(name); }
+  void PlayMusic(std::string_view name) override {
+    Calls << QStringLiteral("PlayMusic ") + ToQString(name);
     MusicPlaying = true;
   }
   void StopMusic() override {

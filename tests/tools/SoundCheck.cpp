@@ -26,9 +26,9 @@ int main(int argc, char** argv) {
   }
   auto sound = turvel::GameSound::CreateReal(switches);
   if (args[1] == "effect") {
-    sound->PlaySound(args[2]);
+    sound->PlaySound(args[2].toStdString());
   } else {
-    sound->PlayMusic(args[2]);
+    sound->PlayMusic(args[2].toStdString());
   }
   int result = 0;
   QTimer::singleShot(args[3].toInt() * 1000, &app, [&] {

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 
+#include "data/SoundNames.h"
 #include "media/SoundInterface.h"
 #include "widgets/ColorButton.h"
 #include "widgets/GameColors.h"
@@ -49,7 +50,7 @@ QString TfmSaveLoad::SavedAtText(int slot) const { return savedAtLabels_[static_
 
 void TfmSaveLoad::showEvent(QShowEvent* event) {
   GameScreen::showEvent(event);
-  heading_->setText(QString::fromUtf8(SaveLoadHeading(mode_).data(), static_cast<int>(SaveLoadHeading(mode_).size())));
+  heading_->setText(ToQString(SaveLoadHeading(mode_)));
   FillListing();
 }
 
@@ -65,7 +66,7 @@ void TfmSaveLoad::FillListing() {
 
 void TfmSaveLoad::OnSlotButton(int slot) {
   if (mode_ == SaveLoadMode::Save) {
-    Sound().PlaySound(QStringLiteral("Inverse"));
+    Sound().PlaySound(kSoundInverse);
     for (QLineEdit* edit : titleEdits_) edit->setEnabled(false);
     QLineEdit* edit = TitleEdit(slot);
     edit->setEnabled(true);
@@ -77,7 +78,7 @@ void TfmSaveLoad::OnSlotButton(int slot) {
     showMessage_(message);
     return;
   }
-  Sound().PlaySound(QStringLiteral("Load"));
+  Sound().PlaySound(kSoundLoad);
   done(QDialog::Accepted);
 }
 
@@ -89,7 +90,7 @@ void TfmSaveLoad::OnTitleEntered(int slot) {
     showMessage_(message);
     return;
   }
-  Sound().PlaySound(QStringLiteral("Save"));
+  Sound().PlaySound(kSoundSave);
   done(QDialog::Accepted);
 }
 

@@ -4,6 +4,7 @@
 #include <QListWidget>
 #include <QPainter>
 
+#include "data/SoundNames.h"
 #include "match/MatchController.h"
 #include "media/SoundInterface.h"
 #include "widgets/GameColors.h"
@@ -63,7 +64,7 @@ TfmChange::TfmChange(MatchController& controller, SoundInterface& sound, QWidget
   exit_->adjustSize();
   connect(replace_, &LinkLabel::Pressed, this, &TfmChange::Replace);
   connect(exit_, &LinkLabel::Pressed, this, [this] {
-    sound_.PlaySound(QStringLiteral("Click"));
+    sound_.PlaySound(kSoundClick);
     done(QDialog::Rejected);
   });
 }
@@ -97,7 +98,7 @@ bool TfmChange::eventFilter(QObject* watched, QEvent* event) {
   } else if (event->type() == QEvent::MouseButtonPress) {
     // A press in one list hands the keyboard to the other, once the press has selected its line.
     QListWidget* other = watched == starting_->viewport() ? reserves_ : starting_;
-    sound_.PlaySound(QStringLiteral("Click"));
+    sound_.PlaySound(kSoundClick);
     QMetaObject::invokeMethod(other, [other] { other->setFocus(); }, Qt::QueuedConnection);
   }
   return QDialog::eventFilter(watched, event);

@@ -16,16 +16,6 @@ constexpr int kPitchX = (GameScreen::kWidth - kPitchWidth) / 2;  ///< the pitch 
 constexpr int kPitchY = 118;                                      ///< top of the pitch
 constexpr int kLinksY = kPitchY + kPitchHeight + 14;              ///< the two links under the pitch
 
-QString FromView(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
-void MakeBold(QLabel* label, int pixelSize) {
-  QFont font = label->font();
-  font.setBold(true);
-  font.setPixelSize(pixelSize);
-  label->setFont(font);
-  label->adjustSize();
-}
-
 }  // namespace
 
 TfmVisual2::TfmVisual2(GameState& state, MatchState& match, SoundInterface& sound, TfmError& messages,
@@ -56,7 +46,9 @@ TfmVisual2::TfmVisual2(GameState& state, MatchState& match, SoundInterface& soun
   statisticsLink_ = AddLink(QStringLiteral("Статистика"), kPitchX, kLinksY);
   substitutionsLink_ = AddLink(QStringLiteral("Замены"), kPitchX, kLinksY);
   MakeBold(statisticsLink_, 16);
+  statisticsLink_->adjustSize();
   MakeBold(substitutionsLink_, 16);
+  substitutionsLink_->adjustSize();
   substitutionsLink_->move(kPitchX + kPitchWidth - substitutionsLink_->width(), kLinksY);
   statisticsLink_->hide();
   substitutionsLink_->hide();
@@ -136,11 +128,11 @@ void TfmVisual2::SetTimer(MatchTimer timer, bool running) {
 
 void TfmVisual2::ShowPopup(std::string_view text) {
   ShowControllerState();
-  popup_.Announce(FromView(text));
+  popup_.Announce(ToQString(text));
 }
 
-void TfmVisual2::PlaySound(std::string_view name) { sound_.PlaySound(FromView(name)); }
-void TfmVisual2::PlayMusic(std::string_view name) { sound_.PlayMusic(FromView(name)); }
+void TfmVisual2::PlaySound(std::string_view name) { sound_.PlaySound(name); }
+void TfmVisual2::PlayMusic(std::string_view name) { sound_.PlayMusic(name); }
 bool TfmVisual2::IsMusicPlaying() { return sound_.IsMusicPlaying(); }
 void TfmVisual2::ShowStatistics() { statistics_.exec(); }
 void TfmVisual2::ShowSubstitutions() { change_.exec(); }

@@ -17,13 +17,13 @@ std::unique_ptr<GameSound> GameSound::CreateReal(const Switches& switches) {
                                      std::make_unique<FluidMidiOutput>(FindSoundFont()));
 }
 
-void GameSound::PlaySound(const QString& name) {
+void GameSound::PlaySound(std::string_view name) {
   if (switches_.SoundDevicePresent == 0 || switches_.SoundOn == 0) return;
   const int index = FindWave(name);
   if (index > 0) waves_->PlayWave(index);
 }
 
-void GameSound::PlayMusic(const QString& name) {
+void GameSound::PlayMusic(std::string_view name) {
   if (switches_.MusicOn == 0) return;
   midi_->Stop();
   const QByteArray tune = TuneData(name);

@@ -21,8 +21,8 @@ class GameSound : public SoundInterface {
   /// General MIDI SoundFont (music is silent when none is installed).
   static std::unique_ptr<GameSound> CreateReal(const Switches& switches);
 
-  void PlaySound(const QString& name) override;
-  void PlayMusic(const QString& name) override;
+  void PlaySound(std::string_view name) override;
+  void PlayMusic(std::string_view name) override;
   void StopMusic() override;
   bool IsMusicPlaying() override;
 

@@ -2,15 +2,18 @@
 
 #include <QFile>
 
+#include "widgets/ScreenText.h"
+
 namespace turvel {
 
-QByteArray TuneData(const QString& name) {
+QByteArray TuneData(std::string_view name) {
   // Names are plain words; anything else could reach into another resource folder.
-  for (const QChar c : name) {
+  const QString tune = ToQString(name);
+  for (const QChar c : tune) {
     if (!c.isLetterOrNumber()) return {};
   }
-  QFile file(QStringLiteral(":/music/") + name + QStringLiteral(".mid"));
-  if (name.isEmpty() || !file.open(QIODevice::ReadOnly)) return {};
+  QFile file(QStringLiteral(":/music/") + tune + QStringLiteral(".mid"));
+  if (tune.isEmpty() || !file.open(QIODevice::ReadOnly)) return {};
   return file.readAll();
 }
 

@@ -2,12 +2,12 @@
 #pragma once
 
 #include <QByteArray>
-#include <QString>
+#include <string_view>
 
 namespace turvel {
 
 /// The Standard MIDI File of the tune `name` ("MANIM", "MSHOW", "MWIN",
 /// "MGOVER", "MABOUT2"); empty when the program has no tune of that name.
-QByteArray TuneData(const QString& name);
+QByteArray TuneData(std::string_view name);
 
 }  // namespace turvel

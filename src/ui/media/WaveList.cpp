@@ -1,12 +1,13 @@
 #include "media/WaveList.h"
 
+#include "widgets/ScreenText.h"
+
 namespace turvel {
 
-int FindWave(const QString& name) {
-  if (name.isEmpty()) return -1;
-  const QByteArray wanted = name.toUtf8();
+int FindWave(std::string_view name) {
+  if (name.empty()) return -1;
   for (std::size_t i = 1; i < kWaveList.size(); ++i) {
-    if (std::string_view(wanted.constData(), wanted.size()) == kWaveList[i].Requested) {
+    if (name == kWaveList[i].Requested) {
       return static_cast<int>(i);
     }
   }
@@ -15,7 +16,7 @@ int FindWave(const QString& name) {
 
 QString WaveResource(int index) {
   const std::string_view item = kWaveList[index].ItemName;
-  return QStringLiteral(":/sounds/") + QString::fromUtf8(item.data(), item.size()) +
+  return QStringLiteral(":/sounds/") + ToQString(item) +
          QStringLiteral(".wav");
 }
 

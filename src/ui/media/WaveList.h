@@ -32,7 +32,7 @@ inline constexpr std::array<WaveItem, 13> kWaveList{{
 
 /// Index in kWaveList of the effect requested by `name` (exact, case-sensitive);
 /// -1 for any other name, the empty one included.
-int FindWave(const QString& name);
+int FindWave(std::string_view name);
 
 /// Resource path of the wave file of item `index` (1..12).
 QString WaveResource(int index);

@@ -14,7 +14,7 @@ QtGameUi::QtGameUi(GameState& state, SoundInterface& sound, const SeasonScreens&
     : HeadlessUi(state), sound_(sound), screens_(screens), match_(match), switches_(switches), parent_(parent) {}
 
 void QtGameUi::PlaySound(std::string_view name) {
-  sound_.PlaySound(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+  sound_.PlaySound(name);
 }
 
 void QtGameUi::ShowMessage(int messageCode) { screens_.Message.ShowMessage(messageCode); }

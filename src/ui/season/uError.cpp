@@ -2,6 +2,7 @@
 
 #include <QLabel>
 
+#include "data/SoundNames.h"
 #include "media/SoundInterface.h"
 #include "season/Messages.h"
 #include "widgets/GameColors.h"
@@ -30,11 +31,11 @@ void TfmError::showEvent(QShowEvent* event) {
   title_->setText(QString::fromStdString(message.Title));
   for (std::size_t i = 0; i < lines_.size(); ++i) lines_[i]->setText(QString::fromStdString(message.Lines[i]));
   if (message.PictureShown) picture_->show();
-  if (!message.Music.empty()) Sound().PlayMusic(QString::fromUtf8(message.Music.data(), static_cast<int>(message.Music.size())));
+  if (!message.Music.empty()) Sound().PlayMusic(message.Music);
 }
 
 void TfmError::OnCloseButton() {
-  Sound().PlaySound(QStringLiteral("Click"));
+  Sound().PlaySound(kSoundClick);
   Sound().StopMusic();
   picture_->hide();
   done(QDialog::Accepted);

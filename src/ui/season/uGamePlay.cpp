@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include "data/LeagueData.h"
+#include "data/SoundNames.h"
 #include "media/SoundInterface.h"
 #include "season/RoundScreenTexts.h"
 #include "widgets/GameColors.h"
@@ -41,7 +42,7 @@ void TfmGamePlay::Show(GameUi& ui) {
 
 void TfmGamePlay::ShowLeague() {
   const std::string_view caption = LeagueSwitchCaption(shownLeague_);
-  leagueSwitch_->setText(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
+  leagueSwitch_->setText(ToQString(caption));
   leagueSwitch_->adjustSize();
   std::vector<ScoreLine> lines;
   for (const RoundMatch& match : matches_[shownLeague_]) {
@@ -52,14 +53,14 @@ void TfmGamePlay::ShowLeague() {
 }
 
 void TfmGamePlay::SwitchLeague() {
-  Sound().PlaySound(QStringLiteral("Inverse"));
+  Sound().PlaySound(kSoundInverse);
   shownLeague_ = shownLeague_ == 2 ? 1 : 2;
   ShowLeague();
 }
 
 void TfmGamePlay::OnCloseButton() {
   Sound().StopMusic();
-  Sound().PlaySound(QStringLiteral("Click"));
+  Sound().PlaySound(kSoundClick);
   CloseRoundResults(game_);
   done(QDialog::Accepted);
 }

@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include "data/LeagueData.h"
+#include "data/SoundNames.h"
 #include "media/SoundInterface.h"
 #include "season/Cup.h"
 #include "season/RoundScreenTexts.h"
@@ -31,7 +32,7 @@ void TfmKubokPlay::Show(GameUi& ui) {
   // window comes first, so it runs before this window is up.
   const CupStage& stage = PlayCupRound(game_, ui);
   // No tune has this name: asking for it silences whatever played.
-  Sound().PlayMusic(QStringLiteral("MPLAY"));
+  Sound().PlayMusic(kTuneCupRound);
   caption_->setText(QString::fromStdString(CupRoundCaption(stage.Code)));
   std::vector<ScoreLine> lines;
   for (int t = stage.FirstTie; t <= stage.LastTie; ++t) {
@@ -45,7 +46,7 @@ void TfmKubokPlay::Show(GameUi& ui) {
 
 void TfmKubokPlay::OnCloseButton() {
   Sound().StopMusic();
-  Sound().PlaySound(QStringLiteral("Click"));
+  Sound().PlaySound(kSoundClick);
   done(QDialog::Accepted);
 }
 

@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "data/LeagueData.h"
+#include "data/SoundNames.h"
 #include "media/SoundInterface.h"
 #include "widgets/GameColors.h"
 #include "widgets/ScreenText.h"
@@ -74,17 +75,17 @@ void TfmResultsSeason::showEvent(QShowEvent* event) {
 
 void TfmResultsSeason::Activate() {
   ActivateSeasonEnd(game_, *ui_);
-  Sound().PlayMusic(QStringLiteral("MSHOW"));
+  Sound().PlayMusic(kTuneShow);
 }
 
 void TfmResultsSeason::StartSeason() {
-  Sound().PlaySound(QStringLiteral("Click"));
+  Sound().PlaySound(kSoundClick);
   StartNewSeason(game_);
   done(QDialog::Accepted);
 }
 
 void TfmResultsSeason::OnCloseButton() {
-  Sound().PlaySound(QStringLiteral("Click"));
+  Sound().PlaySound(kSoundClick);
   CloseSeasonEndByButton(game_);
   done(QDialog::Accepted);
 }

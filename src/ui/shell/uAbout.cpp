@@ -2,6 +2,7 @@
 
 #include <QLabel>
 
+#include "data/SoundNames.h"
 #include "media/SoundInterface.h"
 #include "widgets/GameColors.h"
 #include "widgets/ScreenText.h"
@@ -50,14 +51,14 @@ std::array<int, 4> TfmAbout::LineTops() const {
 
 void TfmAbout::showEvent(QShowEvent* event) {
   GameScreen::showEvent(event);
-  Sound().PlayMusic(QStringLiteral("MABOUT2"));
+  Sound().PlayMusic(kTuneAbout);
   PutLinesAtStart();
   scrollTimer_.start();
 }
 
 void TfmAbout::OnCloseButton() {
   scrollTimer_.stop();
-  Sound().PlaySound(QStringLiteral("Click"));
+  Sound().PlaySound(kSoundClick);
   Sound().StopMusic();
   done(QDialog::Accepted);
 }

@@ -5,6 +5,7 @@
 #include "data/NewGame.h"
 #include "data/SaveSlots.h"
 #include "data/Settings.h"
+#include "data/SoundNames.h"
 #include "data/uSaveLoad.h"
 #include "media/SoundInterface.h"
 #include "shell/uAbout.h"
@@ -67,7 +68,7 @@ TfmOptions::TfmOptions(GameState& game, Switches& switches, SoundInterface& soun
   }
 
   auto* icon = new ClickableLabel(this, [this] {
-    Sound().PlaySound(QStringLiteral("Click"));
+    Sound().PlaySound(kSoundClick);
     selectTeam_.exec();
     HideIconForGood();
     refreshMenuPictures_();
@@ -115,18 +116,18 @@ void TfmOptions::Refresh(int highlighted) {
 void TfmOptions::OnItem(Item item) {
   switch (item) {
     case kLoad:
-      Sound().PlaySound(QStringLiteral("Click"));
+      Sound().PlaySound(kSoundClick);
       saveLoad_.Open(SaveLoadMode::Load);
       refreshMenuPictures_();
       HideIconForGood();
       break;
     case kSave:
-      Sound().PlaySound(QStringLiteral("Click"));
+      Sound().PlaySound(kSoundClick);
       saveLoad_.Open(SaveLoadMode::Save);
       HideIconForGood();
       break;
     case kNewGame:
-      Sound().PlaySound(QStringLiteral("Click"));
+      Sound().PlaySound(kSoundClick);
       game_.UserTeam = 20;
       NewGame(game_);
       refreshMenuPictures_();
@@ -134,7 +135,7 @@ void TfmOptions::OnItem(Item item) {
       done(QDialog::Accepted);
       return;
     case kAbout:
-      Sound().PlaySound(QStringLiteral("Click"));
+      Sound().PlaySound(kSoundClick);
       about_.exec();
       break;
     case kAnimation:
@@ -151,7 +152,7 @@ void TfmOptions::OnItem(Item item) {
 }
 
 void TfmOptions::Toggle(std::uint8_t& value, bool needsDevice) {
-  Sound().PlaySound(QStringLiteral("Inverse"));
+  Sound().PlaySound(kSoundInverse);
   value = value ? 0 : 1;
   if (needsDevice && !switches_.SoundDevicePresent) value = 0;
 }

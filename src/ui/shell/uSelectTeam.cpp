@@ -3,6 +3,7 @@
 #include <QListWidget>
 
 #include "data/LeagueData.h"
+#include "data/SoundNames.h"
 #include "media/SoundInterface.h"
 #include "shell/ClubChoice.h"
 #include "widgets/ColumnList.h"
@@ -19,7 +20,7 @@ TfmSelectTeam::TfmSelectTeam(GameState& game, SoundInterface& sound, QWidget* pa
   list->setGeometry(120, 56, 373, 16 * 20 + 4);
   clubs_ = list;
   for (int c = 1; c <= kClubCount; ++c) clubs_->addItem(QString::fromStdString(ClubNames(c)));
-  connect(list, &ColumnList::pressed, this, [this] { Sound().PlaySound(QStringLiteral("Click")); });
+  connect(list, &ColumnList::pressed, this, [this] { Sound().PlaySound(kSoundClick); });
 
   take_ = AddLink(QStringLiteral("Взять"), 280, 384);
   QFont bold = take_->font();
@@ -41,7 +42,7 @@ void TfmSelectTeam::OnTake() {
   const QList<QListWidgetItem*> chosen = clubs_->selectedItems();
   if (chosen.isEmpty()) return;  // nothing chosen: "Взять" does nothing
   const int row = clubs_->row(chosen.front());
-  Sound().PlaySound(QStringLiteral("Inverse"));
+  Sound().PlaySound(kSoundInverse);
   StartGameWithClub(game_, row + 1);
   done(QDialog::Accepted);
 }

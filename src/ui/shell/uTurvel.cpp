@@ -9,6 +9,7 @@
 
 #include "data/NewGame.h"
 #include "data/Settings.h"
+#include "data/SoundNames.h"
 #include "data/uSaveLoad.h"
 #include "match/MatchState.h"
 #include "media/SoundInterface.h"
@@ -47,7 +48,11 @@ constexpr std::array<ButtonPlace, TfmTurvel::kButtonCount> kButtonPlaces{{
 
 TfmTurvel::TfmTurvel(GameState& game, Switches& switches, SoundInterface& sound, bool soundDevicePresent,
                      const std::filesystem::path& folder, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), game_(game), switches_(switches), sound_(sound) {
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
+      game_(game),
+      switches_(switches),
+      sound_(sound),
+      context_{game, switches, sound, folder} {
   setWindowTitle(QStringLiteral("Футбольный клуб \"Турвель\""));
   setModal(true);
   setFixedSize(kWidth, kHeight);
@@ -68,6 +73,7 @@ TfmTurvel::TfmTurvel(GameState& game, Switches& switches, SoundInterface& sound,
 
   about_ = new TfmAbout(sound_, this);
   error_ = new TfmError(game_, sound_, this);
+  context_.MessageScreen = error_;
   gamePlay_ = new TfmGamePlay(game_, sound_, this);
   kubokPlay_ = new TfmKubokPlay(game_, sound_, this);
   resultsSeason_ = new TfmResultsSeason(game_, sound_, this);
@@ -116,7 +122,7 @@ void TfmTurvel::keyPressEvent(QKeyEvent* event) {
 }
 
 void TfmTurvel::OnButton(Button button) {
-  sound_.PlaySound(QStringLiteral("Click"));
+  sound_.PlaySound(kSoundClick);
   switch (button) {
     case kOptions:
       options_->exec();

@@ -8,6 +8,7 @@
 
 #include "data/GameState.h"
 #include "shell/Switches.h"
+#include "widgets/ScreenContext.h"
 
 class QLabel;
 
@@ -52,6 +53,8 @@ class TfmTurvel : public QDialog {
   void ShowPictureOfGame() { ShowPicture(game_.HomeClubChosen == 1 ? 1 : 2); }
   int ShownPicture() const;
 
+  /// What every screen the menu opens is handed.
+  ScreenContext& Context() { return context_; }
   TfmOptions& Options() const { return *options_; }
   TfmError& MessageScreen() const { return *error_; }
   TfmGamePlay& RoundResultsScreen() const { return *gamePlay_; }
@@ -74,6 +77,7 @@ class TfmTurvel : public QDialog {
   GameState& game_;                                    ///< the game in progress
   Switches& switches_;                                 ///< animation, sound and music
   SoundInterface& sound_;                              ///< effects and music
+  ScreenContext context_;                              ///< lent to every screen the menu opens
   std::array<QLabel*, 2> pictures_{};                  ///< picture 1 and picture 2, in one place
   std::array<PictureButton*, kButtonCount> buttons_{}; ///< the six buttons
   TfmAbout* about_;                                    ///< the about box

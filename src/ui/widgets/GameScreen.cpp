@@ -5,11 +5,17 @@
 #include <QPainter>
 #include <QScreen>
 
+#include "data/SoundNames.h"
 #include "media/SoundInterface.h"
 #include "widgets/ColorButton.h"
 #include "widgets/GameColors.h"
+#include "widgets/ScreenContext.h"
 
 namespace turvel {
+
+GameScreen::GameScreen(ScreenContext& context, QWidget* parent) : GameScreen(context.Sound, parent) {
+  context_ = &context;
+}
 
 GameScreen::GameScreen(SoundInterface& sound, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), sound_(sound) {
@@ -42,7 +48,7 @@ ColorButton* GameScreen::AddCommandButton(const QString& caption, const QRect& p
 }
 
 void GameScreen::OnCloseButton() {
-  sound_.PlaySound(QStringLiteral("Click"));
+  sound_.PlaySound(kSoundClick);
   done(QDialog::Accepted);
 }
 

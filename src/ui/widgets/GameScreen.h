@@ -9,6 +9,7 @@ namespace turvel {
 
 class ColorButton;
 class SoundInterface;
+struct ScreenContext;
 
 /// A borderless modal window of 613 x 413 pixels, black, with a one-pixel
 /// navy frame along its edge and the close button "X" in the bottom-right
@@ -21,6 +22,8 @@ class GameScreen : public QDialog {
   static constexpr int kWidth = 613;   ///< client width in pixels
   static constexpr int kHeight = 413;  ///< client height in pixels
 
+  /// A screen of the game: its game, switches, sound and message screen come from `context`.
+  explicit GameScreen(ScreenContext& context, QWidget* parent = nullptr);
   explicit GameScreen(SoundInterface& sound, QWidget* parent = nullptr);
 
   ColorButton* CloseButton() const { return closeButton_; }
@@ -33,6 +36,8 @@ class GameScreen : public QDialog {
 
  protected:
   SoundInterface& Sound() { return sound_; }
+  /// The context the screen was made with; only for screens made from one.
+  ScreenContext& Context() { return *context_; }
   /// What "X" (and the Escape key) does: play "Click" and close. Screens
   /// that must do more first override it and close with done().
   virtual void OnCloseButton();
@@ -44,6 +49,7 @@ class GameScreen : public QDialog {
   void childEvent(QChildEvent* event) override;
 
  private:
+  ScreenContext* context_ = nullptr;  ///< the game, switches, sound and messages
   SoundInterface& sound_;      ///< effects and music of the game
   ColorButton* closeButton_;   ///< the "X" at 556,375
   LinkGroup links_;            ///< this screen's link labels

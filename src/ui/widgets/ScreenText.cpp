@@ -5,12 +5,17 @@
 
 namespace turvel {
 
+QFont BoldFont(QFont font, int pixelSize) {
+  font.setBold(true);
+  if (pixelSize > 0) font.setPixelSize(pixelSize);
+  return font;
+}
+
+void MakeBold(QWidget* widget, int pixelSize) { widget->setFont(BoldFont(widget->font(), pixelSize)); }
+
 QLabel* AddText(QWidget* parent, const QString& text, const QColor& color, int pixelSize, const QRect& place) {
   auto* label = new QLabel(text, parent);
-  QFont font = label->font();
-  font.setPixelSize(pixelSize);
-  font.setBold(true);
-  label->setFont(font);
+  MakeBold(label, pixelSize);
   QPalette colored = label->palette();
   colored.setColor(QPalette::WindowText, color);
   label->setPalette(colored);

@@ -64,16 +64,16 @@ TEST(WaveList, EveryItemHasItsBuiltInWaveFile) {
 }
 
 TEST_F(GameSoundTest, EachRequestedNamePlaysItsItemAndOtherNamesPlayNothing) {
-  const std::vector<std::pair<QString, int>> cases{
+  const std::vector<std::pair<std::string_view, int>> cases{
       {"Click", 1}, {"Inverse", 2}, {"Load", 3}, {"Save", 4}, {"Goal", 5}, {"0", 6},
       {"6", 12},    {"click", -1},  {"7", -1},   {"8", -1},   {"", -1},    {"w0", -1}};
   for (const auto& [name, index] : cases) {
     waves->Played.clear();
     sound.PlaySound(name);
     if (index < 0) {
-      EXPECT_TRUE(waves->Played.empty()) << name.toStdString();
+      EXPECT_TRUE(waves->Played.empty()) << name;
     } else {
-      EXPECT_EQ(waves->Played, std::vector<int>{index}) << name.toStdString();
+      EXPECT_EQ(waves->Played, std::vector<int>{index}) << name;
     }
   }
 }

@@ -1,0 +1,29 @@
+// What every screen is handed: the game, the switches, the sound, the message
+// screen and the folder the game keeps its files in.
+#pragma once
+
+#include <filesystem>
+
+#include "data/GameState.h"
+#include "data/MessageCodes.h"
+#include "shell/Switches.h"
+
+namespace turvel {
+
+class SoundInterface;
+class TfmError;
+
+/// Created once by the main menu (or a test) and lent to every screen it opens.
+struct ScreenContext {
+  GameState& Game;                  ///< the game in progress
+  Switches& GameSwitches;           ///< animation, sound effects, music and the sound device
+  SoundInterface& Sound;            ///< effects and music
+  std::filesystem::path Folder;     ///< the working folder: Saves/ and Turvel.ini live below it
+  TfmError* MessageScreen = nullptr;  ///< the message screen, set once it is created
+
+  /// Shows the message screen for `code` and returns when it is closed;
+  /// kMessageNone, the answer of an action that was carried out, shows nothing.
+  void ShowMessage(MessageCode code) const;
+};
+
+}  // namespace turvel
