@@ -29,6 +29,31 @@ assert sum(1 for c in d["Squads"] if c["Places"][17]["PlayerId"] == 0) == 10
 assert all(o["Player"] for o in d["TransferList"])
 assert sorted(x for t in d["CupTies"][:16] for x in t[:2]) == list(range(1, 33))
 PY
+# The layout inspect reports covers the image field by field, without gap or
+# overlap, and reads back the values inspect shows.
+check "inspect layout" python3 - "$work/a.json" "$work/a.sav" <<'PY'
+import json, sys
+d = json.load(open(sys.argv[1], encoding="utf-8"))
+image = open(sys.argv[2], "rb").read()
+layout = d["Layout"]
+end = 0
+for field in sorted(layout.values(), key=lambda f: f["Offset"]):
+    assert field["Offset"] == end, field
+    end += field["Size"]
+assert end == len(image) == 33280
+def read(field, index=None, member=None):
+    f = layout[field]
+    offset, size = f["Offset"], f["Size"]
+    if index is not None:
+        offset, size = offset + (index - f["FirstIndex"]) * f["Entry"], f["Entry"]
+    if member is not None:
+        offset, size = offset + f["Members"][member]["Offset"], f["Members"][member]["Size"]
+    return int.from_bytes(image[offset:offset + size], "little", signed=size == 4)
+assert read("Cash") == d["Cash"] and read("UserTeam") == d["UserTeam"] and read("CurrentRound") == d["CurrentRound"]
+assert read("Slots", 20, "ClubId") == d["Slots"][19]["ClubId"]
+assert read("TransferList", 11, "Price") == d["TransferList"][10]["Price"]
+assert read("Finance", 0, "Income") == d["Finance"][0][0]
+PY
 # A state written back from its image is the same: inspect of a copy is identical.
 cp "$work/a.sav" "$work/copy.sav"
 check "inspect stable" bash -c "'$sim' inspect '$work/copy.sav' | cmp -s - '$work/a.json'"

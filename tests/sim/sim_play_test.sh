@@ -32,32 +32,56 @@ check "season finished" bash -c "'$sim' inspect '$work/s.sav' | grep -q '\"Curre
 check "next press starts the new season" bash -c "'$sim' play --load '$work/s.sav' --seed 3 --weeks 1 --save '$work/n.sav' >/dev/null &&
   '$sim' inspect '$work/n.sav' | grep -q '\"SeasonYear\": 2002'"
 
-# A game that ends: fired or bankrupt clubs start again with slot 20, and the report says so.
-check "restart reported" bash -c "'$sim' play --club 32 --seed 2 --career --report | grep -q '^\*\*\* .*a new game starts with the club in slot 20'"
+# Saves changed on purpose are written by save_patch.py, which finds every field
+# where `turvel-sim inspect` reports it in the image.
+patch="$(dirname "$0")/save_patch.py"
+
+# A game that ends starts again with slot 20, and the report says so: here a
+# club that is bankrupt after its week.
+check "make bankrupt" python3 "$patch" "$sim" "$work/w.sav" "$work/broke.sav" Cash=-100000
+check "bankruptcy reported" bash -c "'$sim' play --load '$work/broke.sav' --seed 2 --weeks 1 --report |
+  grep -qx '\*\*\* bankrupt in round 8 of 2001: a new game starts with the club in slot 20 \*\*\*'"
 
 # Every goalkeeper of the user hurt: with money the autopilot buys one from the
 # transfer list and plays on; with no goalkeeper on the list and no cash it
 # cannot field an eleven: exit code 3 and the reason.
-check "injure keepers" python3 - "$work/w.sav" "$work" "$(dirname "$0")/../../assets/names/positions.txt" <<'PY'
-import struct, sys
-image = bytearray(open(sys.argv[1], "rb").read())
-roles = [int(x) for line in open(sys.argv[3], encoding="utf-8") if not line.startswith("#") for x in line.split()]
-user = image[20297]
-club = image[864 + 2 * (user - 1) + 1]
-for place in range(18):
-    player = struct.unpack_from("<i", image, 1444 + 72 * (club - 1) + 4 * place)[0]
-    if player > 0 and roles[player - 1] == 1:
-        image[29544 + 3 * (player - 1) + 2] = 5
-struct.pack_into("<i", image, 20292, 200000)  # cash
-open(sys.argv[2] + "/hurt-rich.sav", "wb").write(image)
-struct.pack_into("<i", image, 20292, 0)
-for offer in range(2):  # the two goalkeeper offers
-    struct.pack_into("<i", image, 608 + 12 * offer, 0)
-open(sys.argv[2] + "/hurt-stuck.sav", "wb").write(image)
+"$sim" inspect "$work/w.sav" >"$work/w.json"
+keepers=$(python3 - "$work/w.json" "$(dirname "$0")/../../assets/names/positions.txt" <<'PY'
+import json, sys
+state = json.load(open(sys.argv[1], encoding="utf-8"))
+roles = [int(x) for line in open(sys.argv[2], encoding="utf-8") if not line.startswith("#") for x in line.split()]
+club = state["Slots"][state["UserTeam"] - 1]["ClubId"]
+keepers = [p["PlayerId"] for p in state["Squads"][club - 1]["Places"] if p["PlayerId"] > 0 and roles[p["PlayerId"] - 1] == 1]
+print(" ".join(f"PlayerSeasonStats[{p}].InjuryRounds=5" for p in keepers))
 PY
+)
+check "the user's keepers found" test -n "$keepers"
+# shellcheck disable=SC2086 # one assignment per keeper
+check "injure keepers, rich" python3 "$patch" "$sim" "$work/w.sav" "$work/hurt-rich.sav" $keepers Cash=200000
+# Offers 1 and 2 are the goalkeepers of the transfer list.
+check "no keeper offered, no cash" python3 "$patch" "$sim" "$work/hurt-rich.sav" "$work/hurt-stuck.sav" \
+  Cash=0 'TransferList[1].Slot=0' 'TransferList[2].Slot=0'
 check "keeper bought" bash -c "'$sim' play --load '$work/hurt-rich.sav' --seed 4 --weeks 1 | grep -q '^1 weeks played; now 2001, round 9'"
 expect_exit 3 "no legal eleven" play --load "$work/hurt-stuck.sav" --weeks 1
 check "reason given" grep -q 'no fit goalkeeper; the transfer list offers no fit goalkeeper' "$work/err"
+
+# The user's club last in the first league when the season ends: the season's
+# block, then the firing and a new game. The user takes over the club standing
+# last; offers from that club, which a user's club never makes, are withdrawn.
+"$sim" inspect "$work/s.sav" >"$work/s.json"
+last=$(python3 - "$work/s.json" <<'PY'
+import json, sys
+state = json.load(open(sys.argv[1], encoding="utf-8"))
+last = state["StandingOrder"][31]
+offers = [k + 1 for k, offer in enumerate(state["TransferList"]) if offer["Slot"] == last]
+print(" ".join([f"UserTeam={last}"] + [f"TransferList[{k}].Slot=0" for k in offers]))
+PY
+)
+check "last club found" test -n "$last"
+# shellcheck disable=SC2086 # one assignment per word
+check "take over the last club" python3 "$patch" "$sim" "$work/s.sav" "$work/last.sav" $last
+check "firing reported" bash -c "'$sim' play --load '$work/last.sav' --seed 2 --weeks 1 --report |
+  grep -qx '\*\*\* fired: last in the first league: a new game starts with the club in slot 20 \*\*\*'"
 
 # Live matches: the same seed plays the same weeks; every user's match is listed
 # once, none stalls, and the live score replaces the quick one in the tables.
@@ -69,13 +93,48 @@ check "live report" bash -c "'$sim' play --club 20 --seed 1 --weeks 8 --live --r
 check "live report lists nine matches" test "$(grep -cE '^  round +[0-9]+ (league|cup) +.* [0-9]+:[0-9]+ \(quick [0-9]+:[0-9]+\), ' "$work/live_report.txt")" -eq 9
 check "live report's last lines" bash -c "tail -2 '$work/live_report.txt' | cmp -s - <(tail -2 '$work/live.txt')"
 check "quick report has no live lines" bash -c "! '$sim' play --club 20 --seed 1 --weeks 8 --report | grep -q '^Live matches'"
-# Seeds whose first season has a cup tie decided by a golden goal, and one still
-# level after the extra time.
-check "live season" bash -c "'$sim' play --club 20 --seed 3 --seasons 1 --live --report > '$work/live_season.txt'"
-check "live season counts" grep -qE '^live matches: 3[0-5], decided in extra time: 1, .*stalled: 0$' "$work/live_season.txt"
-check "golden goal listed" grep -qE '^  round  6 cup .* golden goal, final whistle at (9[2-9]|1[01][0-9]|120):00$' "$work/live_season.txt"
-check "closed after the extra time listed" bash -c "'$sim' play --club 20 --seed 6 --seasons 1 --live --report |
-  grep -qE '^  round  6 cup .* level ([0-9]+):\\1, closed at 121:00 after the extra time$'"
+# Live seasons: the closing line counts the matches listed, every ending after
+# 90 minutes is a cup tie, decided by one golden goal or still level when closed
+# after the extra time and then completed to a winner. The seeds are searched,
+# not fixed: the first ones give ties of both kinds, whatever the order of the
+# random draws.
+golden=0
+closed=0
+for seed in $(seq 1 20); do
+  check "live season $seed" bash -c "'$sim' play --club 20 --seed $seed --seasons 1 --live --report > '$work/live_season.txt'"
+  check "live season $seed lists its matches as counted" python3 - "$work/live_season.txt" <<'PY'
+import re, sys
+lines = open(sys.argv[1], encoding="utf-8").read().splitlines()
+match = re.compile(r"^  round +(\d+) (league|cup) +.* (\d+):(\d+) \(quick (\d+):(\d+)\), (.*)$")
+played = [m.groups() for m in map(match.match, lines) if m]
+summary = [l for l in lines if l.startswith("live matches: ")]
+assert len(summary) == 1, summary
+total, extra, closed, stalled = map(int, re.findall(r"\d+", summary[0]))
+assert (total, stalled) == (len(played), 0), summary
+assert sum(1 for p in played if p[1] == "league") == 30
+cup_rounds = [int(p[0]) for p in played if p[1] == "cup"]
+assert cup_rounds == [6, 11, 16, 21, 26][:len(cup_rounds)] and cup_rounds, cup_rounds  # until knocked out
+golden = closed_seen = 0
+for round_, kind, a, b, qa, qb, ending in played:
+    a, b = int(a), int(b)
+    if ending == "final whistle at 90:00":
+        assert kind == "league" or a != b, (round_, ending)
+    elif m := re.fullmatch(r"golden goal, final whistle at (\d+):00", ending):
+        assert kind == "cup" and 90 < int(m[1]) <= 120 and abs(a - b) == 1, (round_, ending)
+        golden += 1
+    elif m := re.fullmatch(r"level (\d+):\1, closed at 121:00 after the extra time", ending):
+        assert kind == "cup" and a != b and min(a, b) >= int(m[1]), (round_, ending)
+        closed_seen += 1
+    else:
+        raise AssertionError((round_, ending))
+assert (golden, closed_seen) == (extra, closed), summary
+PY
+  grep -q ', golden goal, ' "$work/live_season.txt" && golden=1
+  grep -q ' after the extra time$' "$work/live_season.txt" && closed=1
+  [ "$golden" -eq 1 ] && [ "$closed" -eq 1 ] && break
+done
+check "a tie decided by a golden goal" test "$golden" -eq 1
+check "a tie still level after the extra time" test "$closed" -eq 1
 
 # Errors: one clear line and exit code 2.
 expect_exit 2 "no club or load" play --weeks 3
@@ -85,9 +144,8 @@ expect_exit 2 "two lengths" play --club 3 --weeks 3 --career
 expect_exit 2 "club out of range" play --club 0 --weeks 3
 expect_exit 2 "weeks out of range" play --club 3 --weeks 0
 expect_exit 2 "missing load file" play --load "$work/none.sav" --weeks 3
-# A save whose round is out of range (byte 928 := 40) is refused before any week is played.
-cp "$work/w.sav" "$work/damaged.sav"
-printf '\050' | dd of="$work/damaged.sav" bs=1 seek=928 conv=notrunc status=none
+# A save whose round is out of range is refused before any week is played.
+check "damage the round" python3 "$patch" "$sim" "$work/w.sav" "$work/damaged.sav" CurrentRound=40
 expect_exit 2 "damaged load file" play --load "$work/damaged.sav" --weeks 3
 expect_exit 2 "unknown option" play --club 3 --weeks 3 --fast
 

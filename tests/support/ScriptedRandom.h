@@ -1,5 +1,8 @@
 // A random source for tests: it hands out expected draws in order and fails the
 // test when the code draws with another range than the next expected one.
+// Once the code goes astray, its draws are still answered within their range,
+// cycling through it, so that code drawing until some slot qualifies ends and
+// the test fails instead of hanging.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -18,6 +21,7 @@ class ScriptedRandom final : public RandomSource {
   ScriptedRandom(std::initializer_list<std::pair<int, int>> draws = {}) : draws_(draws) {}
   ~ScriptedRandom() override {
     if (!draws_.empty()) ADD_FAILURE() << draws_.size() << " scripted draw(s) never made, next Random(" << draws_.front().first << ")";
+    if (unexpected_ > 1) ADD_FAILURE() << unexpected_ << " draws beyond the script in all";
   }
 
   /// Expects one more draw Random(n) and answers `value`.
@@ -34,13 +38,14 @@ class ScriptedRandom final : public RandomSource {
   int Next(int n) override {
     ++made_;
     if (draws_.empty()) {
-      ADD_FAILURE() << "unexpected draw #" << made_ << ": Random(" << n << ")";
-      return 0;
+      if (++unexpected_ == 1) ADD_FAILURE() << "unexpected draw #" << made_ << ": Random(" << n << ")";
+      return n > 0 ? made_ % n : 0;
     }
     const auto [expected, value] = draws_.front();
     draws_.pop_front();
     if (expected != n) {
       ADD_FAILURE() << "draw #" << made_ << ": expected Random(" << expected << "), got Random(" << n << ")";
+      return n > 0 ? value % n : 0;
     }
     return value;
   }
@@ -52,6 +57,7 @@ class ScriptedRandom final : public RandomSource {
  private:
   std::deque<std::pair<int, int>> draws_;  // expected (n, value) pairs, next first
   int made_ = 0;                           // draws made so far
+  int unexpected_ = 0;                     // draws made after the script ran out
   int reseeds_ = 0;                        // Randomize() calls seen
 };
 

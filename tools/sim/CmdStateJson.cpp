@@ -1,4 +1,7 @@
+#include <cstddef>
 #include <cstdio>
+#include <initializer_list>
+#include <string_view>
 
 #include "JsonWriter.h"
 #include "SimCommands.h"
@@ -175,6 +178,121 @@ void Market(JsonWriter& json, const GameState& s) {
   json.EndArray();
 }
 
+/// A member of a record, as the layout names it.
+struct RecordMember {
+  std::string_view Name;  ///< the member's name in the game state
+  std::size_t Offset;     ///< its first byte within the record
+  std::size_t Size;       ///< its length in bytes
+};
+using RecordMembers = std::initializer_list<RecordMember>;
+
+/// The byte layout of the save image under "Layout", so that tools can patch
+/// an image without keeping their own copy of it: every field's offset and
+/// length; for an array also the length of one entry of its first index and
+/// that index's first value; for an array of records each member's offset and
+/// length within the record.
+class LayoutWriter {
+ public:
+  LayoutWriter(JsonWriter& json, const GameState& state) : json_(json), state_(state) {}
+
+  template <typename T>
+  void Field(std::string_view name, const T& field) {
+    Begin(name, field);
+    json_.EndObject();
+  }
+  template <typename T, std::size_t N>
+  void Field(std::string_view name, const OneBased<T, N>& field, RecordMembers members = {}) {
+    Array(name, field, sizeof(T), 1, members);
+  }
+  template <typename T, std::size_t N>
+  void Field(std::string_view name, const std::array<T, N>& field, RecordMembers members = {}) {
+    Array(name, field, sizeof(T), 0, members);
+  }
+
+ private:
+  template <typename T>
+  void Begin(std::string_view name, const T& field) {
+    json_.Key(name);
+    json_.BeginObject();
+    json_.Field("Offset", reinterpret_cast<const std::byte*>(&field) - reinterpret_cast<const std::byte*>(&state_));
+    json_.Field("Size", static_cast<std::int64_t>(sizeof(T)));
+  }
+  template <typename T>
+  void Array(std::string_view name, const T& field, std::size_t entry, int firstIndex, RecordMembers members) {
+    Begin(name, field);
+    json_.Field("Entry", static_cast<std::int64_t>(entry));
+    json_.Field("FirstIndex", firstIndex);
+    if (members.size() != 0) {
+      json_.Key("Members");
+      json_.BeginObject();
+      for (const RecordMember& member : members) {
+        json_.Key(member.Name);
+        json_.BeginObject();
+        json_.Field("Offset", static_cast<std::int64_t>(member.Offset));
+        json_.Field("Size", static_cast<std::int64_t>(member.Size));
+        json_.EndObject();
+      }
+      json_.EndObject();
+    }
+    json_.EndObject();
+  }
+
+  JsonWriter& json_;
+  const GameState& state_;  // the state whose fields are measured
+};
+
+/// A member of a record type for the layout.
+#define TURVEL_MEMBER(Record, Member) RecordMember{#Member, offsetof(Record, Member), sizeof(Record::Member)}
+
+void Layout(JsonWriter& json, const GameState& s) {
+  json.Key("Layout");
+  json.BeginObject();
+  LayoutWriter layout(json, s);
+  layout.Field("TrainingFocus", s.TrainingFocus);
+  layout.Field("SellScreenUsed", s.SellScreenUsed);
+  layout.Field("SavedAt", s.SavedAt);
+  layout.Field("TransferList", s.TransferList,
+               {TURVEL_MEMBER(TransferOffer, Slot), TURVEL_MEMBER(TransferOffer, Place),
+                TURVEL_MEMBER(TransferOffer, Price)});
+  layout.Field("CupTies", s.CupTies,
+               {TURVEL_MEMBER(CupTie, TeamA), TURVEL_MEMBER(CupTie, TeamB), TURVEL_MEMBER(CupTie, GoalsA),
+                TURVEL_MEMBER(CupTie, GoalsB)});
+  layout.Field("Slots", s.Slots, {TURVEL_MEMBER(SlotEntry, SlotKey), TURVEL_MEMBER(SlotEntry, ClubId)});
+  layout.Field("CurrentRound", s.CurrentRound);
+  layout.Field("Padding929", s.Padding929);
+  layout.Field("LineStrength", s.LineStrength,
+               {TURVEL_MEMBER(LineRatings, Goalkeeper), TURVEL_MEMBER(LineRatings, Defence),
+                TURVEL_MEMBER(LineRatings, Midfield), TURVEL_MEMBER(LineRatings, Attack)});
+  layout.Field("Squads", s.Squads);
+  layout.Field("PositionHistory", s.PositionHistory);
+  layout.Field("SeasonHistory", s.SeasonHistory);
+  layout.Field("Cash", s.Cash);
+  layout.Field("HomeClubChosen", s.HomeClubChosen);
+  layout.Field("UserTeam", s.UserTeam);
+  layout.Field("SaveName", s.SaveName);
+  layout.Field("Padding20327", s.Padding20327);
+  layout.Field("Skills", s.Skills);
+  layout.Field("PlayerSeasonStats", s.PlayerSeasonStats,
+               {TURVEL_MEMBER(PlayerSeasonRecord, Games), TURVEL_MEMBER(PlayerSeasonRecord, Goals),
+                TURVEL_MEMBER(PlayerSeasonRecord, InjuryRounds)});
+  layout.Field("StandingOrder", s.StandingOrder);
+  layout.Field("SeasonYear", s.SeasonYear);
+  layout.Field("PitchQuality", s.PitchQuality);
+  layout.Field("StadiumSeats", s.StadiumSeats);
+  layout.Field("Finance", s.Finance, {TURVEL_MEMBER(FinanceLine, Income), TURVEL_MEMBER(FinanceLine, Expense)});
+  layout.Field("LeagueResults", s.LeagueResults);
+  layout.Field("Tactic", s.Tactic);
+  layout.Field("LeagueTable", s.LeagueTable,
+               {TURVEL_MEMBER(TableRow, Points), TURVEL_MEMBER(TableRow, Won), TURVEL_MEMBER(TableRow, Drawn),
+                TURVEL_MEMBER(TableRow, Lost), TURVEL_MEMBER(TableRow, GoalsFor),
+                TURVEL_MEMBER(TableRow, GoalsAgainst)});
+  layout.Field("Reserved", s.Reserved);
+  layout.Field("Padding33279", s.Padding33279);
+  json.EndObject();
+}
+
+#undef TURVEL_MEMBER
+
 }  // namespace
 
 int RunInspect(Args& args) {
@@ -206,6 +324,7 @@ int RunInspect(Args& args) {
   json.BeginArray();
   for (const auto& row : s.Reserved) json.NumberRow(row);
   json.EndArray();
+  Layout(json, s);
   json.EndObject();
   std::fputs(json.Text().c_str(), stdout);
   return 0;

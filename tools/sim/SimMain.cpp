@@ -18,7 +18,9 @@ usage:
       and writes its 33,280-byte save image to FILE.
   turvel-sim inspect FILE
       Prints the whole game state of a save image as JSON, with club and
-      player names resolved.
+      player names resolved, and under "Layout" where each field lies in
+      the image (offset and length in bytes; for arrays the length of one
+      entry, the first index and the members of a record).
   turvel-sim quick --load FILE --home H --away A [--seed S] [--count N]
       Prints N (default 1, at most 1000000) quick results "h:a" of the club
       in slot H at home against the club in slot A, one per line.

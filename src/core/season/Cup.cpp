@@ -75,6 +75,13 @@ const CupStage* CupStageOfRound(int round) {
   return nullptr;
 }
 
+const CupStage* CupStageOfTie(int tie) {
+  for (const CupStage& stage : kCupStages) {
+    if (tie >= stage.FirstTie && tie <= stage.LastTie) return &stage;
+  }
+  return nullptr;
+}
+
 std::string_view CupStageText(int stageCode) {
   switch (stageCode) {
     case 16: return "1/16 финала";

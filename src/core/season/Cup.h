@@ -29,6 +29,8 @@ constexpr std::array<CupStage, 5> kCupStages = {{
 
 /// The stage played on a league round, or null when the round is no cup day.
 const CupStage* CupStageOfRound(int round);
+/// The stage a tie 1..31 belongs to, or null for any other number.
+const CupStage* CupStageOfTie(int tie);
 /// True on rounds 6, 11, 16, 21 and 26.
 inline bool IsCupDay(int round) { return CupStageOfRound(round) != nullptr; }
 /// "1/16 финала", "1/8 финала", "1/4 финала", "1/2 финала" or "финал".

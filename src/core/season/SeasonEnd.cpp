@@ -23,14 +23,6 @@ constexpr int kPromotedSecond = 18;
 
 bool UserIsLast(const GameState& state) { return StandingPosition(state, state.UserTeam) == kLastPosition; }
 
-/// `CupStage` of a club whose cup run ended in tie t.
-int CupStageOfTie(int tie) {
-  for (const CupStage& stage : kCupStages) {
-    if (tie >= stage.FirstTie && tie <= stage.LastTie) return stage.Code;
-  }
-  return 16;
-}
-
 /// The slot a finishing position plays in next season.
 int NextSeasonSlot(int position) {
   switch (position) {
@@ -68,7 +60,7 @@ void RecordSeason(GameState& state) {
       const CupTie& tie = state.CupTies[t];
       if (tie.TeamA != s && tie.TeamB != s) continue;
       if (t == kCupTieCount && CupTieWinner(tie) == s) record.CupWon = 1;
-      record.CupStage = CupStageOfTie(t);
+      record.CupStage = CupStageOfTie(t)->Code;
       break;
     }
     if (state.SeasonYear < kLastSeasonYear) {

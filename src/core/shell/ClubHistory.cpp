@@ -2,20 +2,12 @@
 
 #include "data/Cp1251.h"
 #include "data/LeagueData.h"
+#include "season/Cup.h"
 
 namespace turvel {
 namespace {
 
 constexpr int kFinalTie = kCupTieCount;
-
-/// The cup stage (ties of its round) a tie belongs to.
-int StageOfTie(int tie) {
-  if (tie == kFinalTie) return 1;
-  if (tie >= 29) return 2;
-  if (tie >= 25) return 4;
-  if (tie >= 17) return 8;
-  return 16;
-}
 
 int GraphX(int round) { return 17 * round + 50; }
 int GraphY(int place) { return 17 * place + 70; }
@@ -40,7 +32,7 @@ void WriteProvisionalSummary(GameState& state, int graphItem) {
   for (int t = kFinalTie; t >= 1; --t) {
     const CupTie& tie = state.CupTies[t];
     if (tie.TeamA != slot && tie.TeamB != slot) continue;
-    record.CupStage = StageOfTie(t);
+    record.CupStage = CupStageOfTie(t)->Code;
     if (t == kFinalTie && tie.GoalsA != tie.GoalsB) {
       const bool clubIsA = tie.TeamA == slot;
       record.CupWon = (clubIsA ? tie.GoalsA > tie.GoalsB : tie.GoalsB > tie.GoalsA) ? 1 : 0;

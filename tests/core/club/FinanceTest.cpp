@@ -103,6 +103,22 @@ TEST(Stadium, SeatsAndPitchUpgrades) {
   EXPECT_EQ(screen.Pitch, "97%");
 }
 
+TEST(Stadium, UpgradesOfOneWeekAddUp) {
+  HandBuiltState built;
+  GameState& state = *built.state;
+  state.Cash = 60000;
+  state.StadiumSeats = 10000;
+  state.PitchQuality = 80;
+  ASSERT_EQ(BuySeats(state), kMessageNone);
+  ASSERT_EQ(BuySeats(state), kMessageNone);
+  EXPECT_EQ(state.Finance[kFinanceStadium].Expense, 50000);
+  ASSERT_EQ(ImprovePitch(state), kMessageNone);
+  EXPECT_EQ(state.Finance[kFinanceStadium].Expense, 52500);
+  EXPECT_EQ(state.Cash, 7500);
+  EXPECT_EQ(state.StadiumSeats, 11000);
+  EXPECT_EQ(state.PitchQuality, 85);
+}
+
 TEST(Finance, BuyScreenClosedAfterTheLastRound) {
   HandBuiltState built;
   for (int round : {1, 30}) {

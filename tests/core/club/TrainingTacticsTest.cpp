@@ -70,5 +70,22 @@ TEST(Tactics, SetTacticAndFormation) {
   for (const Rgb& c : TacticLabelColours(4)) EXPECT_EQ(c, kRgbLinkBlue);
 }
 
+TEST(Tactics, EveryFigureOfTheFourFormations) {
+  const Formation expected[kTacticCount] = {
+      {{{50, 170}, {90, 160}, {167, 160}, {214, 170}, {80, 100}, {132, 120}, {180, 100}, {132, 70}}},  // "Штурм"
+      {{{50, 170}, {85, 120}, {172, 120}, {214, 170}, {70, 90}, {132, 155}, {190, 90}, {132, 75}}},    // "Атака"
+      {{{60, 150}, {98, 120}, {165, 120}, {205, 150}, {40, 75}, {95, 80}, {170, 80}, {220, 75}}},      // "Защита"
+      {{{60, 110}, {103, 140}, {160, 140}, {205, 110}, {40, 55}, {95, 75}, {170, 75}, {220, 55}}},     // "Крепость"
+  };
+  for (int tactic = 0; tactic < kTacticCount; ++tactic) {
+    SCOPED_TRACE(tactic);
+    const auto figures = FormationFigures(tactic);
+    ASSERT_TRUE(figures.has_value());
+    for (int i = 0; i < kFormationFigures; ++i) {
+      EXPECT_EQ(figures->at(static_cast<std::size_t>(i)), expected[tactic][static_cast<std::size_t>(i)]) << "figure " << i + 1;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace turvel

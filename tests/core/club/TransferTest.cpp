@@ -82,22 +82,29 @@ TEST(BuyOffer, ScreenRows) {
 }
 
 TEST(Selling, AskingPriceAndBidsBelowIt) {
-  // TotalSkill 4 x 50 = 200, so 50 per four points.
+  // TotalSkill 200 to 203: 50 whole four-point steps, the rest is dropped
+  // before the multiplication.
   struct Case {
     int userTeam;
     int agents;
+    int total;
     int asking;
     int bidBase;
   } cases[] = {
-      {1, 1500, 50 * 9 * 100, 50 * 800}, {1, 900, 50 * 9 * 100, 50 * 600}, {1, 0, 50 * 9 * 100, 50 * 400},
-      {20, 1500, 50 * 7 * 100, 50 * 600}, {20, 900, 50 * 7 * 100, 50 * 400}, {20, 0, 50 * 7 * 100, 50 * 200},
+      {1, 1500, 200, 50 * 9 * 100, 50 * 800}, {1, 900, 200, 50 * 9 * 100, 50 * 600},
+      {1, 0, 200, 50 * 9 * 100, 50 * 400},    {20, 1500, 200, 50 * 7 * 100, 50 * 600},
+      {20, 900, 200, 50 * 7 * 100, 50 * 400}, {20, 0, 200, 50 * 7 * 100, 50 * 200},
+      {1, 1500, 203, 50 * 9 * 100, 50 * 800}, {1, 0, 201, 50 * 9 * 100, 50 * 400},
+      {20, 900, 202, 50 * 7 * 100, 50 * 400}, {20, 0, 203, 50 * 7 * 100, 50 * 200},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "slot " << c.userTeam << ", agents " << c.agents << ", total " << c.total);
     HandBuiltState built(c.userTeam);
     GameState& state = *built.state;
     for (int s = 1; s <= kClubCount; ++s) built.Fill(s, 1, 17);  // every club has a free place
     const int player = PlayerAt(state, c.userTeam, 2);
     for (int k = 0; k < kSkillCount; ++k) state.Skill(player, k) = 50;
+    state.Skill(player, kDribbling) += c.total - 200;
     state.Finance[kFinanceAgents].Expense = c.agents;
     EXPECT_EQ(AskingPrice(state, player), c.asking);
 

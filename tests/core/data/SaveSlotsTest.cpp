@@ -1,6 +1,11 @@
 // Save slots: saving, loading, the listing, and the check of loaded images.
 #include <gtest/gtest.h>
+#include <grp.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
 
 #include <fstream>
 #include <functional>
@@ -10,6 +15,7 @@
 #include "data/Cp1251.h"
 #include "data/MessageCodes.h"
 #include "data/SaveSlots.h"
+#include "season/Cup.h"
 
 namespace turvel {
 namespace {
@@ -123,11 +129,37 @@ TEST(SaveSlots, ListingOverwritingAndEmptyTitle) {
   EXPECT_EQ(ReadText(state->SaveName), "Очень длинное название сохра");
 }
 
+/// Runs `body` in a child process that has given up root for the user nobody,
+/// so that permission bits stop it as they stop a player; the child's failures
+/// fail the calling test. False when this machine does not let root go.
+bool RunWithoutRoot(const std::function<void()>& body) {
+  constexpr uid_t kNobody = 65534;
+  constexpr int kCannotDropRoot = 77;
+  std::fflush(stdout);
+  const pid_t child = ::fork();
+  if (child < 0) {
+    ADD_FAILURE() << "fork failed";
+    return true;
+  }
+  if (child == 0) {
+    if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) std::_Exit(kCannotDropRoot);
+    body();
+    std::fflush(stdout);
+    std::_Exit(testing::Test::HasFailure() ? 1 : 0);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  if (WIFEXITED(status) && WEXITSTATUS(status) == kCannotDropRoot) return false;
+  const bool passedWithoutRoot = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  EXPECT_TRUE(passedWithoutRoot) << "the run without root failed (its messages are above)";
+  return true;
+}
+
 TEST(SaveSlots, FailedSavesGiveElevenAndKeepTheOldFile) {
   struct Case {
     const char* what;
     std::function<void(const fs::path& base)> spoil;
-    bool needsNonRoot;
+    bool needsNonRoot;  // permission bits of a folder do not stop root
   } cases[] = {
       {"the slot is a folder", [](const fs::path& base) { fs::create_directories(SlotPath(base, 2)); }, false},
       {"the slot file is write-protected",
@@ -139,8 +171,7 @@ TEST(SaveSlots, FailedSavesGiveElevenAndKeepTheOldFile) {
        },
        true},
   };
-  for (const Case& c : cases) {
-    if (c.needsNonRoot && ::geteuid() == 0) continue;  // permission bits do not stop root
+  auto attempt = [](const Case& c) {
     TempDir dir;
     auto state = NewGameState(20);
     if (std::string(c.what) != "the slot is a folder") {
@@ -160,7 +191,16 @@ TEST(SaveSlots, FailedSavesGiveElevenAndKeepTheOldFile) {
       EXPECT_EQ(FileBytes(SlotPath(dir.Path(), 2)), oldBytes) << c.what;
     }
     EXPECT_FALSE(fs::exists(dir.Path() / "Saves" / "~2.tmp")) << c.what;
+  };
+  bool rootKept = false;
+  for (const Case& c : cases) {
+    if (c.needsNonRoot && ::geteuid() == 0) {
+      rootKept = !RunWithoutRoot([&] { attempt(c); }) || rootKept;
+    } else {
+      attempt(c);
+    }
   }
+  if (rootKept) GTEST_SKIP() << "root could not be given up here: the write-protected folder was not tried";
 }
 
 TEST(SaveSlots, SavesPathTakenByAFile) {
@@ -200,6 +240,7 @@ TEST(SaveSlots, BadFilesGiveTenAndLeaveTheGame) {
       {"round 0", withByte(928, 0)},
       {"round 32", withByte(928, 32)},
       {"year 2012", withInt(31304, 2012)},
+      {"user team 0", withByte(20297, 0)},
       {"user team 33", withByte(20297, 33)},
       {"a club id twice", withByte(864 + 1, 2)},
       {"a slot key not its slot", withByte(864 + 2 * 4, 9)},
@@ -252,6 +293,34 @@ TEST(SaveSlots, LaterCupStagesMayBeEmptyOnlyBeforeTheirDraw) {
                   reinterpret_cast<const std::uint8_t*>(state.get()), kStateImageSize)),
               c.accepted)
         << c.round;
+  }
+}
+
+TEST(SaveSlots, EachCupStageMayBeEmptyUpToTheRoundItIsDrawnAfter) {
+  // A season whose whole cup has been played: every tie is drawn.
+  auto played = NewGameState(20, 2);
+  for (const CupStage& stage : kCupStages) {
+    played->CurrentRound = static_cast<std::uint8_t>(stage.CupDay);
+    PlayCupStage(*played);
+  }
+  auto accepted = [](const GameState& state) {
+    return ValidateStateImage(std::span<const std::uint8_t, kStateImageSize>(
+        reinterpret_cast<const std::uint8_t*>(&state), kStateImageSize));
+  };
+  int drawnAfter = 0;  // the 1/16 finals are drawn with the season
+  for (const CupStage& stage : kCupStages) {
+    SCOPED_TRACE(stage.Code);
+    auto state = std::make_unique<GameState>(*played);
+    for (int t = stage.FirstTie; t <= stage.LastTie; ++t) state->CupTies[t] = {};
+    if (drawnAfter >= 1) {
+      state->CurrentRound = static_cast<std::uint8_t>(drawnAfter);
+      EXPECT_TRUE(accepted(*state)) << "empty in round " << drawnAfter;
+    }
+    state->CurrentRound = static_cast<std::uint8_t>(drawnAfter + 1);
+    EXPECT_FALSE(accepted(*state)) << "empty in round " << drawnAfter + 1;
+    state->CurrentRound = 31;
+    EXPECT_FALSE(accepted(*state)) << "empty at the season's end";
+    drawnAfter = stage.CupDay;
   }
 }
 

@@ -206,6 +206,7 @@ TEST_F(TransferMarket, ListDrawsUntilAClubQualifiesAndLeavesOffersNoClubCanMakeE
   Fill(4, 18);
   Fill(6, 17);
   Fill(8, 16);
+  state->Skill(PlayerAt(*state, 4, 12), kSpeed) = 21;  // TotalSkill 81, not a multiple of 4
   ScriptedRandom script;
   script.Then(32, 2)   // slot 3: the user's club
       .Then(32, 7)     // slot 8: only 16 players
@@ -219,12 +220,14 @@ TEST_F(TransferMarket, ListDrawsUntilAClubQualifiesAndLeavesOffersNoClubCanMakeE
     ScopedRandomSource use(script);
     GenerateTransferList(*state);
   }
-  const int price = 80 * 100 * 14 / 4;  // top league, no agents: factor 9 + 5
+  // Top league, no agents: factor 9 + 5; multiplied before the division, so
+  // TotalSkill 81 costs 81 x 100 x 14 div 4 = 28350, not 20 x 1400 = 28000.
   EXPECT_EQ(state->TransferList[1].Slot, 4);
   EXPECT_EQ(state->TransferList[1].Place, 12);
-  EXPECT_EQ(state->TransferList[1].Price, price);
+  EXPECT_EQ(state->TransferList[1].Price, 28350);
   EXPECT_EQ(state->TransferList[2].Slot, 6);
   EXPECT_EQ(state->TransferList[2].Place, 12);
+  EXPECT_EQ(state->TransferList[2].Price, 28000);  // TotalSkill 80
   for (int k = 3; k <= kTransferOffers; ++k) {
     EXPECT_EQ(state->TransferList[k].Slot, 0) << k;
     EXPECT_EQ(state->TransferList[k].Place, 0) << k;

@@ -3,6 +3,7 @@
 // scorers, the cup bracket and its next stage.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <optional>
@@ -70,7 +71,12 @@ int Winner(int home, int away, Score score) { return score.Home > score.Away ? h
 /// table rows, the user's scorers, and the whole state keeps its invariants.
 void ExpectLeagueMatchBooked(const LiveWeek& week, const LiveMatchRecord& record) {
   ASSERT_FALSE(record.Match.Cup);
-  const Score booked = SettleUserLeagueScore(record.Match.Quick, record.Result);
+  // A match watched to full time counts as the window ended it; one left early
+  // keeps for each side the larger of its quick goals and the window's.
+  const Score quick = record.Match.Quick, window = record.Result.Final;
+  const Score booked = record.Result.Minute == kFullTime
+                           ? window
+                           : Score{std::max(quick.Home, window.Home), std::max(quick.Away, window.Away)};
   const int home = record.Match.HomeSlot, away = record.Match.AwaySlot;
   const MatchResult& cell = week.after->LeagueResults[LeagueOfSlot(home)][PlaceInLeague(home)][PlaceInLeague(away)];
   EXPECT_EQ(cell.Played, 1);

@@ -2,6 +2,7 @@
 
 #include "MatchTestSupport.h"
 #include "ScriptedRandom.h"
+#include "data/Display.h"
 #include "match/PitchModel.h"
 
 namespace turvel {
@@ -98,6 +99,67 @@ TEST(BuildSprites, OrderZeroStartsWithTheSecondPoseAndBallIgnoresArguments) {
     EXPECT_EQ(match.SpriteFrames[kBall][f][9][10], 0);
     EXPECT_EQ(match.SpriteFrames[kKeeperA][f][3][12], 1);  // "1001110" mirrored
     EXPECT_EQ(match.SpriteFrames[kKeeperA][f][3][0], 0);
+  }
+}
+
+TEST(Layouts, EveryPointOfTheThreeTables) {
+  constexpr Point kStays{-1, -1};
+  struct Row {
+    Point kickOff, penaltyForA, penaltyForB;
+  };
+  // Objects 1..22; a layout leaves an object marked kStays where it was.
+  const Row rows[kPlayersOnPitch] = {
+      {{40, 55}, {40, 55}, kStays},         {{90, 15}, {90, 15}, {90, 15}},       {{70, 54}, {70, 54}, {75, 33}},
+      {{65, 75}, {65, 75}, {65, 79}},       {{120, 35}, {120, 35}, {120, 35}},    {{115, 55}, {115, 55}, {115, 55}},
+      {{140, 95}, {140, 95}, {140, 95}},    {{170, 75}, {170, 75}, {170, 75}},    {{200, 115}, {200, 115}, {200, 115}},
+      {{250, 25}, {250, 25}, {250, 25}},    {{360, 35}, {310, 85}, {360, 35}},    {{415, 55}, kStays, {415, 55}},
+      {{400, 15}, {400, 15}, {400, 15}},    {{380, 55}, {380, 37}, {380, 55}},    {{396, 75}, {396, 85}, {396, 75}},
+      {{350, 75}, {350, 75}, {350, 75}},    {{358, 105}, {358, 105}, {358, 105}}, {{201, 55}, {201, 55}, {201, 55}},
+      {{285, 35}, {285, 35}, {285, 35}},    {{135, 88}, {135, 88}, {135, 88}},    {{200, 85}, {200, 85}, {200, 85}},
+      {{165, 33}, {165, 33}, {165, 33}},
+  };
+  enum class Layout { kKickOff, kPenaltyForA, kPenaltyForB };
+  struct Run {
+    Layout layout;
+    int taker;  // the penalty taker leaves his layout point: two runs cover every object
+  };
+  const Run runs[] = {{Layout::kKickOff, 0},       {Layout::kPenaltyForA, 9},  {Layout::kPenaltyForA, 10},
+                      {Layout::kPenaltyForB, 18},  {Layout::kPenaltyForB, 19}};
+  constexpr Point kBefore{1, 2};  // where every object stands before the layout
+  for (const Run& run : runs) {
+    SCOPED_TRACE(testing::Message() << "layout " << static_cast<int>(run.layout) << ", taker " << run.taker);
+    ScriptedRandom random;  // every jitter draw 0
+    MatchState match;
+    for (int i = 1; i <= kPlayersOnPitch; ++i) match.MatchObjects[i] = {.X = kBefore.X, .Y = kBefore.Y};
+    match.ActiveObject = run.taker;
+    {
+      ScopedRandomSource scope(random);
+      switch (run.layout) {
+        case Layout::kKickOff:
+          ExpectSmallJitter(random);
+          ExpectSetupAfterJitter(random);
+          SetupMatch(match);
+          break;
+        case Layout::kPenaltyForA:
+          ExpectSmallJitter(random);
+          PlacePenaltyForA(match);
+          break;
+        case Layout::kPenaltyForB:
+          ExpectLargeJitter(random);
+          PlacePenaltyForB(match);
+          break;
+      }
+    }
+    for (int i = 1; i <= kPlayersOnPitch; ++i) {
+      if (i == run.taker) continue;
+      const Row& row = rows[i - 1];
+      Point expected = run.layout == Layout::kKickOff       ? row.kickOff
+                       : run.layout == Layout::kPenaltyForA ? row.penaltyForA
+                                                            : row.penaltyForB;
+      if (expected == kStays) expected = kBefore;
+      EXPECT_EQ(match.MatchObjects[i].X, expected.X) << "object " << i;
+      EXPECT_EQ(match.MatchObjects[i].Y, expected.Y) << "object " << i;
+    }
   }
 }
 

@@ -133,23 +133,36 @@ MatchState ShotSetUp(int x, int y) {
 }
 
 TEST(TakeBall, ShotZonesOfSideA) {
+  // The shot steers from the ball at (x + 1, y + 1) toward its aim, 1.2 times
+  // Steer's step on each axis; the aim heights are chosen where one pixel more
+  // or less would change the step.
   struct Case {
     int x, y;
     int shotDraw;  // n of the aiming draw, 0 for none
+    int aimDraw;   // its answer
     int shots;
-    double ballVx;
+    double ballVx, ballVy;
   };
   const Case cases[] = {
-      {340, 60, 0, 0, 1.2},    // midfield: dribbles, the ball runs at his pace
-      {341, 60, 35, 1, 4.8},   // shot at 450
-      {390, 60, 35, 1, 4.8},   // shot at 450 from 391
-      {390, 20, 35, 1, 2.4},   // shot at 410 from 391: 19 away
-      {391, 60, 30, 1, 3.6},   // shot at 430 from 392: 38 away
+      {340, 60, 0, 0, 0, 1.2, 0},       // midfield: dribbles, the ball runs at his pace
+      {341, 60, 35, 0, 1, 4.8, -2.4},   // at (450, 40) from (342, 61)
+      {341, 60, 35, 11, 1, 4.8, -2.4},  // at (450, 51): 10 above
+      {390, 60, 35, 0, 1, 4.8, -2.4},   // at (450, 40) from 391
+      {390, 20, 35, 0, 1, 2.4, 2.4},    // at (410, 40) from (391, 21): 19 away, 19 below
+      {360, 30, 35, 0, 1, 3.6, 1.2},    // height 30 is not mid-height: at (410, 40) from (361, 31), 9 below
+      {360, 29, 35, 0, 1, 3.6, 2.4},    // at (410, 40) from (361, 30): 49 away, 10 below
+      {360, 31, 35, 29, 1, 4.8, 3.6},   // height 31 is: at (450, 69), 37 below
+      {370, 114, 35, 34, 1, 4.8, -3.6}, // at (450, 74) from (371, 115), 41 above
+      {370, 115, 35, 26, 1, 3.6, -4.8}, // at (410, 66) from (371, 116): 39 away, 50 above
+      {391, 60, 30, 0, 1, 3.6, -2.4},   // beyond 390: at (430, 45) from (392, 61), 38 away
+      {399, 60, 30, 6, 1, 3.6, -2.4},   // at (430, 51) from (400, 61): 30 away, 10 above
+      {391, 60, 30, 26, 1, 3.6, 2.4},   // at (430, 71), 10 below
+      {391, 20, 30, 0, 1, 3.6, 2.4},    // at (430, 45) at any height, 24 below
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
     ScriptedRandom random{{4, 0}, {4, 0}};
-    if (c.shotDraw != 0) random.Then(c.shotDraw, 0);
+    if (c.shotDraw != 0) random.Then(c.shotDraw, c.aimDraw);
     ScopedRandomSource scope(random);
     MatchState match = ShotSetUp(c.x, c.y);
     MoveObject(match, 5);
@@ -157,6 +170,7 @@ TEST(TakeBall, ShotZonesOfSideA) {
     EXPECT_EQ(match.ShotsA, c.shots);
     EXPECT_EQ(match.MatchObjects[5].ShotCooldown, c.shots == 1 ? 10 : 0);
     EXPECT_DOUBLE_EQ(match.MatchObjects[kBall].VX, c.ballVx);
+    EXPECT_DOUBLE_EQ(match.MatchObjects[kBall].VY, c.ballVy);
     if (c.shots == 0) {
       EXPECT_EQ(match.MatchObjects[kBall].X, c.x + 12);
     }
@@ -164,23 +178,40 @@ TEST(TakeBall, ShotZonesOfSideA) {
 }
 
 TEST(TakeBall, ShotZonesOfSideB) {
+  // Player 16 steps one pixel left onto (x, y); the ball lies at (x - 1, y + 1).
   struct Case {
-    int x;
-    int shotDraw;
+    int x, y;
+    int shotDraw;  // n of the aiming draw, 0 for none
+    int aimDraw;   // its answer
     int shots;
+    double ballVx, ballVy;
   };
-  const Case cases[] = {{49, 25, 1}, {50, 25, 1}, {89, 25, 1}, {90, 0, 0}};
+  const Case cases[] = {
+      {49, 60, 25, 6, 1, -3.6, -2.4},   // at (15, 51) from (48, 61): 33 away, 10 above
+      {50, 60, 25, 0, 1, -3.6, -2.4},   // from 50 on: at (10, 45) from (49, 61)
+      {89, 60, 25, 24, 1, -4.8, 1.2},   // at (10, 69) from (88, 61), 8 below
+      {89, 58, 25, 24, 1, -4.8, 2.4},   // at (10, 69) from (88, 59), 10 below
+      {49, 58, 25, 24, 1, -3.6, 2.4},   // at (15, 69) from (48, 59), 10 below
+      {90, 60, 0, 0, 0, -1.2, 0},       // midfield: dribbles
+      {49, 30, 25, 0, 1, -2.4, 2.4},    // height 30 is not mid-height: at (30, 45) from (48, 31)
+      {45, 115, 25, 21, 1, -2.4, -4.8}, // at (30, 66) from (44, 116): 14 away, 50 above
+      {41, 115, 25, 0, 1, -2.4, -4.8},  // at (30, 45) from (40, 116): 10 away
+      {60, 115, 25, 21, 1, -1.2, -4.8}, // at (55, 66) from (59, 116): 4 away
+      {60, 31, 25, 0, 1, -3.6, 2.4},    // at (10, 45) from (59, 32): 49 away, 13 below
+  };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.x);
+    SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
     ScriptedRandom random{{4, 0}, {4, 0}};
-    if (c.shotDraw != 0) random.Then(c.shotDraw, 0);
+    if (c.shotDraw != 0) random.Then(c.shotDraw, c.aimDraw);
     ScopedRandomSource scope(random);
     MatchState match = ParkedPitch();
-    match.MatchObjects[16] = {.X = c.x + 1, .Y = 60, .VX = -1, .VY = 0};
-    match.MatchObjects[kBall] = {.X = c.x - 1, .Y = 61};
+    match.MatchObjects[16] = {.X = c.x + 1, .Y = c.y, .VX = -1, .VY = 0};
+    match.MatchObjects[kBall] = {.X = c.x - 1, .Y = c.y + 1};
     MoveObject(match, 16);
     EXPECT_TRUE(match.MatchObjects[16].HasBall);
     EXPECT_EQ(match.ShotsB, c.shots);
+    EXPECT_DOUBLE_EQ(match.MatchObjects[kBall].VX, c.ballVx);
+    EXPECT_DOUBLE_EQ(match.MatchObjects[kBall].VY, c.ballVy);
   }
 }
 

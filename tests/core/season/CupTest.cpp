@@ -40,6 +40,16 @@ TEST(CupStages, CupDaysAndTexts) {
   EXPECT_EQ(CupStageText(1), "финал");
 }
 
+TEST(CupStages, StageOfEveryTie) {
+  for (int tie = 1; tie <= kCupTieCount; ++tie) {
+    const int code = tie <= 16 ? 16 : tie <= 24 ? 8 : tie <= 28 ? 4 : tie <= 30 ? 2 : 1;
+    ASSERT_NE(CupStageOfTie(tie), nullptr) << tie;
+    EXPECT_EQ(CupStageOfTie(tie)->Code, code) << tie;
+  }
+  EXPECT_EQ(CupStageOfTie(0), nullptr);
+  EXPECT_EQ(CupStageOfTie(32), nullptr);
+}
+
 TEST(PlayCupStage, ALevelTieIsReplayedWhole) {
   auto state = EmptyWorld();
   state->CurrentRound = 26;

@@ -2,7 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <initializer_list>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "SeasonFixtures.h"
 #include "season/Cup.h"
@@ -67,6 +70,21 @@ class EventRandom final : public RandomSource {
   Xoshiro256 inner_{99};
 };
 
+/// Real random numbers, except the week's event draws Random(1000) and
+/// Random(700), which must come in the scripted order and get the scripted answers.
+class ScriptedEvents final : public RandomSource {
+ public:
+  explicit ScriptedEvents(std::initializer_list<std::pair<int, int>> events) {
+    for (const auto& [n, value] : events) events_.Then(n, value);
+  }
+  int Next(int n) override { return n == 1000 || n == 700 ? events_.Next(n) : inner_.Below(n); }
+  void Reseed() override {}
+
+ private:
+  ScriptedRandom events_;  // the event draws, checked for their range and all made
+  Xoshiro256 inner_{99};
+};
+
 class DriverFixture : public ::testing::Test {
  protected:
   std::unique_ptr<GameState> state = NewGameState(20, 7);
@@ -96,6 +114,8 @@ TEST(LineupRefusal, FirstFailingCheckInOrder) {
        kMessageGoalkeeperNotFirst},
       {"injured starter", [](GameState& s, PlayerPool&) { s.PlayerSeasonStats[PlayerAt(s, 20, 11)].InjuryRounds = 4; },
        kMessageInjuredStarter},
+      {"starter with one round still to miss",
+       [](GameState& s, PlayerPool&) { s.PlayerSeasonStats[PlayerAt(s, 20, 1)].InjuryRounds = 1; }, kMessageInjuredStarter},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -212,6 +232,81 @@ TEST_F(DriverFixture, EveryEventOfAPoorAndOfARichWeek) {
     }
     // The injured player misses from the next round on: he is a starter now.
     EXPECT_EQ(LineupRefusal(*state), kMessageInjuredStarter);
+  }
+}
+
+TEST_F(DriverFixture, EachEventDrawJustBelowAndAtItsThreshold) {
+  struct Case {
+    const char* what;
+    int pitch;
+    int cash;
+    std::initializer_list<std::pair<int, int>> draws;  // the event draws, in order
+    std::vector<int> codes;                            // the messages of the week
+  };
+  const Case cases[] = {
+      {"injury at pitch 90: chance 120 in 1000", 90, 50000, {{1000, 119}}, {kMessageInjury}},
+      {"no injury at pitch 90", 90, 50000, {{1000, 120}}, {}},
+      {"injury at pitch 0: chance 300 in 1000", 0, 50000, {{1000, 299}}, {kMessageInjury}},
+      {"no injury at pitch 0", 0, 50000, {{1000, 300}}, {}},
+      {"injury at pitch 37: chance 226 in 1000", 37, 50000, {{1000, 225}}, {kMessageInjury}},
+      {"no injury at pitch 37", 37, 50000, {{1000, 226}}, {}},
+      {"both bonuses", 90, 29999, {{1000, 999}, {1000, 29}, {1000, 39}}, {kMessageTelevision, kMessageSponsors}},
+      {"neither bonus", 90, 29999, {{1000, 999}, {1000, 30}, {1000, 40}}, {}},
+      {"sponsors only", 90, 29999, {{1000, 999}, {1000, 30}, {1000, 39}}, {kMessageSponsors}},
+      {"fine", 90, 100001, {{1000, 999}, {700, 69}}, {kMessageFine}},
+      {"no fine", 90, 100001, {{1000, 999}, {700, 70}}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    state = NewGameState(20, 7);
+    state->PitchQuality = c.pitch;
+    state->Cash = c.cash;
+    HeadlessUi ui(*state);
+    {
+      ScriptedEvents events(c.draws);
+      ScopedRandomSource use(events);
+      ASSERT_EQ(PlayNextRound(*state, ui), WeekOutcome::kPlayed);
+    }
+    std::vector<int> codes;
+    for (const ShownMessage& m : ui.Messages) codes.push_back(m.Code);
+    EXPECT_EQ(codes, c.codes);
+  }
+}
+
+TEST_F(DriverFixture, TheWeeksMoneyAndPitch) {
+  struct Case {
+    int seats;
+    int pitch;
+    int tickets;     // seats div 10
+    int pitchAfter;  // one lower, never below 0
+  };
+  const Case cases[] = {{16509, 90, 1650, 89}, {10001, 1, 1000, 0}, {9999, 0, 999, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.seats);
+    state = NewGameState(20, 7);
+    state->StadiumSeats = c.seats;
+    state->PitchQuality = c.pitch;
+    state->Cash = 50000;
+    state->Finance[kFinanceTickets].Income = 77;
+    state->Finance[kFinanceStadium].Expense = 27500;  // two upgrades of this week
+    state->Finance[kFinancePlayers] = {12345, 6789};  // a sale and a purchase of this week
+    state->Finance[kFinanceMedical].Expense = 1300;
+    state->Finance[kFinanceAgents].Expense = 0;
+    HeadlessUi ui(*state);
+    {
+      ScriptedEvents quiet({{1000, 999}});  // no injury
+      ScopedRandomSource use(quiet);
+      ASSERT_EQ(PlayNextRound(*state, ui), WeekOutcome::kPlayed);
+    }
+    const auto& finance = state->Finance;
+    EXPECT_EQ(finance[kFinanceTickets].Income, c.tickets);
+    EXPECT_EQ(state->Cash, 50000 + c.tickets - 1300);
+    EXPECT_EQ(state->PitchQuality, c.pitchAfter);
+    EXPECT_EQ(finance[kFinanceStadium].Expense, 0);
+    EXPECT_EQ(finance[kFinancePlayers].Income, 0);
+    EXPECT_EQ(finance[kFinancePlayers].Expense, 0);
+    EXPECT_EQ(finance[kFinanceMedical].Expense, 1300);  // the staff levels stay
+    EXPECT_EQ(finance[kFinanceAgents].Expense, 0);
   }
 }
 

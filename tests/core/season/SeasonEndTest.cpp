@@ -129,14 +129,14 @@ TEST(StartNewSeason, AgeingBonusAndTrainingAtTheExtremes) {
     int (*rule)(int);
     int cash;
     int cashAfter;
-    int skill71, skill41, skill100;
+    int skill71, skill41, skill100, skill70;
     int focus;
   };
   const Case cases[] = {
-      {"poor club, highest draws", Highest, 19999, 19999 + 19900, 42, 22, 71, 4},
-      {"poor club, lowest draws", Lowest, 19999, 19999 + 10000, 71, 41, 100, 1},
-      {"richer club, highest draws", Highest, 20000, 20000 + 10900, 42, 22, 71, 4},
-      {"richer club, lowest draws", Lowest, 20000, 20000 + 4000, 71, 41, 100, 1},
+      {"poor club, highest draws", Highest, 19999, 19999 + 19900, 42, 22, 71, 51, 4},
+      {"poor club, lowest draws", Lowest, 19999, 19999 + 10000, 71, 41, 100, 70, 1},
+      {"richer club, highest draws", Highest, 20000, 20000 + 10900, 42, 22, 71, 51, 4},
+      {"richer club, lowest draws", Lowest, 20000, 20000 + 4000, 71, 41, 100, 70, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -148,6 +148,7 @@ TEST(StartNewSeason, AgeingBonusAndTrainingAtTheExtremes) {
     state->Skill(p, kTackling) = 40;  // 40 or less never changes
     state->Skill(p, kDribbling) = 100;
     state->Skill(p + 1, kSpeed) = 5;  // below 11 becomes 11
+    state->Skill(p + 1, kShooting) = 70;  // 70 is not above 70: loses at most 19
     state->TrainingFocus[p] = 2;
     state->TrainingFocus[p + 1] = 0;  // no training stays
     RuleRandom source(c.rule);
@@ -162,6 +163,7 @@ TEST(StartNewSeason, AgeingBonusAndTrainingAtTheExtremes) {
     EXPECT_EQ(state->Skill(p, kTackling), 40);
     EXPECT_EQ(state->Skill(p, kDribbling), c.skill100);
     EXPECT_EQ(state->Skill(p + 1, kSpeed), 11);
+    EXPECT_EQ(state->Skill(p + 1, kShooting), c.skill70);
     EXPECT_EQ(state->TrainingFocus[p], c.focus);
     EXPECT_EQ(state->TrainingFocus[p + 1], 0);
   }

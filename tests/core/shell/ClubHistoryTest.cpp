@@ -107,6 +107,30 @@ TEST(ClubHistory, ProvisionalSummaryCases) {
   }
 }
 
+TEST(ClubHistory, CupStageOfTheLastTieAtEveryStageBoundary) {
+  struct Case {
+    int lastTie;  // the highest-numbered tie the club stands in
+    int cupStage;
+    const char* cup;
+  } cases[] = {
+      {16, 16, "1/16 финала"}, {17, 8, "1/8 финала"}, {24, 8, "1/8 финала"}, {25, 4, "1/4 финала"},
+      {28, 4, "1/4 финала"},   {29, 2, "1/2 финала"}, {30, 2, "1/2 финала"}, {31, 1, "     финал"},
+  };
+  constexpr int kStanding = 6;  // slot 6, club 6
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lastTie);
+    HandBuiltState built(1);
+    GameState& state = *built.state;
+    state.CupTies[1] = {kStanding, 30, 3, 0};  // an earlier tie of the club's run
+    state.CupTies[c.lastTie] = {9, kStanding, 2, 1};
+    const ClubHistory history = ShowClubHistory(state, kStanding);
+    EXPECT_EQ(state.SeasonHistory[kStanding][1].CupStage, c.cupStage);
+    EXPECT_EQ(state.SeasonHistory[kStanding][1].CupWon, 0);
+    ASSERT_EQ(history.Rows.size(), 1u);
+    EXPECT_EQ(history.Rows[0].Cup, c.cup);
+  }
+}
+
 TEST(ClubHistory, YearLabelsHighlightTheHoveredYear) {
   const auto colours = YearLabelColours(2004);
   EXPECT_EQ(colours[3], kRgbLinkBlue);
