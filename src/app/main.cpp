@@ -4,9 +4,11 @@
 #include <QEventLoop>
 #include <QPointer>
 #include <QTimer>
+#include <cstdio>
 #include <filesystem>
 
 #include "data/GameState.h"
+#include "data/SafeFile.h"
 #include "media/GameSound.h"
 #include "media/SoundDevice.h"
 #include "shell/SingleInstance.h"
@@ -26,9 +28,19 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(turvel::kApplicationTitle);
 
-  // Another copy already running: end silently.
+  // A save past a file-size limit then fails with its message instead of ending the game.
+  turvel::IgnoreFileSizeSignal();
+
+  // Another copy already running: end silently. A lock that cannot be used
+  // must not keep the game from starting: it starts, and says why.
   const turvel::SingleInstance instance(turvel::kApplicationTitle.toStdString());
-  if (!instance.IsFirst()) return 0;
+  switch (instance.Result()) {
+    case turvel::SingleInstance::Outcome::kAnotherCopy: return 0;
+    case turvel::SingleInstance::Outcome::kCheckUnusable:
+      std::fprintf(stderr, "turvel: starting without the one-copy check: %s\n", instance.Why().c_str());
+      break;
+    case turvel::SingleInstance::Outcome::kFirst: break;
+  }
 
   QElapsedTimer splashTime;
   splashTime.start();

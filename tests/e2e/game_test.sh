@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The real game on a private Xvfb display, driven by xdotool as a player would:
 # it starts and shows the main menu, refuses a second copy, saves into slot 1
-# and loads it back through the options screen, quits from the exit button,
-# and refuses a screen below 800x600.
+# (past a link planted at a temporary name) and loads it back through the
+# options screen, quits from the exit button; it starts with named pipes as a
+# slot file and as Turvel.ini, reports a save beyond a file-size limit, starts
+# when another user owns its lock file, and refuses a screen below 800x600.
 #   game_test.sh path/to/turvel OUTPUT_DIR
 set -uo pipefail
 game=$1
@@ -53,6 +55,7 @@ if menu=$(wait_window 'Футбольный клуб "Турвель"' 20); then
   import -window root "$out/main_menu.png"
   geometry=$(xdotool getwindowgeometry "$menu" | grep Geometry | awk '{print $2}')
   [ "$geometry" = "720x510" ] && ok "main menu is 720x510" || fail "main menu is $geometry"
+  lock_name=$(cd "$out" && ls turvel-*.lock 2>/dev/null | head -n 1)  # the one-copy lock's file name
 else
   fail "main menu shown"
 fi
@@ -98,6 +101,10 @@ save_link_is() {  # save_link_is COLOUR: the save item's letters have that colou
   import -window root "$out/shot.png"
   area_has_colour 265 317 180 25 "$1"
 }
+# A link planted at the name a save once used for its temporary file.
+mkdir -p "$work/Saves"
+echo "not the game's" >"$work/outside.txt"
+ln -s "$work/outside.txt" "$work/Saves/~1.tmp"
 if [ -n "${menu:-}" ]; then
   click_at "$menu" 480 423
   if options=$(wait_window '^Настройка игры$' 10); then
@@ -112,6 +119,12 @@ if [ -n "${menu:-}" ]; then
       xdotool key --window "$slots" Return
       sleep 0.5
       [ "$(stat -c %s "$work/Saves/1.sav" 2>/dev/null)" = 33280 ] && ok "saved into slot 1" || fail "saved into slot 1"
+      if [ "$(cat "$work/outside.txt")" = "not the game's" ] && [ ! -L "$work/Saves/1.sav" ] &&
+        grep -q "Test save" "$work/Saves/1.sav"; then
+        ok "planted link: its target untouched, the slot holds the new image"
+      else
+        fail "planted link: its target untouched, the slot holds the new image"
+      fi
     else
       fail "save screen shown"
     fi
@@ -150,10 +163,132 @@ if [ -n "${menu:-}" ]; then
   wait_exit "$pid" 10 && ok "exit button ends the program" || fail "exit button ends the program"
 fi
 kill "$pid" 2>/dev/null
+
+# start_in FOLDER LOG: starts the game in a working folder; sets pid and menu
+start_in() {
+  cd "$1" || return 1
+  "$game" >"$2" 2>&1 &
+  pid=$!
+  menu=$(wait_window 'Футбольный клуб "Турвель"' 20)
+}
+
+# open_slots LINK_Y: opens the options screen, then its save (152) or load
+# (102) item; sets options and slots
+open_slots() {
+  slots=""
+  click_at "$menu" 480 423
+  options=$(wait_window '^Настройка игры$' 10) || return 1
+  sleep 0.3
+  click_at "$options" 100 "$1"
+  slots=$(wait_window '^Сохранение и загрузка$' 10) || return 1
+  sleep 0.3
+}
+
+# close_all: closes whatever message, the slot screen and the options screen
+# with their "X", then presses the exit button; true when the program ended
+close_all() {
+  local id
+  id=$(xdotool search --onlyvisible --name '^Ошибка$' 2>/dev/null | head -n 1)
+  [ -n "$id" ] && { click_at "$id" 583 392; sleep 0.3; }
+  [ -n "${slots:-}" ] && { click_at "$slots" 583 392; sleep 0.3; }
+  [ -n "${options:-}" ] && { click_at "$options" 583 392; sleep 0.3; }
+  click_at "$menu" 480 479
+  wait_exit "$pid" 10
+}
+
+# edit_colours SLOT: how many colours the inside of a slot's title edit has
+# (1: empty); the slot screen is centred, its corner at 205,177.
+edit_colours() {
+  import -window root "$out/shot.png"
+  convert "$out/shot.png" -crop "240x19+310+$((265 + 46 * ($1 - 1)))" -format %k info:
+}
+
+# 5. Named pipes as slot 2 and as the settings file: the main menu appears,
+# slot 2 is listed empty and refused, and closing the options (which writes
+# the settings) does not wait on the pipe.
+pipes=$(mktemp -d)
+mkdir "$pipes/Saves"
+cp "$work/Saves/1.sav" "$pipes/Saves/1.sav"
+mkfifo "$pipes/Saves/2.sav" "$pipes/Turvel.ini"
+if start_in "$pipes" "$out/pipes.log"; then
+  ok "pipes: main menu shown"
+  if open_slots 102; then
+    import -window root "$out/pipes_load_screen.png"
+    [ "$(edit_colours 1)" -gt 1 ] && [ "$(edit_colours 2)" -eq 1 ] && ok "pipes: slot 1 listed, slot 2 empty" ||
+      fail "pipes: slot 1 listed, slot 2 empty"
+    click_at "$slots" 62 143
+    wait_window '^Ошибка$' 10 >/dev/null && ok "pipes: loading slot 2 refused with a message" ||
+      fail "pipes: loading slot 2 refused with a message"
+  else
+    fail "pipes: load screen shown"
+  fi
+  close_all && ok "pipes: options closed and the program ended" || fail "pipes: options closed and the program ended"
+  [ -p "$pipes/Turvel.ini" ] && [ -p "$pipes/Saves/2.sav" ] && ok "pipes: both pipes left as they were" ||
+    fail "pipes: both pipes left as they were"
+else
+  fail "pipes: main menu shown"
+fi
+kill "$pid" 2>/dev/null
+
+# 6. A file-size limit below a save's size: the save shows its message and
+# the game runs on, with the old slot whole and no temporary file left.
+limited=$(mktemp -d)
+mkdir "$limited/Saves"
+cp "$work/Saves/1.sav" "$limited/Saves/1.sav"
+cd "$limited"
+(ulimit -f 20 && exec "$game") >"$out/limited.log" 2>&1 &
+pid=$!
+if menu=$(wait_window 'Футбольный клуб "Турвель"' 20) && open_slots 152; then
+  click_at "$slots" 62 97
+  xdotool type --window "$slots" --delay 20 "Too big"
+  xdotool key --window "$slots" Return
+  wait_window '^Ошибка$' 10 >/dev/null && ok "file-size limit: the save shows its message" ||
+    fail "file-size limit: the save shows its message"
+  kill -0 "$pid" 2>/dev/null && ok "file-size limit: the game runs on" || fail "file-size limit: the game runs on"
+  cmp -s "$work/Saves/1.sav" "$limited/Saves/1.sav" && [ "$(ls -A "$limited/Saves")" = "1.sav" ] &&
+    ok "file-size limit: old slot kept, no temporary file" || fail "file-size limit: old slot kept, no temporary file"
+  close_all || fail "file-size limit: the program ended"
+else
+  fail "file-size limit: save screen shown"
+fi
+kill "$pid" 2>/dev/null
+
+# 7. A lock file that another user owns and holds in the player's runtime
+# folder: the game starts anyway and says why on stderr.
+if [ "$(id -u)" -ne 0 ]; then
+  echo "skip lock file of another user: only root can give a file away"
+elif [ -z "${lock_name:-}" ]; then
+  fail "lock file of another user: the lock's name was not seen"
+else
+  runtime=$(mktemp -d)
+  : >"$runtime/$lock_name"
+  chown nobody "$runtime/$lock_name"
+  chmod 666 "$runtime/$lock_name"
+  flock --nonblock --no-fork "$runtime/$lock_name" sleep 60 &
+  holder=$!
+  sleep 0.3
+  cd "$work"
+  XDG_RUNTIME_DIR=$runtime "$game" >"$out/foreign_lock.log" 2>&1 &
+  pid=$!
+  if menu=$(wait_window 'Футбольный клуб "Турвель"' 20); then
+    ok "lock file of another user: the game starts"
+    grep -q "one-copy check" "$out/foreign_lock.log" && ok "lock file of another user: the reason is on stderr" ||
+      fail "lock file of another user: the reason is on stderr"
+    click_at "$menu" 480 479
+    wait_exit "$pid" 10 || fail "lock file of another user: the program ended"
+  else
+    fail "lock file of another user: the game starts"
+  fi
+  kill "$pid" "$holder" 2>/dev/null
+  wait "$holder" 2>/dev/null
+  rm -rf "$runtime"
+fi
 kill "$xvfb_pid" 2>/dev/null
 wait "$xvfb_pid" 2>/dev/null
+cd "$out"
+rm -rf "$pipes" "$limited"
 
-# 5. A 640x480 screen: the message box, then the end of the program.
+# 8. A 640x480 screen: the message box, then the end of the program.
 start_xvfb 640x480 "$out/xvfb-small.log"
 "$game" >"$out/small.log" 2>&1 &
 pid=$!

@@ -92,4 +92,29 @@ expect_error "damaged squad" inspect "$work/player.sav"
 expect_error "damaged tactic" quick --load "$work/tactic.sav" --home 1 --away 2
 expect_error "unwritable save" new --club 3 --save "$work/no/such/dir/x.sav"
 
+# Files that are no saves are refused by type and size before they are read:
+# one line, exit code 2, at once and in little memory.
+mkdir "$work/folder.sav"
+mkfifo "$work/pipe.sav"
+ln -s /dev/zero "$work/zero.sav"
+truncate -s 300M "$work/huge.sav"
+expect_error "a folder" inspect "$work/folder.sav"
+expect_error "a named pipe" inspect "$work/pipe.sav"
+expect_error "a named pipe to play" play --load "$work/pipe.sav" --weeks 1
+expect_error "a named pipe to quick" quick --load "$work/pipe.sav" --home 1 --away 2
+expect_error "/dev/zero" inspect /dev/zero
+expect_error "a link to /dev/zero" inspect "$work/zero.sav"
+expect_error "a 300 MB file" inspect "$work/huge.sav"
+check "a 300 MB file is not read" test "$(peak_kib "$sim" inspect "$work/huge.sav")" -lt 102400
+expect_error "saving into a named pipe" new --club 3 --save "$work/pipe.sav"
+expect_error "saving into a folder" new --club 3 --save "$work/folder.sav"
+check "the pipe is still a pipe" test -p "$work/pipe.sav"
+
+# A game at the check's cash limit plays on and saves a game the check accepts.
+cp "$work/a.sav" "$work/rich.sav"
+printf '\x00\xca\x9a\x3b' | dd of="$work/rich.sav" bs=1 seek=20292 conv=notrunc status=none  # 10^9
+check "cash at the limit loads" bash -c "'$sim' inspect '$work/rich.sav' | grep -q '\"Cash\": 1000000000,'"
+check "cash at the limit plays" bash -c "'$sim' play --load '$work/rich.sav' --weeks 3 --seed 5 --save '$work/richer.sav' >/dev/null"
+check "and still loads" bash -c "'$sim' inspect '$work/richer.sav' | grep -q '\"Cash\": 1000000000,'"
+
 finish sim_cli

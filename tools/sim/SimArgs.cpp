@@ -2,12 +2,11 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstring>
-#include <fstream>
 #include <iterator>
 
 #include "data/Random.h"
-#include "data/SaveSlots.h"
+#include "data/SafeFile.h"
+#include "data/StateCheck.h"
 
 namespace turvel::sim {
 namespace {
@@ -82,14 +81,16 @@ void ApplySeed(Args& args) {
 }
 
 std::unique_ptr<GameState> ReadStateFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw UsageError("cannot open " + path);
-  std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (bytes.size() != kStateImageSize) {
-    throw UsageError(path + " is not a save: " + std::to_string(bytes.size()) + " bytes instead of 33280");
+  // The type and size are checked on the open file before anything is read:
+  // a pipe, a device or a huge file is refused at once.
+  FileStart start;
+  if (const auto refusal = ReadFileStart(path, kStateImageSize, start)) throw UsageError(*refusal);
+  if (start.Size != kStateImageSize) {
+    throw UsageError(path + " is not a save: " + std::to_string(start.Size) + " bytes instead of 33280");
   }
+  if (start.Bytes.size() != kStateImageSize) throw UsageError(path + " shrank while it was read");
   StateImage image;
-  std::memcpy(image.data(), bytes.data(), kStateImageSize);
+  std::copy(start.Bytes.begin(), start.Bytes.end(), image.begin());
   // The same check the game makes before a loaded image replaces the running game.
   if (const auto fault = FindStateImageFault(image)) throw UsageError(path + " is a damaged save: " + *fault);
   auto state = std::make_unique<GameState>();
@@ -100,10 +101,7 @@ std::unique_ptr<GameState> ReadStateFile(const std::string& path) {
 void WriteStateFile(const GameState& state, const std::string& path) {
   StateImage image;
   CopyStateToImage(state, image);
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(image.data()), static_cast<std::streamsize>(image.size()));
-  out.close();
-  if (!out) throw UsageError("cannot write " + path);
+  if (const auto refusal = WriteWholeFile(path, image)) throw UsageError(*refusal);
 }
 
 }  // namespace turvel::sim

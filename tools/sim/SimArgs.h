@@ -45,9 +45,10 @@ class Args {
 /// Seeds the random source from --seed when given, else from the clock.
 void ApplySeed(Args& args);
 
-/// Reads a save image; a file that is missing or not exactly 33,280 bytes is an error.
+/// Reads a save image; a file that is missing, not a regular file, not
+/// exactly 33,280 bytes or not a sound image is a usage error.
 std::unique_ptr<GameState> ReadStateFile(const std::string& path);
-/// Writes the state's image to a file.
+/// Writes the state's image to a file, which must be a regular one when it exists.
 void WriteStateFile(const GameState& state, const std::string& path);
 
 }  // namespace turvel::sim

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "SimCommands.h"
+#include "data/SafeFile.h"
 
 namespace {
 
@@ -66,6 +67,7 @@ constexpr Command kCommands[] = {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  turvel::IgnoreFileSizeSignal();
   const std::string_view first = argc > 1 ? argv[1] : "";
   if (first == "--help" || first == "-h") {
     std::fputs(kUsage, stdout);

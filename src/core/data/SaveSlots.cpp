@@ -1,142 +1,29 @@
 #include "data/SaveSlots.h"
 
-#include <unistd.h>
-
-#include <bitset>
-#include <cstdio>
-#include <fstream>
+#include <algorithm>
 #include <memory>
 #include <system_error>
 
 #include "data/Cp1251.h"
 #include "data/MessageCodes.h"
+#include "data/SafeFile.h"
 
 namespace turvel {
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::int32_t kCashLimit = 1'000'000'000;  ///< cash beyond this (either sign) is not from a real game
-constexpr std::int32_t kMoneyLimit = 10'000'000;    ///< prices, seats and finance cells of a real game stay below
-constexpr std::int32_t kSkillLimit = 9999;          ///< skills drift above 99 only slowly
 constexpr int kLastRound = kRoundsPerSeason + 1;
 
-/// First and last tie of each cup stage, and the league round after which it is drawn
-/// (0: drawn with the season).
-struct CupStageTies {
-  int First, Last, DrawnAfterRound;
-};
-constexpr std::array<CupStageTies, 5> kCupStages = {{{1, 16, 0}, {17, 24, 6}, {25, 28, 11}, {29, 30, 16}, {31, 31, 21}}};
-
-bool InRange(long long value, long long low, long long high) { return value >= low && value <= high; }
-
-/// The first fault of a state read from outside, or an empty text.
-std::string FaultOf(const GameState& s) {
-  auto at = [](const char* field, int index) { return std::string(field) + "[" + std::to_string(index) + "]"; };
-
-  if (!InRange(s.CurrentRound, 1, kLastRound)) return "CurrentRound out of range";
-  if (!InRange(s.SeasonYear, kFirstSeasonYear, kLastSeasonYear)) return "SeasonYear out of range";
-  if (!InRange(s.UserTeam, 1, kClubCount)) return "UserTeam out of range";
-  if (s.SellScreenUsed > 1) return "SellScreenUsed is not 0 or 1";
-  if (s.HomeClubChosen > 1) return "HomeClubChosen is not 0 or 1";
-  if (s.SavedAt.Length > s.SavedAt.Capacity()) return "SavedAt too long";
-  if (s.SaveName.Length > s.SaveName.Capacity()) return "SaveName too long";
-  if (!InRange(s.Cash, -kCashLimit, kCashLimit)) return "Cash out of range";
-  if (!InRange(s.PitchQuality, 0, 99)) return "PitchQuality out of range";
-  if (!InRange(s.StadiumSeats, 0, kMoneyLimit)) return "StadiumSeats out of range";
-  for (int g = 0; g < kFinanceCategoryCount; ++g) {
-    const FinanceLine& line = s.Finance[static_cast<std::size_t>(g)];
-    if (!InRange(line.Income, 0, kMoneyLimit) || !InRange(line.Expense, 0, kMoneyLimit)) return at("Finance", g);
+/// Reads the first 33,280 bytes of a slot file; nothing, or why they are not there.
+std::optional<std::string> ReadSlotImage(const fs::path& file, StateImage& image) {
+  FileStart start;
+  if (auto refusal = ReadFileStart(file, kStateImageSize, start)) return refusal;
+  if (start.Bytes.size() != kStateImageSize) {
+    return file.string() + ": shorter than " + std::to_string(kStateImageSize) + " bytes";
   }
-
-  std::bitset<kClubCount + 1> clubSeen;
-  for (int slot = 1; slot <= kClubCount; ++slot) {
-    const SlotEntry& entry = s.Slots[slot];
-    if (entry.SlotKey != slot) return at("Slots.SlotKey", slot);
-    if (!InRange(entry.ClubId, 1, kClubCount) || clubSeen[entry.ClubId]) return at("Slots.ClubId", slot);
-    clubSeen[entry.ClubId] = true;
-    if (s.Tactic[slot] > kTacticFortress) return at("Tactic", slot);
-  }
-
-  std::bitset<kClubCount + 1> standingSeen;
-  for (int i = 1; i <= kClubCount; ++i) {
-    const int slot = s.StandingOrder[i];
-    if (!InRange(slot, 1, kClubCount) || standingSeen[static_cast<std::size_t>(slot)] ||
-        LeagueOfSlot(slot) != LeagueOfSlot(i)) {
-      return at("StandingOrder", i);
-    }
-    standingSeen[static_cast<std::size_t>(slot)] = true;
-  }
-
-  std::bitset<kPlayerCount + 1> playerSeen;
-  for (int club = 1; club <= kClubCount; ++club) {
-    for (int place = 1; place <= kSquadSize; ++place) {
-      const int p = s.Squads[club][place];
-      if (p == 0) continue;
-      if (!InRange(p, 1, kPlayerCount) || playerSeen[static_cast<std::size_t>(p)]) return at("Squads", club);
-      playerSeen[static_cast<std::size_t>(p)] = true;
-    }
-  }
-  for (int p = 1; p <= kPlayerCount; ++p) {
-    if (s.TrainingFocus[p] > 4) return at("TrainingFocus", p);
-    for (int k = 0; k < kSkillCount; ++k) {
-      if (!InRange(s.Skill(p, k), 0, kSkillLimit)) return at("Skills", p);
-    }
-  }
-
-  for (int k = 1; k <= kTransferOffers; ++k) {
-    const TransferOffer& offer = s.TransferList[k];
-    if (offer.Slot == 0) continue;
-    if (!InRange(offer.Slot, 1, kClubCount) || offer.Slot == s.UserTeam || !InRange(offer.Place, 12, 17) ||
-        s.Squads[s.Slots[offer.Slot].ClubId][offer.Place] == 0 || !InRange(offer.Price, 0, kMoneyLimit)) {
-      return at("TransferList", k);
-    }
-  }
-
-  for (const CupStageTies& stage : kCupStages) {
-    std::bitset<kClubCount + 1> inStage;
-    for (int t = stage.First; t <= stage.Last; ++t) {
-      const CupTie& tie = s.CupTies[t];
-      if (tie.TeamA == 0 && tie.TeamB == 0 && s.CurrentRound <= stage.DrawnAfterRound) continue;
-      if (!InRange(tie.TeamA, 1, kClubCount) || !InRange(tie.TeamB, 1, kClubCount) || inStage[tie.TeamA] ||
-          inStage[tie.TeamB] || tie.TeamA == tie.TeamB) {
-        return at("CupTies", t);
-      }
-      inStage[tie.TeamA] = inStage[tie.TeamB] = true;
-    }
-  }
-
-  for (int club = 1; club <= kClubCount; ++club) {
-    for (int season = 1; season <= kSeasonCount; ++season) {
-      for (std::uint8_t place : s.PositionHistory[club][season]) {
-        if (place > kLeagueSize) return at("PositionHistory", club);
-      }
-      const SeasonRecord& record = s.SeasonHistory[club][season];
-      const bool knownStage = record.CupStage == 1 || record.CupStage == 2 || record.CupStage == 4 ||
-                              record.CupStage == 8 || record.CupStage == 16;
-      if (!InRange(record.FinalPosition, 1, kClubCount) || !knownStage || record.CupWon > 1) {
-        return at("SeasonHistory", club);
-      }
-    }
-  }
-  for (int league = 1; league <= 2; ++league) {
-    for (int h = 1; h <= kLeagueSize; ++h) {
-      for (int a = 1; a <= kLeagueSize; ++a) {
-        if (s.LeagueResults[league][h][a].Played > 1) return at("LeagueResults", league);
-      }
-    }
-  }
-  return {};
-}
-
-/// Writes the whole image to `file` and forces it to disk; false on any failure.
-bool WriteImageFile(const fs::path& file, const StateImage& image) {
-  std::FILE* out = std::fopen(file.c_str(), "wb");
-  if (out == nullptr) return false;
-  bool ok = std::fwrite(image.data(), 1, image.size(), out) == image.size();
-  ok = std::fflush(out) == 0 && ok;
-  ok = ::fsync(::fileno(out)) == 0 && ok;
-  return std::fclose(out) == 0 && ok;
+  std::copy(start.Bytes.begin(), start.Bytes.end(), image.begin());
+  return std::nullopt;
 }
 
 /// Whether an existing slot file may be replaced: a regular file whose owner
@@ -153,25 +40,8 @@ bool SlotReplaceable(const fs::path& file) {
 
 fs::path SlotPath(const fs::path& base, int slot) { return base / "Saves" / (std::to_string(slot) + ".sav"); }
 
-std::optional<std::string> FindStateImageFault(std::span<const std::uint8_t, kStateImageSize> image) {
-  auto state = std::make_unique<GameState>();
-  CopyImageToState(image, *state);
-  std::string fault = FaultOf(*state);
-  if (fault.empty()) return std::nullopt;
-  return fault;
-}
-
-bool ValidateStateImage(std::span<const std::uint8_t, kStateImageSize> image) {
-  return !FindStateImageFault(image).has_value();
-}
-
 std::optional<std::string> ReadStateImageFile(const fs::path& file, StateImage& image) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return "cannot open " + file.string();
-  in.read(reinterpret_cast<char*>(image.data()), static_cast<std::streamsize>(image.size()));
-  if (in.gcount() != static_cast<std::streamsize>(image.size())) {
-    return file.string() + ": shorter than " + std::to_string(kStateImageSize) + " bytes";
-  }
+  if (auto refusal = ReadSlotImage(file, image)) return refusal;
   if (auto fault = FindStateImageFault(image)) return file.string() + ": damaged save image: " + *fault;
   return std::nullopt;
 }
@@ -194,6 +64,9 @@ int SaveGame(GameState& state, const fs::path& base, int slot, std::string_view 
 
   auto copy = std::make_unique<GameState>(state);
   WriteText(copy->SavedAt, Utf8Left(savedAt, kSavedAtLength));
+  // A sale or a purchase since the week's end may have moved a value past its
+  // bound; the file holds it at the bound so that the save loads again.
+  KeepStateInBounds(*copy);
   auto image = std::make_unique<StateImage>();
   CopyStateToImage(*copy, *image);
 
@@ -201,19 +74,7 @@ int SaveGame(GameState& state, const fs::path& base, int slot, std::string_view 
   std::error_code error;
   fs::create_directories(file.parent_path(), error);
   if (error || !SlotReplaceable(file)) return kMessageSaveFailed;
-
-  const fs::path temporary = file.parent_path() / ("~" + std::to_string(slot) + ".tmp");
-  if (!WriteImageFile(temporary, *image)) {
-    fs::remove(temporary, error);
-    return kMessageSaveFailed;
-  }
-  fs::rename(temporary, file, error);
-  if (error) {
-    std::error_code ignored;
-    fs::remove(temporary, ignored);
-    return kMessageSaveFailed;
-  }
-  return kMessageNone;
+  return ReplaceFile(file, *image) ? kMessageSaveFailed : kMessageNone;
 }
 
 int SaveGame(GameState& state, const fs::path& base, int slot, std::string_view title) {
@@ -229,12 +90,11 @@ int LoadGame(GameState& state, const fs::path& base, int slot) {
 
 std::array<std::optional<SlotListing>, kSaveSlotCount> ListSaveSlots(const fs::path& base) {
   std::array<std::optional<SlotListing>, kSaveSlotCount> listing;
+  auto image = std::make_unique<StateImage>();
   auto state = std::make_unique<GameState>();
   for (int slot = 1; slot <= kSaveSlotCount; ++slot) {
-    std::ifstream in(SlotPath(base, slot), std::ios::binary);
-    if (!in) continue;
-    in.read(reinterpret_cast<char*>(state.get()), static_cast<std::streamsize>(kStateImageSize));
-    if (in.gcount() != static_cast<std::streamsize>(kStateImageSize)) continue;
+    if (ReadSlotImage(SlotPath(base, slot), *image)) continue;
+    CopyImageToState(*image, *state);
     listing[static_cast<std::size_t>(slot - 1)] = SlotListing{ReadText(state->SaveName), ReadText(state->SavedAt)};
   }
   return listing;

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "data/GameState.h"
+#include "data/StateCheck.h"
 
 namespace turvel {
 
@@ -20,16 +21,9 @@ constexpr std::size_t kSavedAtLength = 30;  ///< characters kept of the save tim
 /// The file of slot n (1..6): `base`/Saves/<n>.sav.
 std::filesystem::path SlotPath(const std::filesystem::path& base, int slot);
 
-/// The first fault of an image that the game could not run on (an index out
-/// of range, a player twice in the squads, a broken permutation, ...), or
-/// nothing for a sound image.
-std::optional<std::string> FindStateImageFault(std::span<const std::uint8_t, kStateImageSize> image);
-/// True when `FindStateImageFault` finds nothing.
-bool ValidateStateImage(std::span<const std::uint8_t, kStateImageSize> image);
-
-/// Reads and checks a save file: its first 33,280 bytes (a longer file's rest
-/// is ignored) must be there and form a sound image. Nothing on success, else
-/// a one-line description of the fault.
+/// Reads and checks a save file: it must be a regular file, its first 33,280
+/// bytes (a longer file's rest is never read) must be there and form a sound
+/// image. Nothing on success, else a one-line description of the fault.
 std::optional<std::string> ReadStateImageFile(const std::filesystem::path& file, StateImage& image);
 
 /// The save time as "dd.mm.yyyy  hh:mm:ss" (date, two blanks, time), at most 30 characters.
@@ -38,10 +32,12 @@ std::string SavedAtText(const std::tm& localTime);
 std::string SavedAtNow();
 
 /// Saves into slot n: the title (cut to 28 characters) goes into `SaveName`
-/// of the game first; the file image alone carries `savedAt`. The "Saves"
-/// folder is made when missing; the image is written to a temporary file in
-/// it and renamed over the slot, so a failed save leaves the old file whole.
-/// A slot file without write permission is left alone. 0, or 11 on any failure.
+/// of the game first; the file image alone carries `savedAt`, and holds every
+/// bounded value within its bound (`KeepStateInBounds`). The "Saves" folder is
+/// made when missing; the slot is replaced through `ReplaceFile`, so a failed
+/// save leaves the old file whole and nothing outside the slot is written.
+/// A slot file without write permission, or one that is not a regular file,
+/// is left alone. 0, or 11 on any failure.
 int SaveGame(GameState& state, const std::filesystem::path& base, int slot, std::string_view title,
              std::string_view savedAt);
 /// `SaveGame` stamped with the present time.
@@ -56,7 +52,8 @@ struct SlotListing {
   std::string SaveName;  ///< the title of the saved game
   std::string SavedAt;   ///< when it was saved
 };
-/// Slots 1..6 (index 0..5); a missing or unreadable file lists nothing.
+/// Slots 1..6 (index 0..5); a missing or unreadable file, or anything but a
+/// regular file, lists nothing.
 std::array<std::optional<SlotListing>, kSaveSlotCount> ListSaveSlots(const std::filesystem::path& base);
 
 /// The direction the save screen is opened in (`SaveLoadMode`).

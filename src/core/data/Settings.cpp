@@ -1,12 +1,17 @@
 #include "data/Settings.h"
 
-#include <fstream>
+#include <sstream>
 #include <string>
+
+#include "data/SafeFile.h"
 
 namespace turvel {
 namespace {
 
 constexpr const char* kSignature = "[Turvel]";
+/// Bytes a settings file may have: the game writes 60, a hand-edited file
+/// with repeated sections stays far below; anything longer is damaged.
+constexpr std::size_t kSettingsFileLimit = 4096;
 
 /// Reads one line without its end (LF or CR LF); false at the end of the file.
 bool ReadLine(std::istream& in, std::string& line) {
@@ -15,11 +20,14 @@ bool ReadLine(std::istream& in, std::string& line) {
   return true;
 }
 
-/// Parses the file into `switches`; false when it is missing or damaged.
+/// Parses the file into `switches`; false when it is missing, not a regular
+/// file, longer than a settings file can be, or damaged.
 bool ParseSettings(const std::filesystem::path& file, Switches& switches) {
-  std::ifstream in(file, std::ios::binary);
+  FileStart start;
+  if (ReadFileStart(file, kSettingsFileLimit + 1, start) || start.Bytes.size() > kSettingsFileLimit) return false;
+  std::istringstream in(std::string(start.Bytes.begin(), start.Bytes.end()));
   std::string line;
-  if (!in || !ReadLine(in, line) || line != kSignature) return false;
+  if (!ReadLine(in, line) || line != kSignature) return false;
   while (ReadLine(in, line)) {
     std::uint8_t* target = nullptr;
     if (line == "[Animation]") target = &switches.AnimationOn;
@@ -36,7 +44,7 @@ bool ParseSettings(const std::filesystem::path& file, Switches& switches) {
       return false;
     }
   }
-  return !in.bad();
+  return true;
 }
 
 }  // namespace
@@ -51,15 +59,12 @@ Switches ReadSettings(const std::filesystem::path& file, bool soundDevicePresent
 }
 
 bool WriteSettings(const std::filesystem::path& file, const Switches& switches) {
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  if (!out) return false;
-  auto value = [](std::uint8_t on) { return on ? "Yes" : "No"; };
-  out << kSignature << "\r\n"
-      << "[Animation]\r\n" << value(switches.AnimationOn) << "\r\n"
-      << "[Sound]\r\n" << value(switches.SoundOn) << "\r\n"
-      << "[Music]\r\n" << value(switches.MusicOn) << "\r\n";
-  out.close();
-  return !out.fail();
+  auto value = [](std::uint8_t on) { return on ? std::string("Yes") : std::string("No"); };
+  const std::string text = std::string(kSignature) + "\r\n" +
+                           "[Animation]\r\n" + value(switches.AnimationOn) + "\r\n" +
+                           "[Sound]\r\n" + value(switches.SoundOn) + "\r\n" +
+                           "[Music]\r\n" + value(switches.MusicOn) + "\r\n";
+  return !WriteWholeFile(file, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
 }
 
 }  // namespace turvel

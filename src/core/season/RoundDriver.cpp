@@ -3,6 +3,7 @@
 #include "data/LeagueData.h"
 #include "data/Random.h"
 #include "data/Squad.h"
+#include "data/StateCheck.h"
 #include "season/Cup.h"
 #include "season/LeagueRound.h"
 #include "season/Messages.h"
@@ -62,29 +63,8 @@ void RecordPositions(GameState& state) {
   }
 }
 
-}  // namespace
-
-int LineupRefusal(const GameState& state) {
-  int starters = 0;
-  int goalkeepers = 0;
-  bool injured = false;
-  for (int place = 1; place <= kElevenSize; ++place) {
-    const int p = PlayerAt(state, state.UserTeam, place);
-    if (p <= 0) continue;
-    ++starters;
-    goalkeepers += PlayerPositions(p) == kGoalkeeper;
-    injured = injured || state.PlayerSeasonStats[p].InjuryRounds > 0;
-  }
-  const int first = PlayerAt(state, state.UserTeam, 1);
-  if (starters < kElevenSize) return kMessageNoEleven;
-  if (goalkeepers == 0) return kMessageNoGoalkeeper;
-  if (goalkeepers > 1) return kMessageTwoGoalkeepers;
-  if (PlayerPositions(first) != kGoalkeeper) return kMessageGoalkeeperNotFirst;
-  if (injured) return kMessageInjuredStarter;
-  return 0;
-}
-
-WeekOutcome PlayNextRound(GameState& state, GameUi& ui) {
+/// One press of the next-round command, without the bounds kept.
+WeekOutcome PlayWeek(GameState& state, GameUi& ui) {
   ui.PlaySound("Click");
   if (state.CurrentRound > kRoundsPerSeason) {
     ui.ShowSeasonEnd();
@@ -122,6 +102,35 @@ WeekOutcome PlayNextRound(GameState& state, GameUi& ui) {
   state.SellScreenUsed = 0;
   RecordPositions(state);
   return WeekOutcome::kPlayed;
+}
+
+}  // namespace
+
+int LineupRefusal(const GameState& state) {
+  int starters = 0;
+  int goalkeepers = 0;
+  bool injured = false;
+  for (int place = 1; place <= kElevenSize; ++place) {
+    const int p = PlayerAt(state, state.UserTeam, place);
+    if (p <= 0) continue;
+    ++starters;
+    goalkeepers += PlayerPositions(p) == kGoalkeeper;
+    injured = injured || state.PlayerSeasonStats[p].InjuryRounds > 0;
+  }
+  const int first = PlayerAt(state, state.UserTeam, 1);
+  if (starters < kElevenSize) return kMessageNoEleven;
+  if (goalkeepers == 0) return kMessageNoGoalkeeper;
+  if (goalkeepers > 1) return kMessageTwoGoalkeepers;
+  if (PlayerPositions(first) != kGoalkeeper) return kMessageGoalkeeperNotFirst;
+  if (injured) return kMessageInjuredStarter;
+  return 0;
+}
+
+WeekOutcome PlayNextRound(GameState& state, GameUi& ui) {
+  const WeekOutcome outcome = PlayWeek(state, ui);
+  // Every week and season end leaves the game one its save check accepts.
+  KeepStateInBounds(state);
+  return outcome;
 }
 
 }  // namespace turvel

@@ -19,7 +19,8 @@ int LineupRefusal(const GameState& state);
 /// One week: line-up checks, the computer clubs' transfers, the cup stage on cup
 /// days, the league round, healing, random events, the week's money, bankruptcy,
 /// the computer clubs' line-ups and transfer list, and the position history.
-/// After round 30 it shows the season-end screen instead.
+/// After round 30 it shows the season-end screen instead. Either way it ends
+/// with the bounded values held within the bounds of the save check.
 WeekOutcome PlayNextRound(GameState& state, GameUi& ui);
 
 }  // namespace turvel

@@ -1,5 +1,8 @@
 // Keeps one running copy of the game per user: a lock the system releases
-// when the process ends, however it ends.
+// when the process ends, however it ends. The lock file lives in a folder
+// only the user can write, so nobody else can take it, plant it or point it
+// elsewhere; when it cannot be taken for any reason but a running copy, the
+// game starts without the check and says why.
 #pragma once
 
 #include <string>
@@ -8,20 +11,37 @@ namespace turvel {
 
 class SingleInstance {
  public:
+  /// What the check found.
+  enum class Outcome {
+    kFirst,          ///< the lock is taken: no other copy runs
+    kAnotherCopy,    ///< another running copy holds the lock
+    kCheckUnusable,  ///< the lock could not be used; `Why` says why
+  };
+
   /// Tries to take the lock named by `key` (the application title).
   explicit SingleInstance(const std::string& key);
   ~SingleInstance();
   SingleInstance(const SingleInstance&) = delete;
   SingleInstance& operator=(const SingleInstance&) = delete;
 
-  /// False when another running copy holds the lock.
-  bool IsFirst() const { return first_; }
-  /// The lock file's path (in the user's runtime folder, else the temp folder).
+  Outcome Result() const { return outcome_; }
+  /// Why the check could not be made; empty unless `kCheckUnusable`.
+  const std::string& Why() const { return why_; }
+
+  /// The folder of the lock: the user's runtime folder (XDG_RUNTIME_DIR)
+  /// when set, else "turvel-<uid>" in the temporary folder (TMPDIR, else
+  /// /tmp), which the game makes with mode 0700.
+  static std::string LockFolder();
+  /// The lock file's path in `LockFolder`.
   static std::string LockPath(const std::string& key);
 
  private:
-  int fd_ = -1;         // the open lock file, or -1
-  bool first_ = false;  // no other running copy holds the lock
+  /// Takes the lock; on failure sets `why_` and says whether a running copy holds it.
+  Outcome TakeLock(const std::string& key);
+
+  int fd_ = -1;                               // the open lock file, or -1
+  Outcome outcome_ = Outcome::kCheckUnusable;  // what the check found
+  std::string why_;                           // why the check could not be made
 };
 
 }  // namespace turvel

@@ -1,6 +1,8 @@
 // Save slots: saving, loading, the listing, and the check of loaded images.
 #include <gtest/gtest.h>
 #include <grp.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -9,11 +11,14 @@
 
 #include <fstream>
 #include <functional>
+#include <regex>
 
+#include "ChildProcess.h"
 #include "StateFixtures.h"
 #include "TempDir.h"
 #include "data/Cp1251.h"
 #include "data/MessageCodes.h"
+#include "data/SafeFile.h"
 #include "data/SaveSlots.h"
 #include "season/Cup.h"
 
@@ -40,6 +45,18 @@ std::vector<std::uint8_t> ImageOf(const GameState& state) {
 }
 
 bool SameState(const GameState& a, const GameState& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+/// The names in the "Saves" folder that are not slot files: what a save left behind.
+std::vector<std::string> Leftovers(const fs::path& base) {
+  std::vector<std::string> names;
+  std::error_code error;
+  for (const auto& entry : fs::directory_iterator(base / "Saves", error)) {
+    if (!std::regex_match(entry.path().filename().string(), std::regex("[1-6]\\.sav"))) {
+      names.push_back(entry.path().filename().string());
+    }
+  }
+  return names;
+}
 
 /// A new game whose every byte the game never checks carries a distinct
 /// value, so a round trip that dropped or moved any byte would show.
@@ -88,7 +105,7 @@ TEST(SaveSlots, RoundTripKeepsEveryByteAndStampsOnlyTheFile) {
   TempDir dir;
   auto state = BusyState();
   ASSERT_EQ(SaveGame(*state, dir.Path(), 3, "Сезон мечты", "13.12.2026  14:05:09"), kMessageNone);
-  EXPECT_FALSE(fs::exists(dir.Path() / "Saves" / "~3.tmp"));
+  EXPECT_TRUE(Leftovers(dir.Path()).empty());
 
   // In memory only the title changed; the old save time stays.
   EXPECT_EQ(ReadText(state->SaveName), "Сезон мечты");
@@ -190,7 +207,7 @@ TEST(SaveSlots, FailedSavesGiveElevenAndKeepTheOldFile) {
     if (!oldBytes.empty()) {
       EXPECT_EQ(FileBytes(SlotPath(dir.Path(), 2)), oldBytes) << c.what;
     }
-    EXPECT_FALSE(fs::exists(dir.Path() / "Saves" / "~2.tmp")) << c.what;
+    EXPECT_TRUE(Leftovers(dir.Path()).empty()) << c.what;
   };
   bool rootKept = false;
   for (const Case& c : cases) {
@@ -201,6 +218,111 @@ TEST(SaveSlots, FailedSavesGiveElevenAndKeepTheOldFile) {
     }
   }
   if (rootKept) GTEST_SKIP() << "root could not be given up here: the write-protected folder was not tried";
+}
+
+TEST(SaveSlots, ALinkPlantedAtATemporaryNameIsNeverFollowed) {
+  TempDir dir;
+  const fs::path outside = dir.Path() / "outside.txt";
+  WriteBytes(outside, {'k', 'e', 'e', 'p'});
+  fs::create_directories(dir.Path() / "Saves");
+  // The names a save used or might use for its temporary file.
+  for (const char* name : {"~1.tmp", "~1.sav.tmp", "~1.sav"}) fs::create_symlink(outside, dir.Path() / "Saves" / name);
+
+  auto state = NewGameState(20);
+  for (const char* title : {"Первая", "Вторая"}) {
+    ASSERT_EQ(SaveGame(*state, dir.Path(), 1, title, "t"), kMessageNone) << title;
+    EXPECT_EQ(FileBytes(outside), (std::vector<std::uint8_t>{'k', 'e', 'e', 'p'})) << title;
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(SlotPath(dir.Path(), 1)))) << title;
+    auto loaded = ZeroState();
+    ASSERT_EQ(LoadGame(*loaded, dir.Path(), 1), kMessageNone) << title;
+    EXPECT_EQ(ReadText(loaded->SaveName), title);
+  }
+  // The planted links are left as they were, and nothing else is.
+  std::vector<std::string> left = Leftovers(dir.Path());
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{"~1.sav", "~1.sav.tmp", "~1.tmp"}));
+}
+
+TEST(SaveSlots, OnlyRegularFilesAreReadAsSlots) {
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path& slot)> make;
+  } cases[] = {
+      {"a named pipe", [](const fs::path& slot) { ASSERT_EQ(::mkfifo(slot.c_str(), 0644), 0); }},
+      {"a link to /dev/zero", [](const fs::path& slot) { fs::create_symlink("/dev/zero", slot); }},
+      {"a folder", [](const fs::path& slot) { fs::create_directory(slot); }},
+  };
+  for (const Case& c : cases) {
+    TempDir dir;
+    auto state = NewGameState(20);
+    ASSERT_EQ(SaveGame(*state, dir.Path(), 1, "Настоящая", "t"), kMessageNone);
+    c.make(SlotPath(dir.Path(), 2));
+    const auto type = fs::symlink_status(SlotPath(dir.Path(), 2)).type();
+
+    // In a child process, so that a read that waits or fills memory fails the check.
+    const ChildOutcome listed = RunInChild([&] {
+      const auto listing = ListSaveSlots(dir.Path());
+      return (listing[0] ? 0 : 1) | (listing[1] ? 2 : 0);
+    });
+    EXPECT_TRUE(listed.InTime) << c.what;
+    EXPECT_EQ(listed.ExitCode, 0) << c.what << ": slot 1 listed, slot 2 empty";
+    const ChildOutcome loaded = RunInChild([&] {
+      auto game = NewGameState(3);
+      const auto before = std::make_unique<GameState>(*game);
+      return LoadGame(*game, dir.Path(), 2) == kMessageLoadFailed && SameState(*game, *before) ? 0 : 1;
+    });
+    EXPECT_TRUE(loaded.InTime) << c.what;
+    EXPECT_EQ(loaded.ExitCode, 0) << c.what << ": load refused with 10, the game untouched";
+    EXPECT_EQ(fs::symlink_status(SlotPath(dir.Path(), 2)).type(), type) << c.what;
+  }
+}
+
+TEST(SaveSlots, AFileSizeLimitFailsTheSaveWithElevenAndKeepsTheOldSlot) {
+  TempDir dir;
+  auto state = NewGameState(20);
+  ASSERT_EQ(SaveGame(*state, dir.Path(), 1, "Старая", "old"), kMessageNone);
+  const auto oldBytes = FileBytes(SlotPath(dir.Path(), 1));
+  // As the game and turvel-sim start: the signal of an exceeded limit is ignored.
+  const ChildOutcome saved = RunInChild([&] {
+    IgnoreFileSizeSignal();
+    const rlimit limit{20 * 1024, 20 * 1024};  // ulimit -f 20
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    return SaveGame(*state, dir.Path(), 1, "Новая", "new");
+  });
+  EXPECT_TRUE(saved.InTime);
+  EXPECT_EQ(saved.Signal, 0);
+  EXPECT_EQ(saved.ExitCode, kMessageSaveFailed);
+  EXPECT_EQ(FileBytes(SlotPath(dir.Path(), 1)), oldBytes);
+  EXPECT_TRUE(Leftovers(dir.Path()).empty());
+}
+
+/// The text of a file.
+std::string FileText(const fs::path& file) {
+  std::ifstream in(file);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST(SaveSlots, ASaveSyncsItsFileThenRenamesItThenSyncsTheFolder) {
+  // The system calls of another test of this program that saves into slot 3,
+  // traced with the path of every descriptor.
+  TempDir dir;
+  const fs::path trace = dir.Path() / "trace.txt";
+  const std::string command = "strace -f -qq -y -e trace=fsync,fdatasync,rename,renameat,renameat2 -o '" +
+                              trace.string() + "' '" + fs::read_symlink("/proc/self/exe").string() +
+                              "' --gtest_filter=SaveSlots.RoundTripKeepsEveryByteAndStampsOnlyTheFile >/dev/null 2>&1";
+  ASSERT_EQ(std::system(command.c_str()), 0) << "needs strace (scripts/setup installs it)";
+
+  const std::string calls = FileText(trace);
+  std::smatch renamed;
+  ASSERT_TRUE(std::regex_search(calls, renamed,
+                                std::regex(R"re(rename\w*\(.*"(?:[^"]*/)?(~3[^"/]*\.tmp)".*"(?:[^"]*/)?3\.sav"(, \w+)?\) = 0)re")))
+      << calls;
+  const std::string before = renamed.prefix().str();
+  const std::string after = renamed.suffix().str();
+  EXPECT_TRUE(std::regex_search(before, std::regex(R"(f(data)?sync\(\d+<[^>]*/Saves/)" + renamed[1].str() + R"(>\) = 0)")))
+      << "the temporary file is synced before the rename:\n" << calls;
+  EXPECT_TRUE(std::regex_search(after, std::regex(R"(fsync\(\d+<[^>]*/Saves>\) = 0)")))
+      << "the folder is synced after the rename:\n" << calls;
 }
 
 TEST(SaveSlots, SavesPathTakenByAFile) {

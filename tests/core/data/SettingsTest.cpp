@@ -1,8 +1,11 @@
 // The settings file: reading with its fall-backs and writing.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
+#include <functional>
 
+#include "ChildProcess.h"
 #include "TempDir.h"
 #include "data/Settings.h"
 
@@ -85,6 +88,64 @@ TEST(Settings, AFileThatCannotBeWrittenIsReported) {
   EXPECT_FALSE(read.AnimationOn);
   EXPECT_TRUE(read.SoundOn);
   EXPECT_TRUE(read.MusicOn);
+}
+
+/// A valid settings file of exactly `size` bytes (at least 180): "[Music]"
+/// set to "No" again and again (sections of 13 and, with an LF end, 12
+/// bytes), then "[Sound]" set to "Yes". It reads as animation off, sound on,
+/// music off.
+std::string FileOfSize(std::size_t size) {
+  const std::string signature = "[Turvel]\r\n", last = "[Sound]\r\nYes\r\n";
+  const std::size_t filler = size - signature.size() - last.size();
+  std::size_t shorter = 0;  // sections of 12 bytes
+  while ((filler - 12 * shorter) % 13 != 0) ++shorter;
+  std::string text = signature;
+  for (std::size_t i = 0; i < shorter; ++i) text += "[Music]\r\nNo\n";
+  for (std::size_t i = 0; i < (filler - 12 * shorter) / 13; ++i) text += "[Music]\r\nNo\r\n";
+  return text + last;
+}
+
+TEST(Settings, SpecialAndOversizedFilesGiveTheDefaults) {
+  struct Case {
+    const char* what;
+    std::function<void(const std::filesystem::path& file)> make;
+    int expected;  // animation * 4 + sound * 2 + music
+  } cases[] = {
+      {"a named pipe", [](const std::filesystem::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0); }, 3},
+      {"a link to /dev/zero", [](const std::filesystem::path& file) { std::filesystem::create_symlink("/dev/zero", file); }, 3},
+      {"a 200 MB line",
+       [](const std::filesystem::path& file) {
+         WriteFile(file, "[Turvel]");
+         std::filesystem::resize_file(file, 200u << 20);
+       },
+       3},
+      {"4096 bytes: still read", [](const std::filesystem::path& file) { WriteFile(file, FileOfSize(4096)); }, 2},
+      {"4097 bytes: too long", [](const std::filesystem::path& file) { WriteFile(file, FileOfSize(4097)); }, 3},
+  };
+  ASSERT_EQ(FileOfSize(4097).size(), 4097u);
+  for (const Case& c : cases) {
+    TempDir dir;
+    const auto file = SettingsPath(dir.Path());
+    c.make(file);
+    // In a child process with little memory to spare, so that a read that
+    // waits or fills memory fails the check.
+    const ChildOutcome read = RunInChild([&] {
+      const Switches switches = ReadSettings(file, true);
+      return switches.AnimationOn * 4 + switches.SoundOn * 2 + switches.MusicOn;
+    });
+    EXPECT_TRUE(read.InTime) << c.what;
+    EXPECT_EQ(read.ExitCode, c.expected) << c.what;
+  }
+}
+
+TEST(Settings, WritingNeverWaitsOnANamedPipe) {
+  TempDir dir;
+  const auto file = SettingsPath(dir.Path());
+  ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0);
+  const ChildOutcome written = RunInChild([&] { return WriteSettings(file, {true, true, true, true}) ? 1 : 0; });
+  EXPECT_TRUE(written.InTime);
+  EXPECT_EQ(written.ExitCode, 0);
+  EXPECT_TRUE(std::filesystem::is_fifo(file));
 }
 
 }  // namespace
