@@ -152,9 +152,8 @@ SlotFixture FixtureOfSlot(int slot, int round) {
           IsHomeInFirstHalf(team, column) != secondHalf};
 }
 
-RoundMatches BuildRoundFixtures(const GameState& state) {
+RoundMatches RoundPairings(int round) {
   RoundMatches matches{};
-  const int round = state.CurrentRound;
   const int column = ScheduleColumn(round);
   int made = 0;
   // Each pair once, met from the team the home-flag table puts at home in the
@@ -168,6 +167,11 @@ RoundMatches BuildRoundFixtures(const GameState& state) {
       matches[league][made] = {fixture.Home ? slot : fixture.Opponent, fixture.Home ? fixture.Opponent : slot, 0, 0};
     }
   }
+  return matches;
+}
+
+RoundMatches BuildRoundFixtures(const GameState& state) {
+  RoundMatches matches = RoundPairings(state.CurrentRound);
   for (int league = 1; league <= 2; ++league) {
     for (RoundMatch& m : matches[league]) {
       const Score score = QuickResult(state, m.Home, m.Away);
