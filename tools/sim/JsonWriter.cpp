@@ -1,5 +1,6 @@
 #include "JsonWriter.h"
 
+#include <charconv>
 #include <cstdio>
 
 namespace turvel::sim {
@@ -50,6 +51,17 @@ void JsonWriter::Value(std::int64_t number) {
 void JsonWriter::Null() {
   BeginValue();
   out_ += "null";
+}
+
+void JsonWriter::Real(double number) {
+  BeginValue();
+  AppendReal(number);
+}
+
+void JsonWriter::AppendReal(double number) {
+  char text[32];
+  const auto result = std::to_chars(text, text + sizeof text, number);
+  out_.append(text, result.ptr);
 }
 
 void JsonWriter::Value(std::string_view text) {

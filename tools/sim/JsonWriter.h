@@ -19,6 +19,8 @@ class JsonWriter {
   void Value(std::int64_t number);
   void Value(std::string_view text);
   void Null();
+  /// A real number, in the shortest form that reads back as the same double.
+  void Real(double number);
   /// A key and its value.
   void Field(std::string_view key, std::int64_t number) {
     Key(key);
@@ -27,6 +29,23 @@ class JsonWriter {
   void Field(std::string_view key, std::string_view text) {
     Key(key);
     Value(text);
+  }
+  void RealField(std::string_view key, double number) {
+    Key(key);
+    Real(number);
+  }
+  /// An array of real numbers on one line.
+  template <typename Range>
+  void RealRow(const Range& numbers) {
+    BeginValue();
+    out_ += '[';
+    bool first = true;
+    for (const double n : numbers) {
+      if (!first) out_ += ", ";
+      AppendReal(n);
+      first = false;
+    }
+    out_ += ']';
   }
   /// An array of numbers on one line.
   template <typename Range>
@@ -49,6 +68,7 @@ class JsonWriter {
   void BeginValue();
   void NewLine();
   void WriteString(std::string_view text);
+  void AppendReal(double number);
 
   std::string out_;                 // the document so far
   std::vector<bool> hasItems_;      // per open bracket: whether it holds an item yet

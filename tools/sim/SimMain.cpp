@@ -25,6 +25,14 @@ usage:
   turvel-sim quick --load FILE --home H --away A [--seed S] [--count N]
       Prints N (default 1, at most 1000000) quick results "h:a" of the club
       in slot H at home against the club in slot A, one per line.
+  turvel-sim odds --load FILE (--home H --away A | --round) [--json]
+      Prints the exact probability of every score 0..6 : 0..6 of a quick
+      result, and of a home win, a draw and an away win, computed from the
+      two slots' line ratings and tactics as they stand in the save, without
+      sampling. --round does it for every league match of the save's next
+      round, by the fixture table, and on a cup day for the user's cup tie,
+      whose quick result is its first score that is not level. --json prints
+      the same as JSON.
   turvel-sim play (--club N | --load FILE) [--seed S]
                   (--weeks N | --seasons N | --career) [--save FILE] [--report]
                   [--live]
@@ -61,6 +69,7 @@ constexpr Command kCommands[] = {
     {"new", turvel::sim::RunNew},
     {"inspect", turvel::sim::RunInspect},
     {"quick", turvel::sim::RunQuick},
+    {"odds", turvel::sim::RunOdds},
     {"play", turvel::sim::RunPlay},
 };
 

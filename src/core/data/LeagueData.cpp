@@ -36,7 +36,19 @@ const std::vector<std::string>& PlayerTable() {
   return table;
 }
 
-std::array<PositionCode, kPlayerCount> ParsePositions() {
+}  // namespace
+
+const std::string& ClubNames(int clubId) {
+  assert(clubId >= 1 && clubId <= kClubCount);
+  return ClubTable()[static_cast<std::size_t>(clubId - 1)];
+}
+
+const std::string& PlayerNames(int playerId) {
+  assert(playerId >= 1 && playerId <= kPlayerCount);
+  return PlayerTable()[static_cast<std::size_t>(playerId - 1)];
+}
+
+std::array<PositionCode, kPlayerCount> ParsePlayerPositions() {
   std::array<PositionCode, kPlayerCount> roles{};
   std::istringstream in(kPlayerPositionsText);
   std::size_t count = 0;
@@ -50,24 +62,6 @@ std::array<PositionCode, kPlayerCount> ParsePositions() {
   }
   if (count != roles.size()) throw std::logic_error("built-in role table is too short");
   return roles;
-}
-
-}  // namespace
-
-const std::string& ClubNames(int clubId) {
-  assert(clubId >= 1 && clubId <= kClubCount);
-  return ClubTable()[static_cast<std::size_t>(clubId - 1)];
-}
-
-const std::string& PlayerNames(int playerId) {
-  assert(playerId >= 1 && playerId <= kPlayerCount);
-  return PlayerTable()[static_cast<std::size_t>(playerId - 1)];
-}
-
-PositionCode PlayerPositions(int playerId) {
-  static const std::array<PositionCode, kPlayerCount> roles = ParsePositions();
-  assert(playerId >= 1 && playerId <= kPlayerCount);
-  return roles[static_cast<std::size_t>(playerId - 1)];
 }
 
 std::string ShortClubName(std::string_view entry) {

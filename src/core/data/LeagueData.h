@@ -1,6 +1,9 @@
 // The built-in world: club names, player names and roles, and their display words.
 #pragma once
 
+#include <array>
+#include <cassert>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -12,8 +15,16 @@ namespace turvel {
 const std::string& ClubNames(int clubId);
 /// The name of a PlayerId 1..576, "Surname Firstname", in UTF-8.
 const std::string& PlayerNames(int playerId);
-/// The PositionCode 1..4 of a PlayerId 1..576.
-PositionCode PlayerPositions(int playerId);
+/// The PositionCodes of PlayerIds 1..576 at indices 0..575, read from the built-in table.
+std::array<PositionCode, kPlayerCount> ParsePlayerPositions();
+
+/// The PositionCode 1..4 of a PlayerId 1..576. Inline: the squad rules ask it
+/// for every place of every club several times a week.
+inline PositionCode PlayerPositions(int playerId) {
+  static const std::array<PositionCode, kPlayerCount> roles = ParsePlayerPositions();
+  assert(playerId >= 1 && playerId <= kPlayerCount);
+  return roles[static_cast<std::size_t>(playerId - 1)];
+}
 
 /// The name part of a club entry: the text before the first "(", less the blank before it.
 std::string ShortClubName(std::string_view entry);

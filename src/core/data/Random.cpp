@@ -80,7 +80,9 @@ int Xoshiro256::Below(int n) {
   return static_cast<int>((high * static_cast<std::uint64_t>(n)) >> 32);
 }
 
-int Random(int n) { return Current().Next(n); }
+// The built-in source is called directly, without the virtual call: Random is the
+// most frequent call of a week.
+int Random(int n) { return currentSource ? currentSource->Next(n) : BuiltIn().Next(n); }
 void Randomize() { Current().Reseed(); }
 
 void SetFixedSeed(std::uint64_t seed) { BuiltIn().SetFixed(seed); }

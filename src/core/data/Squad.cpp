@@ -1,5 +1,8 @@
 #include "data/Squad.h"
 
+#include <array>
+#include <utility>
+
 #include "data/LeagueData.h"
 #include "data/Random.h"
 
@@ -43,6 +46,20 @@ int DrawSlot(Accepts accepts) {
   return 0;
 }
 
+/// Adds a starter's skills to his eleven's line ratings: speed and tackling to
+/// the defence; all four to the goalkeeping of a goalkeeper, speed and
+/// dribbling to the midfield and speed and shooting to the attack of the others.
+void AddToLines(LineRatings& lines, const std::array<std::int32_t, kSkillCount>& skills, bool goalkeeper) {
+  const int speed = skills[kSpeed];
+  lines.Defence += speed + skills[kTackling];
+  if (goalkeeper) {
+    lines.Goalkeeper += speed + skills[kShooting] + skills[kTackling] + skills[kDribbling];
+  } else {
+    lines.Midfield += speed + skills[kDribbling];
+    lines.Attack += speed + skills[kShooting];
+  }
+}
+
 }  // namespace
 
 int TotalSkill(const GameState& state, int playerId) {
@@ -78,37 +95,49 @@ void ComputeLineStrength(GameState& state, int slot) {
   LineRatings lines{};
   for (int place = 1; place <= kElevenSize; ++place) {
     const int p = PlayerAt(state, slot, place);
-    if (p <= 0) continue;
-    const int speed = state.Skill(p, kSpeed);
-    const int shooting = state.Skill(p, kShooting);
-    const int tackling = state.Skill(p, kTackling);
-    const int dribbling = state.Skill(p, kDribbling);
-    lines.Defence += speed + tackling;
-    if (PlayerPositions(p) == kGoalkeeper) {
-      lines.Goalkeeper += speed + shooting + tackling + dribbling;
-    } else {
-      lines.Midfield += speed + dribbling;
-      lines.Attack += speed + shooting;
-    }
+    if (p > 0) AddToLines(lines, state.Skills[p], PlayerPositions(p) == kGoalkeeper);
   }
   state.LineStrength[state.ClubOf(slot)] = lines;
 }
 
 void AutoLineup(GameState& state, int slot) {
+  auto& squad = state.Squads[state.ClubOf(slot)];
+  // A promotion swaps two players of one role, so every place keeps its role:
+  // each eleven place is compared only with the reserve places of its role, in
+  // place order. Skill totals and fitness do not change meanwhile and move with
+  // the players.
+  constexpr int kReservePlaces = kSquadSize - kElevenSize;
+  std::array<std::array<int, kReservePlaces>, kForward + 1> reservesOfRole;  // [role]: reserve places, in order
+  std::array<int, kForward + 1> reserveCount{};                             // [role]: entries used
+  std::array<int, kSquadSize + 1> total;                                    // [place]: TotalSkill of its player
+  std::array<bool, kSquadSize + 1> fit;                                     // [place]: its player is not injured
+  for (int j = kFirstReservePlace; j <= kSquadSize; ++j) {
+    const int q = squad[j];
+    if (q <= 0) continue;
+    const PositionCode role = PlayerPositions(q);
+    reservesOfRole[role][reserveCount[role]++] = j;
+    total[j] = TotalSkill(state, q);
+    fit[j] = state.PlayerSeasonStats[q].InjuryRounds == 0;
+  }
+  LineRatings lines{};
   for (int i = 1; i <= kElevenSize; ++i) {
-    if (PlayerAt(state, slot, i) <= 0) continue;
-    const PositionCode role = PlayerPositions(PlayerAt(state, slot, i));
-    for (int j = kFirstReservePlace; j <= kSquadSize; ++j) {
-      const int q = PlayerAt(state, slot, j);
-      // Always compared with whoever stands on place i now.
-      if (q > 0 && PlayerPositions(q) == role &&
-          TotalSkill(state, q) > TotalSkill(state, PlayerAt(state, slot, i)) &&
-          state.PlayerSeasonStats[q].InjuryRounds == 0) {
-        std::swap(PlayerAt(state, slot, i), PlayerAt(state, slot, j));
+    const int p = squad[i];
+    if (p <= 0) continue;
+    const PositionCode role = PlayerPositions(p);
+    int totalHere = TotalSkill(state, p);  // of whoever stands on place i now
+    bool fitHere = state.PlayerSeasonStats[p].InjuryRounds == 0;
+    for (int r = 0; r < reserveCount[role]; ++r) {
+      const int j = reservesOfRole[role][r];
+      if (fit[j] && total[j] > totalHere) {
+        std::swap(squad[i], squad[j]);
+        std::swap(totalHere, total[j]);
+        std::swap(fitHere, fit[j]);
       }
     }
+    // Place i is settled now: later places swap only with reserves.
+    AddToLines(lines, state.Skills[squad[i]], role == kGoalkeeper);
   }
-  ComputeLineStrength(state, slot);
+  state.LineStrength[state.ClubOf(slot)] = lines;
 }
 
 void AutoLineupComputerClubs(GameState& state) {
@@ -125,10 +154,22 @@ void GenerateTransferList(GameState& state) {
   if (agents == 0) factor += 5;
   if (agents == 900) factor += 2;
 
+  // The squads do not change while the list is drawn: each club's size and
+  // reserves of each role are counted once.
+  std::array<int, kClubCount + 1> squadCount;                                // [slot]
+  std::array<std::array<int, kForward + 1>, kClubCount + 1> reservesOfRole{};  // [slot][role]
+  for (int s = 1; s <= kClubCount; ++s) {
+    squadCount[s] = SquadCount(state, s);
+    for (int place = kFirstReservePlace; place <= kSquadSize; ++place) {
+      const int p = PlayerAt(state, s, place);
+      if (p > 0) ++reservesOfRole[s][PlayerPositions(p)];
+    }
+  }
+
   for (int k = 1; k <= kTransferOffers; ++k) {
     const PositionCode role = OfferRole(k);
     const int seller = DrawSlot([&](int s) {
-      if (s == state.UserTeam || SquadCount(state, s) < 17 || ReservesOfPosition(state, s, role) < 2) return false;
+      if (s == state.UserTeam || squadCount[s] < 17 || reservesOfRole[s][role] < 2) return false;
       for (int earlier = 1; earlier < k; ++earlier) {
         if (state.TransferList[earlier].Slot == s) return false;
       }
@@ -146,16 +187,23 @@ void GenerateTransferList(GameState& state) {
 }
 
 void ExecuteComputerTransfers(GameState& state) {
+  std::array<int, kClubCount + 1> squadCount;  // [slot]: SquadCount, kept up to date as players move
+  for (int s = 1; s <= kClubCount; ++s) squadCount[s] = SquadCount(state, s);
   for (auto& offer : state.TransferList) {
     if (offer.Slot == 0) continue;
     const int seller = offer.Slot;
-    const int buyer = DrawSlot(
-        [&](int b) { return SquadCount(state, b) <= 17 && b != seller && b != state.UserTeam; });
+    const int buyer =
+        DrawSlot([&](int b) { return squadCount[b] <= 17 && b != seller && b != state.UserTeam; });
     if (buyer != 0) {
       for (int place = 1; place <= kSquadSize; ++place) {
         if (PlayerAt(state, buyer, place) == 0) {
-          PlayerAt(state, buyer, place) = PlayerAt(state, seller, offer.Place);
+          const int moved = PlayerAt(state, seller, offer.Place);
+          PlayerAt(state, buyer, place) = moved;
           PlayerAt(state, seller, offer.Place) = 0;
+          if (moved > 0) {
+            ++squadCount[buyer];
+            --squadCount[seller];
+          }
           break;
         }
       }

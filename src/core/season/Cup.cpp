@@ -10,12 +10,6 @@
 namespace turvel {
 namespace {
 
-/// Quick results of one tie beyond which a tie that has stayed level all along
-/// is settled by a coin toss. Two elevens with equal line ratings and defensive
-/// tactics can never score, so repeating alone would not end; any other pair
-/// gets a winner long before this.
-constexpr int kMaxQuickTieAttempts = 1000;
-
 /// Scores a tie until the two goal counts differ.
 Score DecideTie(const GameState& state, int teamA, int teamB) {
   Score score = QuickResult(state, teamA, teamB);

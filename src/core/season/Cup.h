@@ -27,6 +27,13 @@ constexpr std::array<CupStage, 5> kCupStages = {{
     {1, 31, 31, 26},
 }};
 
+/// Quick results of one tie beyond which a tie that has stayed level all along
+/// is settled by a coin toss: the first side when Random(2) is 0, else the
+/// second, scores one more. Two elevens with equal line ratings and defensive
+/// tactics can never score, so repeating alone would not end; any other pair
+/// gets a winner long before this.
+constexpr int kMaxQuickTieAttempts = 1000;
+
 /// The stage played on a league round, or null when the round is no cup day.
 const CupStage* CupStageOfRound(int round);
 /// The stage a tie 1..31 belongs to, or null for any other number.

@@ -126,16 +126,12 @@ void ProcessMatch(GameState& state, const RoundMatch& m) {
   BookResult(state.LeagueTable[m.Away], m.AwayGoals, m.HomeGoals);
 }
 
-/// One stable bubble-sort pass over the 16 entries of a league by one key.
-template <typename Better>
-void BubblePass(GameState& state, int first, Better better) {
-  for (int j = 2; j <= kLeagueSize; ++j) {
-    for (int k = kLeagueSize; k >= j; --k) {
-      std::uint8_t& upper = state.StandingOrder[first + k - 2];
-      std::uint8_t& lower = state.StandingOrder[first + k - 1];
-      if (better(state.LeagueTable[lower], state.LeagueTable[upper])) std::swap(upper, lower);
-    }
-  }
+/// How a table row ranks, packed so that a larger number ranks higher: points,
+/// then wins, fewer defeats, goals scored and fewer goals conceded.
+std::uint64_t RankKey(const TableRow& row) {
+  constexpr std::uint64_t kByteMax = 0xFF;
+  return std::uint64_t{row.Points} << 32 | std::uint64_t{row.Won} << 24 | (kByteMax - row.Lost) << 16 |
+         std::uint64_t{row.GoalsFor} << 8 | (kByteMax - row.GoalsAgainst);
 }
 
 }  // namespace
@@ -152,9 +148,8 @@ SlotFixture FixtureOfSlot(int slot, int round) {
           IsHomeInFirstHalf(team, column) != secondHalf};
 }
 
-RoundMatches BuildRoundFixtures(const GameState& state) {
+RoundMatches RoundPairings(int round) {
   RoundMatches matches{};
-  const int round = state.CurrentRound;
   const int column = ScheduleColumn(round);
   int made = 0;
   // Each pair once, met from the team the home-flag table puts at home in the
@@ -168,6 +163,11 @@ RoundMatches BuildRoundFixtures(const GameState& state) {
       matches[league][made] = {fixture.Home ? slot : fixture.Opponent, fixture.Home ? fixture.Opponent : slot, 0, 0};
     }
   }
+  return matches;
+}
+
+RoundMatches BuildRoundFixtures(const GameState& state) {
+  RoundMatches matches = RoundPairings(state.CurrentRound);
   for (int league = 1; league <= 2; ++league) {
     for (RoundMatch& m : matches[league]) {
       const Score score = QuickResult(state, m.Home, m.Away);
@@ -250,12 +250,17 @@ void AdjustAfterLoss(GameState& state, int slot) {
 }
 
 void SortStandings(GameState& state) {
+  // A stable insertion sort by the packed key, so rows equal in all five keys
+  // keep the previous order; the standings change little from round to round.
   for (int first = 1; first <= kClubCount; first += kLeagueSize) {
-    BubblePass(state, first, [](const TableRow& a, const TableRow& b) { return a.GoalsAgainst < b.GoalsAgainst; });
-    BubblePass(state, first, [](const TableRow& a, const TableRow& b) { return a.GoalsFor > b.GoalsFor; });
-    BubblePass(state, first, [](const TableRow& a, const TableRow& b) { return a.Lost < b.Lost; });
-    BubblePass(state, first, [](const TableRow& a, const TableRow& b) { return a.Won > b.Won; });
-    BubblePass(state, first, [](const TableRow& a, const TableRow& b) { return a.Points > b.Points; });
+    std::uint8_t* order = &state.StandingOrder[first];
+    for (int i = 1; i < kLeagueSize; ++i) {
+      const std::uint8_t slot = order[i];
+      const std::uint64_t key = RankKey(state.LeagueTable[slot]);
+      int j = i;
+      for (; j > 0 && RankKey(state.LeagueTable[order[j - 1]]) < key; --j) order[j] = order[j - 1];
+      order[j] = slot;
+    }
   }
 }
 

@@ -40,6 +40,9 @@ struct SlotFixture {
 /// rounds 16..30, so each pair meets once at each ground.
 SlotFixture FixtureOfSlot(int slot, int round);
 
+/// The pairings of league round 1..30 for both leagues, goals 0: per league the
+/// teams the home-flag table puts at home in the round's column, in their order.
+RoundMatches RoundPairings(int round);
 /// The pairings of `state.CurrentRound` (1..30) for both leagues, each scored with QuickResult.
 RoundMatches BuildRoundFixtures(const GameState& state);
 

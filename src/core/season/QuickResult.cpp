@@ -6,12 +6,6 @@
 namespace turvel {
 namespace {
 
-/// The two chance tallies, kept as real numbers until the final rounding.
-struct Tallies {
-  double home = 0;  ///< chances of the home side
-  double away = 0;  ///< chances of the away side
-};
-
 /// Multipliers a tactic applies: {home tally, away tally} for the home side's
 /// choice and for the away side's choice.
 struct TacticFactors {
@@ -28,73 +22,88 @@ TacticFactors FactorsOf(int tactic) {
   }
 }
 
+/// Chances that make one goal: a side's goals are its chances / 13, rounded.
+constexpr double kChancesPerGoal = 13;
+
 }  // namespace
 
-Score QuickResult(const GameState& state, int homeSlot, int awaySlot) {
-  const LineRatings& h = state.LineStrength[state.ClubOf(homeSlot)];
-  const LineRatings& a = state.LineStrength[state.ClubOf(awaySlot)];
-  Tallies t;
+ChanceDraws ChanceDrawsOf(const LineRatings& h, const LineRatings& a) {
+  constexpr Side home = Side::kHome;
+  constexpr Side away = Side::kAway;
+  ChanceDraws draws{};
+  auto duel = [&draws](int index, ChanceDraw first, ChanceDraw second) {
+    draws[static_cast<std::size_t>(2 * index)] = first;
+    draws[static_cast<std::size_t>(2 * index + 1)] = second;
+  };
 
-  // Goalkeeping: the better keeper feeds his own side's chances.
+  // Goalkeeping: the better keeper feeds his own side's chances; home draws first.
   if (h.Goalkeeper > a.Goalkeeper) {
-    t.home = Random(12);
-    t.away = Random(5);
+    duel(0, {home, 12}, {away, 5});
   } else if (h.Goalkeeper < a.Goalkeeper) {
-    t.home = Random(5);
-    t.away = Random(12);
+    duel(0, {home, 5}, {away, 12});
   } else {
-    t.home = Random(2);
-    t.away = Random(2);
+    duel(0, {home, 2}, {away, 2});
   }
 
   // Away attack against home defence.
   if (a.Attack > h.Defence) {
-    t.away += Random(15);
-    t.home += Random(4);
+    duel(1, {away, 15}, {home, 4});
   } else if (a.Attack < h.Defence) {
-    t.home += Random(15);
-    t.away += Random(4);
+    duel(1, {home, 15}, {away, 4});
   } else {
-    t.away += Random(3);
-    t.home += Random(3);
+    duel(1, {away, 3}, {home, 3});
   }
 
   // Home attack against away defence.
   if (h.Attack > a.Defence) {
-    t.home += Random(15);
-    t.away += Random(4);
+    duel(2, {home, 15}, {away, 4});
   } else if (h.Attack < a.Defence) {
-    t.away += Random(15);
-    t.home += Random(4);
+    duel(2, {away, 15}, {home, 4});
   } else {
-    t.away += Random(3);
-    t.home += Random(3);
+    duel(2, {away, 3}, {home, 3});
   }
 
   // Midfield.
   if (h.Midfield > a.Midfield) {
-    t.home += Random(20);
-    t.away += Random(6);
+    duel(3, {home, 20}, {away, 6});
   } else if (h.Midfield < a.Midfield) {
-    t.away += Random(20);
-    t.home += Random(6);
+    duel(3, {away, 20}, {home, 6});
   } else {
-    t.home += Random(3);
-    t.away += Random(3);
+    duel(3, {home, 3}, {away, 3});
+  }
+  return draws;
+}
+
+int GoalsOfTally(int tally, Side side, int homeTactic, int awayTactic) {
+  const TacticFactors byHome = FactorsOf(homeTactic);
+  const TacticFactors byAway = FactorsOf(awayTactic);
+  double chances = tally;
+  if (side == Side::kHome) {
+    chances *= byHome.asHomeHome;
+    chances *= byAway.asAwayHome;
+  } else {
+    chances *= byHome.asHomeAway;
+    chances *= byAway.asAwayAway;
+  }
+  return RoundHalfEven(chances / kChancesPerGoal);
+}
+
+Score QuickResult(const GameState& state, int homeSlot, int awaySlot) {
+  int homeTally = 0;
+  int awayTally = 0;
+  for (const ChanceDraw& draw : ChanceDrawsOf(state.LineStrength[state.ClubOf(homeSlot)],
+                                              state.LineStrength[state.ClubOf(awaySlot)])) {
+    (draw.To == Side::kHome ? homeTally : awayTally) += Random(draw.Range);
   }
 
-  const TacticFactors home = FactorsOf(state.Tactic[homeSlot]);
-  const TacticFactors away = FactorsOf(state.Tactic[awaySlot]);
-  t.home *= home.asHomeHome;
-  t.away *= home.asHomeAway;
-  t.home *= away.asAwayHome;
-  t.away *= away.asAwayAway;
-
-  Score score{RoundHalfEven(t.home / 13), RoundHalfEven(t.away / 13)};
+  const int homeTactic = state.Tactic[homeSlot];
+  const int awayTactic = state.Tactic[awaySlot];
+  Score score{GoalsOfTally(homeTally, Side::kHome, homeTactic, awayTactic),
+              GoalsOfTally(awayTally, Side::kAway, homeTactic, awayTactic)};
 
   // Low-score damping: the draw is always made.
-  const int r = Random(5);
-  if (r <= 1 && score.Home <= 2 && score.Away <= 2) {
+  const int r = Random(kDampingDraw);
+  if (r < kDampingChances && score.Home <= kDampingMaxGoals && score.Away <= kDampingMaxGoals) {
     score.Home -= Random(score.Home + 1);
     score.Away -= Random(score.Away + 1);
   }
