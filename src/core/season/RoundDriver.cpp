@@ -2,6 +2,7 @@
 
 #include "data/LeagueData.h"
 #include "data/Random.h"
+#include "data/SoundNames.h"
 #include "data/Squad.h"
 #include "season/Cup.h"
 #include "season/LeagueRound.h"
@@ -85,7 +86,7 @@ int LineupRefusal(const GameState& state) {
 }
 
 WeekOutcome PlayNextRound(GameState& state, GameUi& ui) {
-  ui.PlaySound("Click");
+  ui.PlaySound(kSoundClick);
   if (state.CurrentRound > kRoundsPerSeason) {
     ui.ShowSeasonEnd();
     return WeekOutcome::kSeasonEndShown;
