@@ -122,8 +122,7 @@ void TfmOptions::OnItem(Item item) {
       break;
     case kNewGame:
       Sound().PlaySound(kSoundClick);
-      Context().Game.UserTeam = 20;
-      NewGame(Context().Game);
+      StartDefaultNewGame(Context().Game);
       emit GameReplaced();
       HideIconForGood();
       done(QDialog::Accepted);

@@ -25,8 +25,6 @@
 namespace turvel {
 namespace {
 
-constexpr int kDefaultClubSlot = 20;  // the club every new game starts with
-
 struct ButtonPlace {
   const char* picture;  // resource of the button's picture
   int x, y;             // top-left corner in the menu
@@ -80,8 +78,7 @@ TfmTurvel::TfmTurvel(GameState& game, Switches& switches, SoundInterface& sound,
 TfmTurvel::~TfmTurvel() = default;
 
 void TfmTurvel::StartDefaultGame() {
-  context_.Game.UserTeam = kDefaultClubSlot;
-  NewGame(context_.Game);
+  StartDefaultNewGame(context_.Game);
   ShowPicture(1);
 }
 
