@@ -10,7 +10,7 @@
 namespace turvel {
 
 QtGameUi::QtGameUi(ScreenContext& context, const SeasonScreens& screens, MatchState& match, QWidget* parent)
-    : HeadlessUi(context.Game), context_(context), screens_(screens), match_(match), parent_(parent) {}
+    : context_(context), screens_(screens), match_(match), parent_(parent) {}
 
 void QtGameUi::PlaySound(std::string_view name) { context_.Sound.PlaySound(name); }
 

@@ -1,7 +1,7 @@
 // The season engine's screens in the game window.
 #pragma once
 
-#include "season/HeadlessUi.h"
+#include "season/GameUi.h"
 
 class QWidget;
 
@@ -23,7 +23,7 @@ struct SeasonScreens {
 /// Plays a week for the main menu's next-round button: messages, the cup
 /// round, the round results and the season end each open their screen
 /// modally, and the user's match is shown in the live match window.
-class QtGameUi : public HeadlessUi {
+class QtGameUi : public GameUi {
  public:
   /// `match` is the program's one live-match state; the match window opens over `parent`.
   QtGameUi(ScreenContext& context, const SeasonScreens& screens, MatchState& match, QWidget* parent);
