@@ -15,6 +15,7 @@
 #include "StateFixtures.h"
 #include "data/LeagueData.h"
 #include "season/Cup.h"
+#include "season/HeadlessUi.h"
 #include "season/QtGameUi.h"
 #include "season/Autopilot.h"
 #include "season/RoundDriver.h"
