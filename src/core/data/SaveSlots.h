@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "data/GameState.h"
+#include "data/MessageCodes.h"
 
 namespace turvel {
 
@@ -41,15 +42,16 @@ std::string SavedAtNow();
 /// of the game first; the file image alone carries `savedAt`. The "Saves"
 /// folder is made when missing; the image is written to a temporary file in
 /// it and renamed over the slot, so a failed save leaves the old file whole.
-/// A slot file without write permission is left alone. 0, or 11 on any failure.
-int SaveGame(GameState& state, const std::filesystem::path& base, int slot, std::string_view title,
+/// A slot file without write permission is left alone. kMessageNone, or
+/// kMessageSaveFailed on any failure.
+MessageCode SaveGame(GameState& state, const std::filesystem::path& base, int slot, std::string_view title,
              std::string_view savedAt);
 /// `SaveGame` stamped with the present time.
-int SaveGame(GameState& state, const std::filesystem::path& base, int slot, std::string_view title);
+MessageCode SaveGame(GameState& state, const std::filesystem::path& base, int slot, std::string_view title);
 
-/// Loads slot n over the game when the file holds a sound image: 0, or 10
-/// with the game untouched.
-int LoadGame(GameState& state, const std::filesystem::path& base, int slot);
+/// Loads slot n over the game when the file holds a sound image: kMessageNone,
+/// or kMessageLoadFailed with the game untouched.
+MessageCode LoadGame(GameState& state, const std::filesystem::path& base, int slot);
 
 /// What the save screen lists for a slot whose file can be read.
 struct SlotListing {

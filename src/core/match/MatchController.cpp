@@ -13,7 +13,6 @@
 namespace turvel {
 namespace {
 
-constexpr int kNoReservesMessage = 9;       ///< "Нет запасных игроков."
 constexpr int kCupCompletionAttempts = 1000;  ///< quick results tried before a coin decides a level cup tie
 constexpr int kWalkOffX = kPitchCentreX;    ///< the players leave at the bottom middle
 constexpr int kWalkOffY = 150;              ///< below the picture's bottom edge
@@ -285,7 +284,7 @@ void MatchController::TacticClicked() {
 void MatchController::ConfirmSubstitution(int startLine, int reserveLine) {
   ui_.PlaySound(kSoundClick);
   if (!ApplySubstitution(lists_, match_, startLine, reserveLine)) {
-    ui_.ShowMessage(kNoReservesMessage);
+    ui_.ShowMessage(kMessageNoSubstitutes);
     substitutionsExhausted_ = true;
   }
   substitutionsLinkVisible_ = false;

@@ -65,7 +65,7 @@ void RecordPositions(GameState& state) {
 
 }  // namespace
 
-int LineupRefusal(const GameState& state) {
+MessageCode LineupRefusal(const GameState& state) {
   int starters = 0;
   int goalkeepers = 0;
   bool injured = false;
@@ -82,7 +82,7 @@ int LineupRefusal(const GameState& state) {
   if (goalkeepers > 1) return kMessageTwoGoalkeepers;
   if (PlayerPositions(first) != kGoalkeeper) return kMessageGoalkeeperNotFirst;
   if (injured) return kMessageInjuredStarter;
-  return 0;
+  return kMessageNone;
 }
 
 WeekOutcome PlayNextRound(GameState& state, GameUi& ui) {
@@ -91,7 +91,7 @@ WeekOutcome PlayNextRound(GameState& state, GameUi& ui) {
     ui.ShowSeasonEnd();
     return WeekOutcome::kSeasonEndShown;
   }
-  if (const int refusal = LineupRefusal(state); refusal != 0) {
+  if (const MessageCode refusal = LineupRefusal(state); refusal != kMessageNone) {
     ui.ShowMessage(refusal);
     return WeekOutcome::kRefused;
   }

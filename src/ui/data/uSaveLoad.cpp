@@ -72,9 +72,9 @@ void TfmSaveLoad::OnSlotButton(int slot) {
     edit->setFocus();
     return;
   }
-  const int message = LoadGame(Context().Game, Context().Folder, slot);
-  if (message != 0) {
-    Context().ShowMessage(static_cast<MessageCode>(message));
+  const MessageCode refusal = LoadGame(Context().Game, Context().Folder, slot);
+  if (refusal != kMessageNone) {
+    Context().ShowMessage(refusal);
     return;
   }
   Sound().PlaySound(kSoundLoad);
@@ -83,10 +83,10 @@ void TfmSaveLoad::OnSlotButton(int slot) {
 
 void TfmSaveLoad::OnTitleEntered(int slot) {
   QLineEdit* edit = TitleEdit(slot);
-  const int message = SaveGame(Context().Game, Context().Folder, slot, edit->text().toStdString());
+  const MessageCode refusal = SaveGame(Context().Game, Context().Folder, slot, edit->text().toStdString());
   edit->setEnabled(false);
-  if (message != 0) {
-    Context().ShowMessage(static_cast<MessageCode>(message));
+  if (refusal != kMessageNone) {
+    Context().ShowMessage(refusal);
     return;
   }
   Sound().PlaySound(kSoundSave);

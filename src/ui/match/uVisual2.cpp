@@ -133,7 +133,7 @@ void TfmVisual2::PlayMusic(std::string_view name) { Sound().PlayMusic(name); }
 bool TfmVisual2::IsMusicPlaying() { return Sound().IsMusicPlaying(); }
 void TfmVisual2::ShowStatistics() { statistics_.exec(); }
 void TfmVisual2::ShowSubstitutions() { change_.exec(); }
-void TfmVisual2::ShowMessage(int messageCode) { Context().ShowMessage(static_cast<MessageCode>(messageCode)); }
+void TfmVisual2::ShowMessage(MessageCode messageCode) { Context().ShowMessage(messageCode); }
 
 QString TfmVisual2::CompetitionText() const { return competition_->text(); }
 QString TfmVisual2::LeftName() const { return leftName_->text(); }

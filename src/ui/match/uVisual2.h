@@ -40,7 +40,7 @@ class TfmVisual2 : public GameScreen, public LiveMatchWindow {
   void ShowSubstitutions() override;
   /// The tactics screen is not part of the game yet: the tactic stays as it is.
   void ShowTactics() override {}
-  void ShowMessage(int messageCode) override;
+  void ShowMessage(MessageCode messageCode) override;
 
   const QTimer& Timer(MatchTimer timer) const { return timers_[static_cast<std::size_t>(timer)]; }
   const MatchController& Controller() const { return controller_; }

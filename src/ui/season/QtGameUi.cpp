@@ -14,7 +14,7 @@ QtGameUi::QtGameUi(ScreenContext& context, const SeasonScreens& screens, MatchSt
 
 void QtGameUi::PlaySound(std::string_view name) { context_.Sound.PlaySound(name); }
 
-void QtGameUi::ShowMessage(int messageCode) { context_.ShowMessage(static_cast<MessageCode>(messageCode)); }
+void QtGameUi::ShowMessage(MessageCode messageCode) { context_.ShowMessage(messageCode); }
 
 void QtGameUi::ShowCupRound() { screens_.CupRound.Show(*this); }
 

@@ -29,7 +29,7 @@ class QtGameUi : public GameUi {
   QtGameUi(ScreenContext& context, const SeasonScreens& screens, MatchState& match, QWidget* parent);
 
   void PlaySound(std::string_view name) override;
-  void ShowMessage(int messageCode) override;
+  void ShowMessage(MessageCode messageCode) override;
   void ShowCupRound() override;
   void ShowRoundResults() override;
   void ShowSeasonEnd() override;
