@@ -16,6 +16,7 @@
 #include <functional>
 
 #include "FakeSound.h"
+#include "TestContext.h"
 #include "data/NewGame.h"
 #include "data/Random.h"
 #include "data/SaveSlots.h"
@@ -112,10 +113,10 @@ class DrivenMatchWindow final : public turvel::TfmVisual2 {
 };
 
 /// Plays a league match in the window to minute 30 and saves a screenshot.
-bool ShootMatch(turvel::GameState& game, turvel::SoundInterface& sound, turvel::TfmError& messages,
-                const QString& file) {
+bool ShootMatch(turvel::ScreenContext& context, const QString& file) {
+  turvel::GameState& game = context.Game;
   auto match = std::make_unique<turvel::MatchState>();
-  DrivenMatchWindow window(game, *match, sound, messages);
+  DrivenMatchWindow window(context, *match);
   turvel::SetFixedSeed(7);
   const turvel::LiveFixture fixture{.HomeSlot = 20, .AwaySlot = 21, .QuickGoalsA = 1, .QuickGoalsB = 1};
   window.SetSubstitutionLists(turvel::OpenLiveMatch(game, *match, fixture, window));
@@ -140,9 +141,10 @@ int main(int argc, char** argv) {
     return 2;
   }
   const QDir out(QString::fromLocal8Bit(argv[1]));
-  turvel::FakeSound sound;
-  turvel::TfmAbout about(sound);
-  turvel::GameScreen sample(sound);
+  static turvel::GameState blank{};
+  turvel::TestContext blankScreens(blank);
+  turvel::TfmAbout about(blankScreens.context);
+  turvel::GameScreen sample(blankScreens.context);
   FillSample(sample);
   bool ok = Shoot(about, out.filePath("about.png")) && Shoot(sample, out.filePath("frame.png"));
 
@@ -151,10 +153,11 @@ int main(int argc, char** argv) {
   std::filesystem::create_directories(folder);
   static turvel::GameState game{};
   turvel::Switches switches;
+  turvel::FakeSound sound;
   turvel::TfmTurvel menu(game, switches, sound, /*soundDevicePresent=*/true, folder);
   turvel::SaveGame(game, folder, 1, "Первый сезон", "13.12.2026  14:05:09");
   ok = ok && Shoot(menu.Options(), out.filePath("options.png"));
-  turvel::TfmSaveLoad saveScreen(game, sound, folder, [](int) {});
+  turvel::TfmSaveLoad& saveScreen = menu.Options().SaveLoadScreen();
   saveScreen.SetMode(turvel::SaveLoadMode::Save);
   ok = ok && Shoot(saveScreen, out.filePath("save.png"));
   turvel::TfmError& message = menu.MessageScreen();
@@ -169,13 +172,14 @@ int main(int argc, char** argv) {
   turvel::SetFixedSeed(3);
   turvel::NewGame(season);
   turvel::HeadlessUi headless(season);
-  turvel::TfmGamePlay roundResults(season, sound);
+  turvel::TestContext seasonScreens(season);
+  turvel::TfmGamePlay roundResults(seasonScreens.context);
   ok = ok && ShootModal(roundResults, out.filePath("round_results.png"), [&] { roundResults.Show(headless); });
   PlayUntil(season, 6);
-  turvel::TfmKubokPlay cupRound(season, sound);
+  turvel::TfmKubokPlay cupRound(seasonScreens.context);
   ok = ok && ShootModal(cupRound, out.filePath("cup_round.png"), [&] { cupRound.Show(headless); });
   PlayUntil(season, turvel::kRoundsPerSeason + 1);
-  turvel::TfmResultsSeason seasonEnd(season, sound);
+  turvel::TfmResultsSeason seasonEnd(seasonScreens.context);
   ok = ok && ShootModal(seasonEnd, out.filePath("season_end.png"), [&] { seasonEnd.Show(headless); });
 
   // The live match window at minute 30 of a new game.
@@ -183,6 +187,7 @@ int main(int argc, char** argv) {
   matchGame.UserTeam = 20;
   turvel::SetFixedSeed(5);
   turvel::NewGame(matchGame);
-  ok = ok && ShootMatch(matchGame, sound, message, out.filePath("match.png"));
+  turvel::TestContext matchScreens(matchGame);
+  ok = ok && ShootMatch(matchScreens.context, out.filePath("match.png"));
   return ok ? 0 : 1;
 }

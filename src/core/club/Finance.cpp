@@ -30,7 +30,7 @@ int FinanceBalance(const GameState& state) {
          f[kFinanceMisc].Income - f[kFinanceMisc].Expense;
 }
 
-int BuySeats(GameState& state) {
+MessageCode BuySeats(GameState& state) {
   if (state.Cash < kSeatsPrice) return kMessageNoCash;
   state.Cash -= kSeatsPrice;
   state.StadiumSeats += kSeatsStep;
@@ -38,8 +38,8 @@ int BuySeats(GameState& state) {
   return kMessageNone;
 }
 
-int ImprovePitch(GameState& state) {
-  if (state.PitchQuality == kBestPitch) return kPitchNothingDone;
+MessageCode ImprovePitch(GameState& state) {
+  if (state.PitchQuality == kBestPitch) return kMessageNothingDone;
   if (state.Cash < kPitchPrice) return kMessageNoCash;
   state.Cash -= kPitchPrice;
   state.PitchQuality += kPitchStep;

@@ -8,6 +8,7 @@
 
 #include "data/Display.h"
 #include "data/GameState.h"
+#include "data/MessageCodes.h"
 
 namespace turvel {
 
@@ -16,7 +17,6 @@ constexpr int kSeatsPrice = 25000;       ///< dollars for one seats upgrade
 constexpr int kPitchStep = 5;            ///< percent added by one pitch upgrade
 constexpr int kPitchPrice = 2500;        ///< dollars for one pitch upgrade
 constexpr int kBestPitch = 99;           ///< the pitch is never better than this
-constexpr int kPitchNothingDone = -1;    ///< `ImprovePitch` on a pitch already at 99
 
 constexpr Rgb kIncomeColour{254, 213, 103};   ///< the "Приход" values
 constexpr Rgb kExpenseColour{109, 205, 252};  ///< the "Расход" values
@@ -29,11 +29,11 @@ void StepTransferAgents(GameState& state);
 /// Tickets - medical - agents + sales - purchases - stadium + bonuses - fines.
 int FinanceBalance(const GameState& state);
 
-/// 500 seats for 25000 dollars: 0, or 23 when the cash is short.
-int BuySeats(GameState& state);
-/// 5 percent of pitch readiness (capped at 99) for 2500 dollars: 0, 23 when
-/// the cash is short, `kPitchNothingDone` when the pitch is at 99.
-int ImprovePitch(GameState& state);
+/// 500 seats for 25000 dollars: kMessageNone, or kMessageNoCash when the cash is short.
+MessageCode BuySeats(GameState& state);
+/// 5 percent of pitch readiness (capped at 99) for 2500 dollars: kMessageNone,
+/// kMessageNoCash when the cash is short, kMessageNothingDone when the pitch is at 99.
+MessageCode ImprovePitch(GameState& state);
 
 /// Whether "Футболисты" opens the buy screen: not after the last league round.
 bool CanOpenBuyScreen(const GameState& state);

@@ -72,7 +72,7 @@ ExchangeResult ExchangeMarkedPlaces(GameState& state, SquadMarks& marks) {
   return result;
 }
 
-int CheckSaleChoice(const GameState& state, const SquadMarks& marks, SaleChoice& choice) {
+MessageCode CheckSaleChoice(const GameState& state, const SquadMarks& marks, SaleChoice& choice) {
   if (state.SellScreenUsed != 0) return kMessageSellLimit;
   const std::vector<int> places = marks.MarkedPlaces();
   if (places.empty()) return kMessageChoosePlayer;

@@ -9,6 +9,7 @@
 
 #include "club/SquadTable.h"
 #include "data/GameState.h"
+#include "data/MessageCodes.h"
 
 namespace turvel {
 
@@ -59,11 +60,12 @@ enum class ExchangeResult {
 /// `ShowSquad` unless nothing was done.
 ExchangeResult ExchangeMarkedPlaces(GameState& state, SquadMarks& marks);
 
-/// "Продажа": 0 after filling `choice`, or the refusal's message code: 20 when
-/// the sell screen was used this round, 21 when nothing (or an empty place) is
-/// marked, 22 when two places are marked, 5 when the marked player is the
-/// club's only goalkeeper.
-int CheckSaleChoice(const GameState& state, const SquadMarks& marks, SaleChoice& choice);
+/// "Продажа": kMessageNone after filling `choice`, or the refusal:
+/// kMessageSellLimit when the sell screen was used this round,
+/// kMessageChoosePlayer when nothing (or an empty place) is marked,
+/// kMessageChooseOnePlayer when two places are marked, kMessageSellGoalkeeper
+/// when the marked player is the club's only goalkeeper.
+MessageCode CheckSaleChoice(const GameState& state, const SquadMarks& marks, SaleChoice& choice);
 
 /// Everything the squad screen shows.
 struct SquadScreen {

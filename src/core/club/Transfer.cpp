@@ -6,13 +6,13 @@
 
 namespace turvel {
 
-BuyResult BuyOffer(GameState& state, int offer) {
-  if (SquadCount(state, state.UserTeam) >= kSquadSize) return BuyResult::SquadFull;
+MessageCode BuyOffer(GameState& state, int offer) {
+  if (SquadCount(state, state.UserTeam) >= kSquadSize) return kMessageSquadFull;
   TransferOffer& entry = state.TransferList[offer];
-  if (entry.Slot <= 0) return BuyResult::NoOffer;
+  if (entry.Slot <= 0) return kMessageNothingDone;
   const int player = PlayerAt(state, entry.Slot, entry.Place);
-  if (player <= 0) return BuyResult::NoOffer;  // nobody left on the offered place
-  if (entry.Price > state.Cash) return BuyResult::NotEnoughCash;
+  if (player <= 0) return kMessageNothingDone;  // nobody left on the offered place
+  if (entry.Price > state.Cash) return kMessageNoCashToBuy;
 
   for (int place = 1; place <= kSquadSize; ++place) {
     if (PlayerAt(state, state.UserTeam, place) == 0) {
@@ -24,7 +24,7 @@ BuyResult BuyOffer(GameState& state, int offer) {
   state.Finance[kFinancePlayers].Expense += entry.Price;
   PlayerAt(state, entry.Slot, entry.Place) = 0;
   entry.Slot = 0;
-  return BuyResult::Bought;
+  return kMessageNone;
 }
 
 std::array<TransferRow, kTransferOffers> TransferRows(const GameState& state) {

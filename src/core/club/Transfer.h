@@ -6,22 +6,18 @@
 
 #include "data/Display.h"
 #include "data/GameState.h"
+#include "data/MessageCodes.h"
 
 namespace turvel {
 
 constexpr Rgb kBuyNameColumnColour{64, 128, 128};  ///< background of the name column
 constexpr Rgb kBuyPriceColumnColour{44, 133, 82};  ///< background of the price column
 
-/// What `BuyOffer` did; the refusals carry their message codes.
-enum class BuyResult : int {
-  Bought = 0,         ///< the player moved to the user's club
-  NoOffer = -1,       ///< the entry holds no offer: nothing changes
-  NotEnoughCash = 6,  ///< the price is above the cash
-  SquadFull = 7,      ///< the user's squad already has 18 players
-};
-
-/// Buys offer k (1..11). The squad-full test comes first, even for an empty entry.
-BuyResult BuyOffer(GameState& state, int offer);
+/// Buys offer k (1..11): kMessageNone when the player moved to the user's club,
+/// kMessageSquadFull when the squad already has 18 players (tested first, even
+/// for an empty entry), kMessageNothingDone for an entry without an offer,
+/// kMessageNoCashToBuy when the price is above the cash.
+MessageCode BuyOffer(GameState& state, int offer);
 
 /// One row of the buy table; all five texts empty for an entry without an offer.
 struct TransferRow {

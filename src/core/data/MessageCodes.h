@@ -1,11 +1,14 @@
 // The codes of the message screen: below 100 refusals and errors, from 100 up
 // messages about the season and the club. Their texts live with the message screen.
+// Every core action that can be refused answers with one of them: kMessageNone
+// when it was carried out, kMessageNothingDone when there was nothing to do.
 #pragma once
 
 namespace turvel {
 
 /// The codes of every refusal, error and event the message screen shows.
 enum MessageCode : int {
+  kMessageNothingDone = -1,        ///< the action had nothing to do: the game is unchanged, no message, no sound
   kMessageNone = 0,                ///< nothing to tell: the action was carried out
   kMessageNoEleven = 1,            ///< fewer than 11 starters
   kMessageNoGoalkeeper = 2,        ///< no goalkeeper among the starters

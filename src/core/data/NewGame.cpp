@@ -11,7 +11,6 @@
 namespace turvel {
 namespace {
 
-constexpr int kDefaultUserSlot = 20;  // the club a game starts with unless another is chosen
 constexpr int kFreedPlaces = 10;      // computer clubs that start with place 18 empty
 
 }  // namespace
@@ -44,7 +43,7 @@ void NewGame(GameState& state) {
   state.Finance[kFinanceTickets].Income = state.StadiumSeats / 10;
   state.Finance[kFinanceMedical].Expense = 700;
   state.Finance[kFinanceAgents].Expense = 900;
-  state.HomeClubChosen = state.UserTeam == kDefaultUserSlot ? 1 : 0;
+  state.HomeClubChosen = state.UserTeam == kDefaultUserTeam ? 1 : 0;
 
   for (int s = 1; s <= kClubCount; ++s) state.Tactic[s] = static_cast<std::uint8_t>(Random(4));
   state.Tactic[state.UserTeam] = kTacticDefence;
@@ -80,6 +79,11 @@ void NewGame(GameState& state) {
   for (int p = 1; p <= kPlayerCount; ++p) state.TrainingFocus[p] = static_cast<std::uint8_t>(Random(4) + 1);
   DrawCupFirstStage(state);
   for (int s = 1; s <= kClubCount; ++s) state.StandingOrder[s] = state.Slots[s].ClubId;
+}
+
+void StartDefaultNewGame(GameState& state) {
+  state.UserTeam = kDefaultUserTeam;
+  NewGame(state);
 }
 
 }  // namespace turvel

@@ -59,7 +59,8 @@ std::string SavedAtNow() {
   return SavedAtText(local);
 }
 
-int SaveGame(GameState& state, const fs::path& base, int slot, std::string_view title, std::string_view savedAt) {
+MessageCode SaveGame(GameState& state, const fs::path& base, int slot, std::string_view title,
+                     std::string_view savedAt) {
   WriteText(state.SaveName, title);
 
   auto copy = std::make_unique<GameState>(state);
@@ -77,11 +78,11 @@ int SaveGame(GameState& state, const fs::path& base, int slot, std::string_view 
   return ReplaceFile(file, *image) ? kMessageSaveFailed : kMessageNone;
 }
 
-int SaveGame(GameState& state, const fs::path& base, int slot, std::string_view title) {
+MessageCode SaveGame(GameState& state, const fs::path& base, int slot, std::string_view title) {
   return SaveGame(state, base, slot, title, SavedAtNow());
 }
 
-int LoadGame(GameState& state, const fs::path& base, int slot) {
+MessageCode LoadGame(GameState& state, const fs::path& base, int slot) {
   auto image = std::make_unique<StateImage>();
   if (ReadStateImageFile(SlotPath(base, slot), *image)) return kMessageLoadFailed;
   CopyImageToState(*image, state);

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "data/GameState.h"
+#include "data/MessageCodes.h"
 #include "data/StateCheck.h"
 
 namespace turvel {
@@ -37,15 +38,15 @@ std::string SavedAtNow();
 /// made when missing; the slot is replaced through `ReplaceFile`, so a failed
 /// save leaves the old file whole and nothing outside the slot is written.
 /// A slot file without write permission, or one that is not a regular file,
-/// is left alone. 0, or 11 on any failure.
-int SaveGame(GameState& state, const std::filesystem::path& base, int slot, std::string_view title,
+/// is left alone. kMessageNone, or kMessageSaveFailed on any failure.
+MessageCode SaveGame(GameState& state, const std::filesystem::path& base, int slot, std::string_view title,
              std::string_view savedAt);
 /// `SaveGame` stamped with the present time.
-int SaveGame(GameState& state, const std::filesystem::path& base, int slot, std::string_view title);
+MessageCode SaveGame(GameState& state, const std::filesystem::path& base, int slot, std::string_view title);
 
-/// Loads slot n over the game when the file holds a sound image: 0, or 10
-/// with the game untouched.
-int LoadGame(GameState& state, const std::filesystem::path& base, int slot);
+/// Loads slot n over the game when the file holds a sound image: kMessageNone,
+/// or kMessageLoadFailed with the game untouched.
+MessageCode LoadGame(GameState& state, const std::filesystem::path& base, int slot);
 
 /// What the save screen lists for a slot whose file can be read.
 struct SlotListing {

@@ -67,7 +67,7 @@ class HeadlessMatch final : public LiveMatchWindow {
   void ShowStatistics() override {}
   void ShowSubstitutions() override {}
   void ShowTactics() override {}
-  void ShowMessage(int messageCode) override { messages_.push_back(messageCode); }
+  void ShowMessage(MessageCode messageCode) override { messages_.push_back(messageCode); }
 
  private:
   /// Plays the shown window until the walk-off ends, the extra time runs out

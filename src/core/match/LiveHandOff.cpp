@@ -1,10 +1,12 @@
 #include "match/LiveHandOff.h"
 
+#include "data/SoundNames.h"
+
 namespace turvel {
 
 SubstitutionLists OpenLiveMatch(const GameState& state, MatchState& match, const LiveFixture& fixture, MatchUi& ui) {
   SubstitutionLists lists = PrepareLiveMatch(state, match, fixture);
-  if (fixture.AnimationOn) ui.PlayMusic("MANIM");
+  if (fixture.AnimationOn) ui.PlayMusic(kTuneMatch);
   return lists;
 }
 

@@ -4,6 +4,7 @@
 
 #include "data/LeagueData.h"
 #include "data/Random.h"
+#include "data/SoundNames.h"
 #include "season/QuickResult.h"
 #include "match/MatchStatistics.h"
 #include "match/PitchModel.h"
@@ -12,7 +13,6 @@
 namespace turvel {
 namespace {
 
-constexpr int kNoReservesMessage = 9;       ///< "Нет запасных игроков."
 constexpr int kCupCompletionAttempts = 1000;  ///< quick results tried before a coin decides a level cup tie
 constexpr int kWalkOffX = kPitchCentreX;    ///< the players leave at the bottom middle
 constexpr int kWalkOffY = 150;              ///< below the picture's bottom edge
@@ -151,7 +151,7 @@ void MatchController::Dispatch() {
       statisticsLinkVisible_ = substitutionsLinkVisible_ = true;
       break;
     case kEventGoal:
-      ui_.PlaySound("Goal");
+      ui_.PlaySound(kSoundGoal);
       StopMatchTimers();
       ui_.ShowPopup("Гол");
       StartTimer(MatchTimer::Step);
@@ -235,7 +235,7 @@ void MatchController::ClockTick() {
     if (!match_.MatchObjects[p].HasBall) continue;
     ++(IsSideA(p) ? match_.PossessionA : match_.PossessionB);
   }
-  if (!ui_.IsMusicPlaying()) ui_.PlayMusic("MANIM");
+  if (!ui_.IsMusicPlaying()) ui_.PlayMusic(kTuneMatch);
 }
 
 void MatchController::ScoreSpeechTick() {
@@ -258,14 +258,14 @@ void MatchController::RestartAfterDialog() {
 }
 
 void MatchController::StatisticsClicked() {
-  ui_.PlaySound("Click");
+  ui_.PlaySound(kSoundClick);
   StopMatchTimers();
   ui_.ShowStatistics();
   RestartAfterDialog();
 }
 
 void MatchController::SubstitutionsClicked() {
-  ui_.PlaySound("Click");
+  ui_.PlaySound(kSoundClick);
   // Only in open play, and not while the window's own event (a final whistle
   // raised by the clock) waits for the next step: a substitution would replace it.
   if (match_.PlayPhase != kPhaseOpenPlay || RaisedByWindow(match_.MatchEvent)) return;
@@ -275,23 +275,23 @@ void MatchController::SubstitutionsClicked() {
 }
 
 void MatchController::TacticClicked() {
-  ui_.PlaySound("Click");
+  ui_.PlaySound(kSoundClick);
   ui_.ShowTactics();
   const int tactic = state_.Tactic[state_.UserTeam];
   (state_.UserTeam == match_.HomeSlot ? match_.TacticA : match_.TacticB) = tactic;
 }
 
 void MatchController::ConfirmSubstitution(int startLine, int reserveLine) {
-  ui_.PlaySound("Click");
+  ui_.PlaySound(kSoundClick);
   if (!ApplySubstitution(lists_, match_, startLine, reserveLine)) {
-    ui_.ShowMessage(kNoReservesMessage);
+    ui_.ShowMessage(kMessageNoSubstitutes);
     substitutionsExhausted_ = true;
   }
   substitutionsLinkVisible_ = false;
 }
 
 void MatchController::CloseClicked() {
-  ui_.PlaySound("Click");
+  ui_.PlaySound(kSoundClick);
   FormClose();
 }
 

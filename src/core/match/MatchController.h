@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "data/GameState.h"
+#include "data/MessageCodes.h"
 #include "match/MatchState.h"
 #include "match/PitchSurface.h"
 #include "match/Substitutions.h"
@@ -43,7 +44,7 @@ class MatchUi {
   /// Shows the tactics screen modally; it may change the user's `Tactic`.
   virtual void ShowTactics() = 0;
   /// Shows the message screen with a message code.
-  virtual void ShowMessage(int messageCode) = 0;
+  virtual void ShowMessage(MessageCode messageCode) = 0;
 };
 
 /// The fixture a round screen hands to the match window.

@@ -157,7 +157,7 @@ bool BuyAgainstShortage(GameState& state) {
     if (!Affordable(std::int64_t{state.Cash} + AskingPrice(state, seller), price, keep)) return false;
     if (!SellToAfford(state, place, price, keep)) return false;
   }
-  if (!Affordable(state.Cash, price, keep) || BuyOffer(state, offer) != BuyResult::Bought) return false;
+  if (!Affordable(state.Cash, price, keep) || BuyOffer(state, offer) != kMessageNone) return false;
   ComputeLineStrength(state, state.UserTeam);  // as the buy screen does when it closes
   return true;
 }

@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "data/MessageCodes.h"
 #include "season/QuickResult.h"
 
 namespace turvel {
@@ -32,7 +33,7 @@ class GameUi {
   /// A sound effect ("Click", ...).
   virtual void PlaySound(std::string_view name) = 0;
   /// The message screen for a code; it runs OpenMessage when shown.
-  virtual void ShowMessage(int messageCode) = 0;
+  virtual void ShowMessage(MessageCode messageCode) = 0;
   /// The cup round screen; it runs PlayCupRound when shown.
   virtual void ShowCupRound() = 0;
   /// The round-results screen; it runs PlayLeagueRound when shown and

@@ -8,7 +8,7 @@ namespace turvel {
 
 void HeadlessUi::PlaySound(std::string_view) {}
 
-void HeadlessUi::ShowMessage(int messageCode) {
+void HeadlessUi::ShowMessage(MessageCode messageCode) {
   Messages.push_back({messageCode, OpenMessage(state_, messageCode).Lines});
 }
 

@@ -25,7 +25,7 @@ class HeadlessUi : public GameUi {
   explicit HeadlessUi(GameState& state) : state_(state) {}
 
   void PlaySound(std::string_view name) override;
-  void ShowMessage(int messageCode) override;
+  void ShowMessage(MessageCode messageCode) override;
   void ShowCupRound() override;
   void ShowRoundResults() override;
   /// Shows, activates, then follows the link "Начать новый сезон" when it is

@@ -2,6 +2,7 @@
 
 #include "data/LeagueData.h"
 #include "data/Random.h"
+#include "data/SoundNames.h"
 #include "data/Squad.h"
 #include "data/StateCheck.h"
 #include "season/Cup.h"
@@ -65,12 +66,12 @@ void RecordPositions(GameState& state) {
 
 /// One press of the next-round command, without the bounds kept.
 WeekOutcome PlayWeek(GameState& state, GameUi& ui) {
-  ui.PlaySound("Click");
+  ui.PlaySound(kSoundClick);
   if (state.CurrentRound > kRoundsPerSeason) {
     ui.ShowSeasonEnd();
     return WeekOutcome::kSeasonEndShown;
   }
-  if (const int refusal = LineupRefusal(state); refusal != 0) {
+  if (const MessageCode refusal = LineupRefusal(state); refusal != kMessageNone) {
     ui.ShowMessage(refusal);
     return WeekOutcome::kRefused;
   }
@@ -106,7 +107,7 @@ WeekOutcome PlayWeek(GameState& state, GameUi& ui) {
 
 }  // namespace
 
-int LineupRefusal(const GameState& state) {
+MessageCode LineupRefusal(const GameState& state) {
   int starters = 0;
   int goalkeepers = 0;
   bool injured = false;
@@ -123,7 +124,7 @@ int LineupRefusal(const GameState& state) {
   if (goalkeepers > 1) return kMessageTwoGoalkeepers;
   if (PlayerPositions(first) != kGoalkeeper) return kMessageGoalkeeperNotFirst;
   if (injured) return kMessageInjuredStarter;
-  return 0;
+  return kMessageNone;
 }
 
 WeekOutcome PlayNextRound(GameState& state, GameUi& ui) {

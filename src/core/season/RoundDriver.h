@@ -14,7 +14,7 @@ enum class WeekOutcome {
 };
 
 /// The first line-up check the user's eleven fails (message code 1, 2, 3, 4 or 8), or 0 when it passes.
-int LineupRefusal(const GameState& state);
+MessageCode LineupRefusal(const GameState& state);
 
 /// One week: line-up checks, the computer clubs' transfers, the cup stage on cup
 /// days, the league round, healing, random events, the week's money, bankruptcy,

@@ -132,11 +132,6 @@ void SeasonEndClosed(GameState& state, const SeasonEndView& view) {
   if (view.LastSeason) StartDefaultNewGame(state);
 }
 
-void StartDefaultNewGame(GameState& state) {
-  state.UserTeam = kDefaultUserTeam;
-  NewGame(state);
-}
-
 void StartNewSeason(GameState& state) {
   RecordSeason(state);
   state.UserTeam = static_cast<std::uint8_t>(NextSeasonSlot(StandingPosition(state, state.UserTeam)));

@@ -5,12 +5,10 @@
 #include <array>
 
 #include "data/GameState.h"
+#include "data/NewGame.h"
 #include "season/GameUi.h"
 
 namespace turvel {
-
-/// The TeamSlot a new game gives the user after bankruptcy, firing or the last season.
-constexpr int kDefaultUserTeam = 20;
 
 /// What the season-end screen shows.
 struct SeasonEndView {
@@ -35,8 +33,5 @@ void SeasonEndClosed(GameState& state, const SeasonEndView& view);
 /// promotes and relegates, renumbers the slots, pays the season bonus, ages the
 /// players and resets the tables, statistics and cup for the next season.
 void StartNewSeason(GameState& state);
-
-/// Starts a new game for the club of slot 20, as bankruptcy, firing and the end of the last season do.
-void StartDefaultNewGame(GameState& state);
 
 }  // namespace turvel

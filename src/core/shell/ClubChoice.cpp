@@ -9,7 +9,7 @@ void StartGameWithClub(GameState& state, int slot) {
   const std::uint8_t previousTactic = state.Tactic[slot];
   NewGame(state);
   state.Tactic[slot] = previousTactic;
-  state.HomeClubChosen = slot == 20 ? 1 : 0;
+  state.HomeClubChosen = slot == kDefaultUserTeam ? 1 : 0;
 }
 
 }  // namespace turvel

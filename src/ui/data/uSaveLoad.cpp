@@ -7,13 +7,12 @@
 #include "widgets/ColorButton.h"
 #include "widgets/GameColors.h"
 #include "widgets/InertFocus.h"
+#include "widgets/ScreenContext.h"
 #include "widgets/ScreenText.h"
 
 namespace turvel {
 
-TfmSaveLoad::TfmSaveLoad(GameState& game, SoundInterface& sound, std::filesystem::path folder,
-                         std::function<void(int)> showMessage, QWidget* parent)
-    : GameScreen(sound, parent), game_(game), folder_(std::move(folder)), showMessage_(std::move(showMessage)) {
+TfmSaveLoad::TfmSaveLoad(ScreenContext& context, QWidget* parent) : GameScreen(context, parent) {
   setWindowTitle(QStringLiteral("Сохранение и загрузка"));
   heading_ = AddText(this, QString(), QColor(255, 255, 0), 24, {20, 20, 573, 36});
   for (int n = 1; n <= kSaveSlotCount; ++n) {
@@ -55,10 +54,10 @@ void TfmSaveLoad::showEvent(QShowEvent* event) {
 }
 
 void TfmSaveLoad::FillListing() {
-  const auto listing = ListSaveSlots(folder_);
+  const auto listing = ListSaveSlots(Context().Folder);
   for (std::size_t i = 0; i < listing.size(); ++i) {
-    titleEdits_[i]->setText(listing[i] ? QString::fromStdString(listing[i]->SaveName) : QString());
-    savedAtLabels_[i]->setText(listing[i] ? QString::fromStdString(listing[i]->SavedAt) : QString());
+    titleEdits_[i]->setText(listing[i] ? ToQString(listing[i]->SaveName) : QString());
+    savedAtLabels_[i]->setText(listing[i] ? ToQString(listing[i]->SavedAt) : QString());
     titleEdits_[i]->setEnabled(false);
   }
   focusAway_->setFocus();
@@ -73,9 +72,9 @@ void TfmSaveLoad::OnSlotButton(int slot) {
     edit->setFocus();
     return;
   }
-  const int message = LoadGame(game_, folder_, slot);
-  if (message != 0) {
-    showMessage_(message);
+  const MessageCode refusal = LoadGame(Context().Game, Context().Folder, slot);
+  if (refusal != kMessageNone) {
+    Context().ShowMessage(refusal);
     return;
   }
   Sound().PlaySound(kSoundLoad);
@@ -84,10 +83,10 @@ void TfmSaveLoad::OnSlotButton(int slot) {
 
 void TfmSaveLoad::OnTitleEntered(int slot) {
   QLineEdit* edit = TitleEdit(slot);
-  const int message = SaveGame(game_, folder_, slot, edit->text().toStdString());
+  const MessageCode refusal = SaveGame(Context().Game, Context().Folder, slot, edit->text().toStdString());
   edit->setEnabled(false);
-  if (message != 0) {
-    showMessage_(message);
+  if (refusal != kMessageNone) {
+    Context().ShowMessage(refusal);
     return;
   }
   Sound().PlaySound(kSoundSave);

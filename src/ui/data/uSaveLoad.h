@@ -3,10 +3,7 @@
 
 #include <QLineEdit>
 #include <array>
-#include <filesystem>
-#include <functional>
 
-#include "data/GameState.h"
 #include "data/SaveSlots.h"
 #include "widgets/GameScreen.h"
 
@@ -20,10 +17,9 @@ class TfmSaveLoad : public GameScreen {
  public:
   static constexpr int kTitleMaxLength = 20;  ///< characters a slot title edit accepts
 
-  /// `folder` is where the "Saves" folder lives; `showMessage` opens the
-  /// message screen for a failed save (11) or load (10).
-  TfmSaveLoad(GameState& game, SoundInterface& sound, std::filesystem::path folder,
-              std::function<void(int)> showMessage, QWidget* parent = nullptr);
+  /// The "Saves" folder lives below the context's folder; a failed save or
+  /// load goes to the context's message screen.
+  explicit TfmSaveLoad(ScreenContext& context, QWidget* parent = nullptr);
 
   /// Opens the screen modally in save or load mode.
   void Open(SaveLoadMode mode);
@@ -42,9 +38,6 @@ class TfmSaveLoad : public GameScreen {
   void OnTitleEntered(int slot);
   void FillListing();
 
-  GameState& game_;                                         ///< the game saved or replaced
-  std::filesystem::path folder_;                            ///< below it: Saves/<n>.sav
-  std::function<void(int)> showMessage_;                    ///< the message screen
   SaveLoadMode mode_ = SaveLoadMode::Load;                  ///< the direction of this opening
   QLabel* heading_;                                         ///< "Сохранение игры" or "Загрузка игры"
   std::array<ColorButton*, kSaveSlotCount> slotButtons_{};  ///< "1".."6"

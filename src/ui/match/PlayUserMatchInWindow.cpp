@@ -2,15 +2,15 @@
 
 #include "match/LiveHandOff.h"
 #include "match/uVisual2.h"
+#include "widgets/ScreenContext.h"
 
 namespace turvel {
 
-LiveMatchResult PlayUserMatchInWindow(GameState& state, MatchState& match, const UserMatch& userMatch,
-                                      const Switches& switches, SoundInterface& sound, TfmError& messages,
+LiveMatchResult PlayUserMatchInWindow(ScreenContext& context, MatchState& match, const UserMatch& userMatch,
                                       QWidget* parent) {
   // The window is created before the match is prepared: creating it resets the cup flag.
-  TfmVisual2 window(state, match, sound, messages, parent);
-  return PlayUserMatchLive(state, match, userMatch, switches.AnimationOn != 0, window);
+  TfmVisual2 window(context, match, parent);
+  return PlayUserMatchLive(context.Game, match, userMatch, context.GameSwitches.AnimationOn != 0, window);
 }
 
 }  // namespace turvel

@@ -9,6 +9,8 @@
 #include "media/SoundInterface.h"
 #include "widgets/GameColors.h"
 #include "widgets/LinkLabel.h"
+#include "widgets/ScreenContext.h"
+#include "widgets/ScreenText.h"
 
 namespace turvel {
 namespace {
@@ -19,8 +21,7 @@ const QString kListStyle = QStringLiteral(
     "QListWidget::item { height: 12px; }");
 
 void SetLinkFont(LinkLabel* link, bool underlined) {
-  QFont font = link->font();
-  font.setBold(true);
+  QFont font = BoldFont(link->font());
   font.setUnderline(underlined);
   link->setFont(font);
 }
@@ -35,10 +36,10 @@ QListWidget* AddList(QWidget* parent, const QRect& place) {
 
 }  // namespace
 
-TfmChange::TfmChange(MatchController& controller, SoundInterface& sound, QWidget* parent)
+TfmChange::TfmChange(ScreenContext& context, MatchController& controller, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       controller_(controller),
-      sound_(sound) {
+      context_(context) {
   setModal(true);
   setWindowTitle(QStringLiteral("Замена игроков"));
   setFixedSize(kWidth, kHeight);
@@ -64,7 +65,7 @@ TfmChange::TfmChange(MatchController& controller, SoundInterface& sound, QWidget
   exit_->adjustSize();
   connect(replace_, &LinkLabel::Pressed, this, &TfmChange::Replace);
   connect(exit_, &LinkLabel::Pressed, this, [this] {
-    sound_.PlaySound(kSoundClick);
+    context_.Sound.PlaySound(kSoundClick);
     done(QDialog::Rejected);
   });
 }
@@ -73,8 +74,8 @@ void TfmChange::Fill() {
   const SubstitutionLists& lists = controller_.Lists();
   starting_->clear();
   reserves_->clear();
-  for (const std::string& name : lists.Starting) starting_->addItem(QString::fromStdString(name));
-  for (const std::string& name : lists.Reserves) reserves_->addItem(QString::fromStdString(name));
+  for (const std::string& name : lists.Starting) starting_->addItem(ToQString(name));
+  for (const std::string& name : lists.Reserves) reserves_->addItem(ToQString(name));
   starting_->setCurrentRow(0);
   if (reserves_->count() > 0) reserves_->setCurrentRow(0);
 }
@@ -98,7 +99,7 @@ bool TfmChange::eventFilter(QObject* watched, QEvent* event) {
   } else if (event->type() == QEvent::MouseButtonPress) {
     // A press in one list hands the keyboard to the other, once the press has selected its line.
     QListWidget* other = watched == starting_->viewport() ? reserves_ : starting_;
-    sound_.PlaySound(kSoundClick);
+    context_.Sound.PlaySound(kSoundClick);
     QMetaObject::invokeMethod(other, [other] { other->setFocus(); }, Qt::QueuedConnection);
   }
   return QDialog::eventFilter(watched, event);

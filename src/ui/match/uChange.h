@@ -9,7 +9,7 @@ namespace turvel {
 
 class LinkLabel;
 class MatchController;
-class SoundInterface;
+struct ScreenContext;
 
 class TfmChange : public QDialog {
   Q_OBJECT
@@ -18,7 +18,7 @@ class TfmChange : public QDialog {
   static constexpr int kWidth = 280;   ///< window width in pixels
   static constexpr int kHeight = 164;  ///< window height in pixels
 
-  TfmChange(MatchController& controller, SoundInterface& sound, QWidget* parent = nullptr);
+  TfmChange(ScreenContext& context, MatchController& controller, QWidget* parent = nullptr);
 
   QListWidget* StartingList() const { return starting_; }
   QListWidget* ReserveList() const { return reserves_; }
@@ -40,7 +40,7 @@ class TfmChange : public QDialog {
   void UnderlineLink(LinkLabel* link);
 
   MatchController& controller_;  ///< the match whose lists are shown
-  SoundInterface& sound_;        ///< the click
+  ScreenContext& context_;       ///< the sound of the clicks
   QListWidget* starting_;        ///< the eleven on the pitch, left
   QListWidget* reserves_;        ///< the fit reserves, right
   LinkLabel* replace_;           ///< "Заменить"

@@ -22,8 +22,8 @@ QLabel* AddCell(QWidget* parent, const QColor& color, const QRect& place, Qt::Al
 
 }  // namespace
 
-TfmStatistics::TfmStatistics(MatchController& controller, SoundInterface& sound, QWidget* parent)
-    : GameScreen(sound, parent), controller_(controller) {
+TfmStatistics::TfmStatistics(ScreenContext& context, MatchController& controller, QWidget* parent)
+    : GameScreen(context, parent), controller_(controller) {
   setWindowTitle(QStringLiteral("Статистика"));
   AddText(this, QStringLiteral("Статистика матча"), kHeadingYellow, 22, {20, 16, kWidth - 40, 34});
   for (int row = 0; row < kRows; ++row) {
@@ -44,9 +44,9 @@ void TfmStatistics::Fill() {
       StatisticsRows(controller_.Match(), controller_.LeftClubName(), controller_.RightClubName());
   for (std::size_t row = 0; row < captions_.size(); ++row) {
     const bool filled = row < rows.size();
-    captions_[row]->setText(filled ? QString::fromStdString(rows[row].Caption) : QString());
-    valuesA_[row]->setText(filled ? QString::fromStdString(rows[row].ValueA) : QString());
-    valuesB_[row]->setText(filled ? QString::fromStdString(rows[row].ValueB) : QString());
+    captions_[row]->setText(filled ? ToQString(rows[row].Caption) : QString());
+    valuesA_[row]->setText(filled ? ToQString(rows[row].ValueA) : QString());
+    valuesB_[row]->setText(filled ? ToQString(rows[row].ValueB) : QString());
   }
 }
 

@@ -15,7 +15,7 @@ class TfmStatistics : public GameScreen {
   Q_OBJECT
 
  public:
-  TfmStatistics(MatchController& controller, SoundInterface& sound, QWidget* parent = nullptr);
+  TfmStatistics(ScreenContext& context, MatchController& controller, QWidget* parent = nullptr);
 
   /// Number of rows on the screen.
   int RowCount() const { return static_cast<int>(captions_.size()); }

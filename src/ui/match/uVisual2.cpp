@@ -4,8 +4,8 @@
 
 #include "match/PitchView.h"
 #include "media/SoundInterface.h"
-#include "season/uError.h"
 #include "widgets/GameColors.h"
+#include "widgets/ScreenContext.h"
 #include "widgets/ScreenText.h"
 #include "widgets/TDigit.h"
 
@@ -18,16 +18,13 @@ constexpr int kLinksY = kPitchY + kPitchHeight + 14;              ///< the two l
 
 }  // namespace
 
-TfmVisual2::TfmVisual2(GameState& state, MatchState& match, SoundInterface& sound, TfmError& messages,
-                       QWidget* parent)
-    : GameScreen(sound, parent),
+TfmVisual2::TfmVisual2(ScreenContext& context, MatchState& match, QWidget* parent)
+    : GameScreen(context, parent),
       match_(match),
-      sound_(sound),
-      messages_(messages),
-      controller_(state, match, *this, &surface_),
+      controller_(context.Game, match, *this, &surface_),
       popup_(this),
-      statistics_(controller_, sound, this),
-      change_(controller_, sound, this) {
+      statistics_(context, controller_, this),
+      change_(context, controller_, this) {
   setWindowTitle(QStringLiteral("Игра"));
   competition_ = AddText(this, QString(), kLinkBlue, 18, {10, 12, kWidth - 20, 26});
   leftName_ = AddText(this, QString(), Qt::white, 15, {10, 54, 248, 26});
@@ -106,12 +103,12 @@ void TfmVisual2::OnClockTimer() {
 void TfmVisual2::OnScoreSpeechTimer() { controller_.ScoreSpeechTick(); }
 
 void TfmVisual2::ShowControllerState() {
-  competition_->setText(QString::fromStdString(controller_.CompetitionText()));
-  leftName_->setText(QString::fromStdString(controller_.LeftClubName()));
-  rightName_->setText(QString::fromStdString(controller_.RightClubName()));
+  competition_->setText(ToQString(controller_.CompetitionText()));
+  leftName_->setText(ToQString(controller_.LeftClubName()));
+  rightName_->setText(ToQString(controller_.RightClubName()));
   leftDigit_->SetValue(match_.LiveGoalsA);
   rightDigit_->SetValue(match_.LiveGoalsB);
-  clock_->setText(QString::fromStdString(controller_.ClockLabel()));
+  clock_->setText(ToQString(controller_.ClockLabel()));
   statisticsLink_->setVisible(controller_.StatisticsLinkVisible());
   substitutionsLink_->setVisible(controller_.SubstitutionsLinkVisible());
   pitch_->update();
@@ -131,12 +128,12 @@ void TfmVisual2::ShowPopup(std::string_view text) {
   popup_.Announce(ToQString(text));
 }
 
-void TfmVisual2::PlaySound(std::string_view name) { sound_.PlaySound(name); }
-void TfmVisual2::PlayMusic(std::string_view name) { sound_.PlayMusic(name); }
-bool TfmVisual2::IsMusicPlaying() { return sound_.IsMusicPlaying(); }
+void TfmVisual2::PlaySound(std::string_view name) { Sound().PlaySound(name); }
+void TfmVisual2::PlayMusic(std::string_view name) { Sound().PlayMusic(name); }
+bool TfmVisual2::IsMusicPlaying() { return Sound().IsMusicPlaying(); }
 void TfmVisual2::ShowStatistics() { statistics_.exec(); }
 void TfmVisual2::ShowSubstitutions() { change_.exec(); }
-void TfmVisual2::ShowMessage(int messageCode) { messages_.ShowMessage(messageCode); }
+void TfmVisual2::ShowMessage(MessageCode messageCode) { Context().ShowMessage(messageCode); }
 
 QString TfmVisual2::CompetitionText() const { return competition_->text(); }
 QString TfmVisual2::LeftName() const { return leftName_->text(); }

@@ -4,7 +4,6 @@
 #include <QTimer>
 #include <array>
 
-#include "data/GameState.h"
 #include "match/LiveHandOff.h"
 #include "match/MatchController.h"
 #include "match/PitchSurface.h"
@@ -19,14 +18,12 @@ namespace turvel {
 
 class PitchView;
 class TDigit;
-class TfmError;
 
 class TfmVisual2 : public GameScreen, public LiveMatchWindow {
   Q_OBJECT
 
  public:
-  TfmVisual2(GameState& state, MatchState& match, SoundInterface& sound, TfmError& messages,
-             QWidget* parent = nullptr);
+  TfmVisual2(ScreenContext& context, MatchState& match, QWidget* parent = nullptr);
 
   /// Shows the window modally on the prepared match; returns once it has closed
   /// and the final score is settled.
@@ -43,7 +40,7 @@ class TfmVisual2 : public GameScreen, public LiveMatchWindow {
   void ShowSubstitutions() override;
   /// The tactics screen is not part of the game yet: the tactic stays as it is.
   void ShowTactics() override {}
-  void ShowMessage(int messageCode) override;
+  void ShowMessage(MessageCode messageCode) override;
 
   const QTimer& Timer(MatchTimer timer) const { return timers_[static_cast<std::size_t>(timer)]; }
   const MatchController& Controller() const { return controller_; }
@@ -73,8 +70,6 @@ class TfmVisual2 : public GameScreen, public LiveMatchWindow {
   void ShowControllerState();
 
   MatchState& match_;                   ///< the live match
-  SoundInterface& sound_;               ///< effects and music
-  TfmError& messages_;                  ///< the message screen
   PitchImage surface_;                  ///< the pitch the match draws into
   MatchController controller_;          ///< the window's logic
   std::array<QTimer, 3> timers_;        ///< step, clock and score-speech timers, by MatchTimer

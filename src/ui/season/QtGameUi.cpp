@@ -2,22 +2,19 @@
 
 #include "match/PlayUserMatchInWindow.h"
 #include "media/SoundInterface.h"
-#include "season/uError.h"
 #include "season/uGamePlay.h"
 #include "season/uKubokPlay.h"
 #include "season/uResultsSeason.h"
+#include "widgets/ScreenContext.h"
 
 namespace turvel {
 
-QtGameUi::QtGameUi(GameState& state, SoundInterface& sound, const SeasonScreens& screens, MatchState& match,
-                   const Switches& switches, QWidget* parent)
-    : HeadlessUi(state), sound_(sound), screens_(screens), match_(match), switches_(switches), parent_(parent) {}
+QtGameUi::QtGameUi(ScreenContext& context, const SeasonScreens& screens, MatchState& match, QWidget* parent)
+    : context_(context), screens_(screens), match_(match), parent_(parent) {}
 
-void QtGameUi::PlaySound(std::string_view name) {
-  sound_.PlaySound(name);
-}
+void QtGameUi::PlaySound(std::string_view name) { context_.Sound.PlaySound(name); }
 
-void QtGameUi::ShowMessage(int messageCode) { screens_.Message.ShowMessage(messageCode); }
+void QtGameUi::ShowMessage(MessageCode messageCode) { context_.ShowMessage(messageCode); }
 
 void QtGameUi::ShowCupRound() { screens_.CupRound.Show(*this); }
 
@@ -26,9 +23,8 @@ void QtGameUi::ShowRoundResults() { screens_.RoundResults.Show(*this); }
 void QtGameUi::ShowSeasonEnd() { screens_.SeasonEnd.Show(*this); }
 
 LiveMatchResult QtGameUi::PlayUserMatch(const UserMatch& match) {
-  const LiveMatchResult result =
-      PlayUserMatchInWindow(state_, match_, match, switches_, sound_, screens_.Message, parent_);
-  sound_.StopMusic();
+  const LiveMatchResult result = PlayUserMatchInWindow(context_, match_, match, parent_);
+  context_.Sound.StopMusic();
   return result;
 }
 

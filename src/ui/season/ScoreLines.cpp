@@ -1,5 +1,7 @@
 #include "season/ScoreLines.h"
 
+#include "widgets/ScreenText.h"
+
 namespace turvel {
 namespace {
 
@@ -13,9 +15,7 @@ ScoreLines::ScoreLines(QWidget* screen, QWidget* inert, int x, int y, int nameWi
   for (int i = 0; i < kColumnCount; ++i) {
     auto* column = new ColumnList(screen);
     column->SetBackground(Qt::black);
-    QFont bold = column->font();
-    bold.setBold(true);
-    column->setFont(bold);
+    MakeBold(column);
     column->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     column->setGeometry(x, y, widths[i], rows * ColumnList::kRowHeight);
     column->PassFocusTo(inert);

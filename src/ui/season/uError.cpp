@@ -6,11 +6,12 @@
 #include "media/SoundInterface.h"
 #include "season/Messages.h"
 #include "widgets/GameColors.h"
+#include "widgets/ScreenContext.h"
 #include "widgets/ScreenText.h"
 
 namespace turvel {
 
-TfmError::TfmError(GameState& game, SoundInterface& sound, QWidget* parent) : GameScreen(sound, parent), game_(game) {
+TfmError::TfmError(ScreenContext& context, QWidget* parent) : GameScreen(context, parent) {
   setWindowTitle(QStringLiteral("Ошибка"));
   title_ = AddText(this, QString(), kLinkRed, 28, {20, 40, 573, 40});
   for (std::size_t i = 0; i < lines_.size(); ++i) {
@@ -27,9 +28,9 @@ void TfmError::ShowMessage(int messageCode) {
 
 void TfmError::showEvent(QShowEvent* event) {
   GameScreen::showEvent(event);
-  const Message message = OpenMessage(game_, messageCode_);
-  title_->setText(QString::fromStdString(message.Title));
-  for (std::size_t i = 0; i < lines_.size(); ++i) lines_[i]->setText(QString::fromStdString(message.Lines[i]));
+  const Message message = OpenMessage(Context().Game, messageCode_);
+  title_->setText(ToQString(message.Title));
+  for (std::size_t i = 0; i < lines_.size(); ++i) lines_[i]->setText(ToQString(message.Lines[i]));
   if (message.PictureShown) picture_->show();
   if (!message.Music.empty()) Sound().PlayMusic(message.Music);
 }

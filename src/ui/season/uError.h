@@ -3,7 +3,6 @@
 
 #include <array>
 
-#include "data/GameState.h"
 #include "widgets/GameScreen.h"
 
 class QLabel;
@@ -14,7 +13,7 @@ class TfmError : public GameScreen {
   Q_OBJECT
 
  public:
-  TfmError(GameState& game, SoundInterface& sound, QWidget* parent = nullptr);
+  explicit TfmError(ScreenContext& context, QWidget* parent = nullptr);
 
   /// Shows the message of `messageCode` modally; returns when it is closed.
   void ShowMessage(int messageCode);
@@ -30,7 +29,6 @@ class TfmError : public GameScreen {
   void OnCloseButton() override;
 
  private:
-  GameState& game_;                 ///< the game the event messages change
   int messageCode_ = 0;             ///< the code to show
   QLabel* title_;                   ///< "Ошибка" or "Сообщение", in red
   std::array<QLabel*, 3> lines_{};  ///< the three centred lime lines

@@ -8,12 +8,12 @@
 #include "season/RoundScreenTexts.h"
 #include "widgets/GameColors.h"
 #include "widgets/InertFocus.h"
+#include "widgets/ScreenContext.h"
 #include "widgets/ScreenText.h"
 
 namespace turvel {
 
-TfmGamePlay::TfmGamePlay(GameState& game, SoundInterface& sound, QWidget* parent)
-    : GameScreen(sound, parent), game_(game) {
+TfmGamePlay::TfmGamePlay(ScreenContext& context, QWidget* parent) : GameScreen(context, parent) {
   setWindowTitle(QStringLiteral("Игры текущего тура"));
   heading_ = AddText(this, QString(), kLinkBlue, 22, {30, 24, 420, 32});
   heading_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -21,21 +21,18 @@ TfmGamePlay::TfmGamePlay(GameState& game, SoundInterface& sound, QWidget* parent
   lines_ = std::make_unique<ScoreLines>(this, inert, 30, 80, 170, kMatchesPerLeagueRound);
   AddPicture(this, QStringLiteral(":/pictures/splash.png"), 480, 80);
   leagueSwitch_ = AddLink(QString(), 30, 250);
-  QFont bold = leagueSwitch_->font();
-  bold.setPixelSize(16);
-  bold.setBold(true);
-  leagueSwitch_->setFont(bold);
+  MakeBold(leagueSwitch_, 16);
   connect(leagueSwitch_, &LinkLabel::Pressed, this, &TfmGamePlay::SwitchLeague);
 }
 
 TfmGamePlay::~TfmGamePlay() = default;
 
 void TfmGamePlay::Show(GameUi& ui) {
-  shownLeague_ = LeagueOfSlot(game_.UserTeam);
+  shownLeague_ = LeagueOfSlot(Context().Game.UserTeam);
   // The round is played as the screen opens; the user's match window comes
   // first, so it runs before this window is up rather than inside its showing.
-  matches_ = PlayLeagueRound(game_, ui);
-  heading_->setText(QString::fromStdString(RoundResultsHeading(game_.CurrentRound)));
+  matches_ = PlayLeagueRound(Context().Game, ui);
+  heading_->setText(ToQString(RoundResultsHeading(Context().Game.CurrentRound)));
   ShowLeague();
   exec();
 }
@@ -46,8 +43,8 @@ void TfmGamePlay::ShowLeague() {
   leagueSwitch_->adjustSize();
   std::vector<ScoreLine> lines;
   for (const RoundMatch& match : matches_[shownLeague_]) {
-    lines.push_back({QString::fromStdString(SlotShortName(game_, match.Home)),
-                     QString::fromStdString(SlotShortName(game_, match.Away)), match.HomeGoals, match.AwayGoals});
+    lines.push_back({ToQString(SlotShortName(Context().Game, match.Home)),
+                     ToQString(SlotShortName(Context().Game, match.Away)), match.HomeGoals, match.AwayGoals});
   }
   lines_->Show(lines);
 }
@@ -61,7 +58,7 @@ void TfmGamePlay::SwitchLeague() {
 void TfmGamePlay::OnCloseButton() {
   Sound().StopMusic();
   Sound().PlaySound(kSoundClick);
-  CloseRoundResults(game_);
+  CloseRoundResults(Context().Game);
   done(QDialog::Accepted);
 }
 

@@ -18,7 +18,7 @@ class TfmGamePlay : public GameScreen {
   Q_OBJECT
 
  public:
-  TfmGamePlay(GameState& game, SoundInterface& sound, QWidget* parent = nullptr);
+  explicit TfmGamePlay(ScreenContext& context, QWidget* parent = nullptr);
   ~TfmGamePlay() override;
 
   /// Opens the screen modally on the user's league; the round is played when it
@@ -38,7 +38,6 @@ class TfmGamePlay : public GameScreen {
   void ShowLeague();
   void SwitchLeague();
 
-  GameState& game_;                    ///< the game the round is played in
   RoundMatches matches_{};             ///< the round's matches of both leagues
   int shownLeague_ = 1;                ///< the league listed: 1 or 2
   QLabel* heading_;                    ///< "Игры N тура:"

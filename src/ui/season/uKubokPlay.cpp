@@ -8,6 +8,7 @@
 #include "season/Cup.h"
 #include "season/RoundScreenTexts.h"
 #include "widgets/InertFocus.h"
+#include "widgets/ScreenContext.h"
 #include "widgets/ScreenText.h"
 
 namespace turvel {
@@ -17,8 +18,7 @@ constexpr int kMostTies = 16;  // the 1/16 finals, the longest stage
 
 }  // namespace
 
-TfmKubokPlay::TfmKubokPlay(GameState& game, SoundInterface& sound, QWidget* parent)
-    : GameScreen(sound, parent), game_(game) {
+TfmKubokPlay::TfmKubokPlay(ScreenContext& context, QWidget* parent) : GameScreen(context, parent) {
   setWindowTitle(QStringLiteral("Кубок России"));
   caption_ = AddText(this, QString(), Qt::yellow, 22, {20, 16, 573, 32});
   auto* inert = new InertFocus(this);
@@ -30,15 +30,15 @@ TfmKubokPlay::~TfmKubokPlay() = default;
 void TfmKubokPlay::Show(GameUi& ui) {
   // The stage is played as the screen opens; the user's tie in the match
   // window comes first, so it runs before this window is up.
-  const CupStage& stage = PlayCupRound(game_, ui);
+  const CupStage& stage = PlayCupRound(Context().Game, ui);
   // No tune has this name: asking for it silences whatever played.
   Sound().PlayMusic(kTuneCupRound);
-  caption_->setText(QString::fromStdString(CupRoundCaption(stage.Code)));
+  caption_->setText(ToQString(CupRoundCaption(stage.Code)));
   std::vector<ScoreLine> lines;
   for (int t = stage.FirstTie; t <= stage.LastTie; ++t) {
-    const CupTie& tie = game_.CupTies[t];
-    lines.push_back({QString::fromStdString(SlotClubName(game_, tie.TeamA)),
-                     QString::fromStdString(SlotClubName(game_, tie.TeamB)), tie.GoalsA, tie.GoalsB});
+    const CupTie& tie = Context().Game.CupTies[t];
+    lines.push_back({ToQString(SlotClubName(Context().Game, tie.TeamA)),
+                     ToQString(SlotClubName(Context().Game, tie.TeamB)), tie.GoalsA, tie.GoalsB});
   }
   lines_->Show(lines);
   exec();

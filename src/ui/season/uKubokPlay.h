@@ -17,7 +17,7 @@ class TfmKubokPlay : public GameScreen {
   Q_OBJECT
 
  public:
-  TfmKubokPlay(GameState& game, SoundInterface& sound, QWidget* parent = nullptr);
+  explicit TfmKubokPlay(ScreenContext& context, QWidget* parent = nullptr);
   ~TfmKubokPlay() override;
 
   /// Opens the screen modally on a cup day; the stage is played when it shows,
@@ -31,7 +31,6 @@ class TfmKubokPlay : public GameScreen {
   void OnCloseButton() override;
 
  private:
-  GameState& game_;                    ///< the game the stage is played in
   QLabel* caption_;                    ///< "Кубок России: " and the stage, in yellow
   std::unique_ptr<ScoreLines> lines_;  ///< one line per tie of the stage
 };

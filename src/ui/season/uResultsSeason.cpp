@@ -7,6 +7,7 @@
 #include "data/SoundNames.h"
 #include "media/SoundInterface.h"
 #include "widgets/GameColors.h"
+#include "widgets/ScreenContext.h"
 #include "widgets/ScreenText.h"
 
 namespace turvel {
@@ -31,8 +32,7 @@ void AddSubHeading(QWidget* screen, const QString& text, int x, int y) {
 
 }  // namespace
 
-TfmResultsSeason::TfmResultsSeason(GameState& game, SoundInterface& sound, QWidget* parent)
-    : GameScreen(sound, parent), game_(game) {
+TfmResultsSeason::TfmResultsSeason(ScreenContext& context, QWidget* parent) : GameScreen(context, parent) {
   setWindowTitle(QStringLiteral("Итоги сезона"));
   AddText(this, QStringLiteral("Сезон закончен"), kCommandLime, 26, {20, 10, 573, 36});
   AddText(this, QStringLiteral("Высшая лига"), kLinkRed, 18, {kLeftColumn, 54, kHalfWidth, 26});
@@ -45,10 +45,7 @@ TfmResultsSeason::TfmResultsSeason(GameState& game, SoundInterface& sound, QWidg
   AddSubHeading(this, QStringLiteral("Кубок России"), kLeftColumn, 258);
   cupWinner_ = AddName(this, kLeftColumn, 280);
   newSeason_ = AddLink(QStringLiteral("Начать новый сезон"), kLeftColumn, 380);
-  QFont bold = newSeason_->font();
-  bold.setPixelSize(18);
-  bold.setBold(true);
-  newSeason_->setFont(bold);
+  MakeBold(newSeason_, 18);
   newSeason_->adjustSize();
   connect(newSeason_, &LinkLabel::Pressed, this, &TfmResultsSeason::StartSeason);
 }
@@ -57,14 +54,14 @@ void TfmResultsSeason::Show(GameUi& ui) {
   ui_ = &ui;
   exec();
   Sound().StopMusic();
-  SeasonEndClosed(game_, view_);
+  SeasonEndClosed(Context().Game, view_);
 }
 
 void TfmResultsSeason::showEvent(QShowEvent* event) {
   GameScreen::showEvent(event);
-  view_ = ShowSeasonEnd(game_);
+  view_ = ShowSeasonEnd(Context().Game);
   newSeason_->setVisible(view_.NewSeasonOffered);
-  const auto name = [this](int slot) { return QString::fromStdString(SlotClubName(game_, slot)); };
+  const auto name = [this](int slot) { return ToQString(SlotClubName(Context().Game, slot)); };
   for (std::size_t i = 0; i < leaders_.size(); ++i) leaders_[i]->setText(name(view_.Leaders[i]));
   for (std::size_t i = 0; i < outsiders_.size(); ++i) outsiders_[i]->setText(name(view_.Outsiders[i]));
   cupWinner_->setText(name(view_.CupWinner));
@@ -74,19 +71,19 @@ void TfmResultsSeason::showEvent(QShowEvent* event) {
 }
 
 void TfmResultsSeason::Activate() {
-  ActivateSeasonEnd(game_, *ui_);
+  ActivateSeasonEnd(Context().Game, *ui_);
   Sound().PlayMusic(kTuneShow);
 }
 
 void TfmResultsSeason::StartSeason() {
   Sound().PlaySound(kSoundClick);
-  StartNewSeason(game_);
+  StartNewSeason(Context().Game);
   done(QDialog::Accepted);
 }
 
 void TfmResultsSeason::OnCloseButton() {
   Sound().PlaySound(kSoundClick);
-  CloseSeasonEndByButton(game_);
+  CloseSeasonEndByButton(Context().Game);
   done(QDialog::Accepted);
 }
 

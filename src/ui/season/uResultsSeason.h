@@ -17,7 +17,7 @@ class TfmResultsSeason : public GameScreen {
   Q_OBJECT
 
  public:
-  TfmResultsSeason(GameState& game, SoundInterface& sound, QWidget* parent = nullptr);
+  explicit TfmResultsSeason(ScreenContext& context, QWidget* parent = nullptr);
 
   /// Opens the screen modally after the 30th round; its announcements go to the
   /// message screen of `ui`. Returns when the screen is closed, after what
@@ -38,7 +38,6 @@ class TfmResultsSeason : public GameScreen {
   void Activate();
   void StartSeason();
 
-  GameState& game_;                      ///< the finished season's game
   GameUi* ui_ = nullptr;                 ///< the screens of the week being played
   SeasonEndView view_{};                 ///< what the screen shows, taken when it shows
   std::array<QLabel*, 5> leaders_{};     ///< top league 1st..3rd, first league 1st and 2nd

@@ -9,7 +9,7 @@
 
 namespace turvel {
 
-TfmAbout::TfmAbout(SoundInterface& sound, QWidget* parent) : GameScreen(sound, parent) {
+TfmAbout::TfmAbout(ScreenContext& context, QWidget* parent) : GameScreen(context, parent) {
   setWindowTitle(QStringLiteral("О программе"));
   AddPicture(this, QStringLiteral(":/pictures/about1.png"), 20, 16);
   AddPicture(this, QStringLiteral(":/pictures/about2.png"), 473, 16);

@@ -18,7 +18,7 @@ class TfmAbout : public GameScreen {
   static constexpr std::array<int, 4> kStartTops{110, 134, 158, 182};  ///< lines' tops in the panel
   static constexpr int kLastTopLimit = -40;  ///< the fourth line's top that starts the lines over
 
-  explicit TfmAbout(SoundInterface& sound, QWidget* parent = nullptr);
+  explicit TfmAbout(ScreenContext& context, QWidget* parent = nullptr);
 
   /// Moves every line one pixel up; the lines start over once the fourth
   /// line's top reaches kLastTopLimit.

@@ -1,6 +1,7 @@
 #include "shell/uOptions.h"
 
 #include <QLabel>
+#include <functional>
 
 #include "data/NewGame.h"
 #include "data/SaveSlots.h"
@@ -11,6 +12,7 @@
 #include "shell/uAbout.h"
 #include "shell/uSelectTeam.h"
 #include "widgets/HandCursor.h"
+#include "widgets/ScreenContext.h"
 #include "widgets/ScreenText.h"
 
 namespace turvel {
@@ -39,17 +41,11 @@ class ClickableLabel : public QLabel {
 
 }  // namespace
 
-TfmOptions::TfmOptions(GameState& game, Switches& switches, SoundInterface& sound, TfmSaveLoad& saveLoad,
-                       TfmAbout& about, TfmSelectTeam& selectTeam, std::filesystem::path settingsFile,
-                       std::function<void()> refreshMenuPictures, QWidget* parent)
-    : GameScreen(sound, parent),
-      game_(game),
-      switches_(switches),
-      saveLoad_(saveLoad),
-      about_(about),
-      selectTeam_(selectTeam),
-      settingsFile_(std::move(settingsFile)),
-      refreshMenuPictures_(std::move(refreshMenuPictures)),
+TfmOptions::TfmOptions(ScreenContext& context, QWidget* parent)
+    : GameScreen(context, parent),
+      saveLoad_(new TfmSaveLoad(context, this)),
+      about_(new TfmAbout(context, this)),
+      selectTeam_(new TfmSelectTeam(context, this)),
       iconStrip_(QStringLiteral(":/pictures/newgame.png")) {
   setWindowTitle(QStringLiteral("Настройка игры"));
   AddText(this, QStringLiteral("Настройка игры"), QColor(255, 255, 0), 24, {20, 20, 573, 36});
@@ -58,10 +54,7 @@ TfmOptions::TfmOptions(GameState& game, Switches& switches, SoundInterface& soun
     const bool isSwitch = i >= 4;
     items_[i] = AddLink(kItemTexts[i], isSwitch ? 330 : 60, isSwitch ? 90 + 50 * static_cast<int>(i - 4)
                                                                      : 90 + 50 * static_cast<int>(i));
-    QFont font = items_[i]->font();
-    font.setPixelSize(20);
-    font.setBold(true);
-    items_[i]->setFont(font);
+    MakeBold(items_[i], 20);
     items_[i]->adjustSize();
     const Item item = static_cast<Item>(i + 1);
     connect(items_[i], &LinkLabel::Pressed, this, [this, item] { OnItem(item); });
@@ -69,9 +62,9 @@ TfmOptions::TfmOptions(GameState& game, Switches& switches, SoundInterface& soun
 
   auto* icon = new ClickableLabel(this, [this] {
     Sound().PlaySound(kSoundClick);
-    selectTeam_.exec();
+    selectTeam_->exec();
     HideIconForGood();
-    refreshMenuPictures_();
+    emit GameReplaced();
   });
   icon->setGeometry(60, 300, kIconSize, kIconSize);
   icon->setCursor(HandCursor());
@@ -92,7 +85,7 @@ void TfmOptions::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void TfmOptions::Refresh(int highlighted) {
-  if (game_.CurrentRound > 1) HideIconForGood();
+  if (Context().Game.CurrentRound > 1) HideIconForGood();
   icon_->setVisible(!iconHiddenForGood_);
   if (icon_->isVisibleTo(this) && isVisible()) {
     if (!iconTimer_.isActive()) iconTimer_.start();
@@ -101,11 +94,12 @@ void TfmOptions::Refresh(int highlighted) {
   }
 
   Links().Highlight(highlighted);
-  ItemLink(kSave)->setEnabled(CanSaveOnRound(game_.CurrentRound));
-  ItemLink(kSound)->setEnabled(switches_.SoundDevicePresent != 0);
-  ItemLink(kMusic)->setEnabled(switches_.SoundDevicePresent != 0);
+  ItemLink(kSave)->setEnabled(CanSaveOnRound(Context().Game.CurrentRound));
+  ItemLink(kSound)->setEnabled(Context().GameSwitches.SoundDevicePresent != 0);
+  ItemLink(kMusic)->setEnabled(Context().GameSwitches.SoundDevicePresent != 0);
+  const Switches& switches = Context().GameSwitches;
   const std::pair<Item, std::uint8_t> shownSwitches[] = {
-      {kAnimation, switches_.AnimationOn}, {kSound, switches_.SoundOn}, {kMusic, switches_.MusicOn}};
+      {kAnimation, switches.AnimationOn}, {kSound, switches.SoundOn}, {kMusic, switches.MusicOn}};
   for (const auto& [item, on] : shownSwitches) {
     QFont font = ItemLink(item)->font();
     font.setStrikeOut(on == 0);
@@ -117,35 +111,34 @@ void TfmOptions::OnItem(Item item) {
   switch (item) {
     case kLoad:
       Sound().PlaySound(kSoundClick);
-      saveLoad_.Open(SaveLoadMode::Load);
-      refreshMenuPictures_();
+      saveLoad_->Open(SaveLoadMode::Load);
+      emit GameReplaced();
       HideIconForGood();
       break;
     case kSave:
       Sound().PlaySound(kSoundClick);
-      saveLoad_.Open(SaveLoadMode::Save);
+      saveLoad_->Open(SaveLoadMode::Save);
       HideIconForGood();
       break;
     case kNewGame:
       Sound().PlaySound(kSoundClick);
-      game_.UserTeam = 20;
-      NewGame(game_);
-      refreshMenuPictures_();
+      StartDefaultNewGame(Context().Game);
+      emit GameReplaced();
       HideIconForGood();
       done(QDialog::Accepted);
       return;
     case kAbout:
       Sound().PlaySound(kSoundClick);
-      about_.exec();
+      about_->exec();
       break;
     case kAnimation:
-      Toggle(switches_.AnimationOn, false);
+      Toggle(Context().GameSwitches.AnimationOn, false);
       break;
     case kSound:
-      Toggle(switches_.SoundOn, true);
+      Toggle(Context().GameSwitches.SoundOn, true);
       break;
     case kMusic:
-      Toggle(switches_.MusicOn, true);
+      Toggle(Context().GameSwitches.MusicOn, true);
       break;
   }
   Refresh(item);
@@ -154,7 +147,7 @@ void TfmOptions::OnItem(Item item) {
 void TfmOptions::Toggle(std::uint8_t& value, bool needsDevice) {
   Sound().PlaySound(kSoundInverse);
   value = value ? 0 : 1;
-  if (needsDevice && !switches_.SoundDevicePresent) value = 0;
+  if (needsDevice && !Context().GameSwitches.SoundDevicePresent) value = 0;
 }
 
 void TfmOptions::HideIconForGood() {
@@ -172,7 +165,7 @@ void TfmOptions::ShowIconFrame() { icon_->setPixmap(iconStrip_.copy(iconFrame_ *
 
 void TfmOptions::done(int result) {
   iconTimer_.stop();
-  WriteSettings(settingsFile_, switches_);
+  WriteSettings(SettingsPath(Context().Folder), Context().GameSwitches);
   GameScreen::done(result);
 }
 

@@ -3,11 +3,8 @@
 
 #include <QTimer>
 #include <array>
-#include <filesystem>
-#include <functional>
+#include <cstdint>
 
-#include "data/GameState.h"
-#include "shell/Switches.h"
 #include "widgets/GameScreen.h"
 
 class QLabel;
@@ -27,11 +24,12 @@ class TfmOptions : public GameScreen {
   static constexpr int kIconFrames = 9;       ///< pictures of the new-game icon
   static constexpr int kIconFrameMs = 120;    ///< the icon's animation step
 
-  /// The screens it opens are created once by the program and lent here.
-  /// `refreshMenuPictures` sets the main menu's picture from the game.
-  TfmOptions(GameState& game, Switches& switches, SoundInterface& sound, TfmSaveLoad& saveLoad, TfmAbout& about,
-             TfmSelectTeam& selectTeam, std::filesystem::path settingsFile,
-             std::function<void()> refreshMenuPictures, QWidget* parent = nullptr);
+  /// Creates the screens it opens: save/load, the about box and the club choice.
+  explicit TfmOptions(ScreenContext& context, QWidget* parent = nullptr);
+
+  TfmSaveLoad& SaveLoadScreen() const { return *saveLoad_; }
+  TfmAbout& AboutScreen() const { return *about_; }
+  TfmSelectTeam& ClubChoiceScreen() const { return *selectTeam_; }
 
   LinkLabel* ItemLink(Item item) const { return items_[static_cast<std::size_t>(item - 1)]; }
   QLabel* NewGameIcon() const { return icon_; }
@@ -39,6 +37,10 @@ class TfmOptions : public GameScreen {
   /// Shows the next picture of the icon: 1, 2, ..., 8, 0, 1, ...
   void AdvanceIcon();
   const QTimer& IconTimer() const { return iconTimer_; }
+
+ signals:
+  /// Another game replaced the one in progress (loaded or started anew).
+  void GameReplaced();
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -53,13 +55,9 @@ class TfmOptions : public GameScreen {
   void HideIconForGood();
   void ShowIconFrame();
 
-  GameState& game_;                       ///< the game in progress
-  Switches& switches_;                    ///< what the three switch items toggle
-  TfmSaveLoad& saveLoad_;                 ///< the save/load screen
-  TfmAbout& about_;                       ///< the about box
-  TfmSelectTeam& selectTeam_;             ///< the club-choice screen
-  std::filesystem::path settingsFile_;    ///< written whenever this screen closes
-  std::function<void()> refreshMenuPictures_;  ///< the main menu's picture from the game
+  TfmSaveLoad* saveLoad_;                 ///< the save/load screen
+  TfmAbout* about_;                       ///< the about box
+  TfmSelectTeam* selectTeam_;             ///< the club-choice screen
   std::array<LinkLabel*, 7> items_{};     ///< the seven items, link numbers 1..7
   QLabel* icon_;                          ///< the animated new-game icon
   QPixmap iconStrip_;                     ///< the icon's nine 48 x 48 pictures side by side

@@ -1,7 +1,6 @@
 // The club-choice screen: a new game with any of the 32 clubs.
 #pragma once
 
-#include "data/GameState.h"
 #include "widgets/GameScreen.h"
 
 class QListWidget;
@@ -12,7 +11,7 @@ class TfmSelectTeam : public GameScreen {
   Q_OBJECT
 
  public:
-  TfmSelectTeam(GameState& game, SoundInterface& sound, QWidget* parent = nullptr);
+  explicit TfmSelectTeam(ScreenContext& context, QWidget* parent = nullptr);
 
   QListWidget* ClubList() const { return clubs_; }
   LinkLabel* TakeLink() const { return take_; }
@@ -23,7 +22,6 @@ class TfmSelectTeam : public GameScreen {
  private:
   void OnTake();
 
-  GameState& game_;      ///< the game the chosen club starts anew
   QListWidget* clubs_;   ///< the 32 clubs in table order
   LinkLabel* take_;      ///< "Взять"
 };

@@ -10,7 +10,6 @@
 #include "data/NewGame.h"
 #include "data/Settings.h"
 #include "data/SoundNames.h"
-#include "data/uSaveLoad.h"
 #include "match/MatchState.h"
 #include "media/SoundInterface.h"
 #include "season/QtGameUi.h"
@@ -19,16 +18,12 @@
 #include "season/uGamePlay.h"
 #include "season/uKubokPlay.h"
 #include "season/uResultsSeason.h"
-#include "shell/uAbout.h"
 #include "shell/uOptions.h"
-#include "shell/uSelectTeam.h"
 #include "widgets/PictureButton.h"
 #include "widgets/ScreenText.h"
 
 namespace turvel {
 namespace {
-
-constexpr int kDefaultClubSlot = 20;  // the club every new game starts with
 
 struct ButtonPlace {
   const char* picture;  // resource of the button's picture
@@ -48,11 +43,7 @@ constexpr std::array<ButtonPlace, TfmTurvel::kButtonCount> kButtonPlaces{{
 
 TfmTurvel::TfmTurvel(GameState& game, Switches& switches, SoundInterface& sound, bool soundDevicePresent,
                      const std::filesystem::path& folder, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
-      game_(game),
-      switches_(switches),
-      sound_(sound),
-      context_{game, switches, sound, folder} {
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), context_{game, switches, sound, folder} {
   setWindowTitle(QStringLiteral("Футбольный клуб \"Турвель\""));
   setModal(true);
   setFixedSize(kWidth, kHeight);
@@ -71,28 +62,23 @@ TfmTurvel::TfmTurvel(GameState& game, Switches& switches, SoundInterface& sound,
             [this, b] { OnButton(static_cast<Button>(b)); });
   }
 
-  about_ = new TfmAbout(sound_, this);
-  error_ = new TfmError(game_, sound_, this);
+  error_ = new TfmError(context_, this);
   context_.MessageScreen = error_;
-  gamePlay_ = new TfmGamePlay(game_, sound_, this);
-  kubokPlay_ = new TfmKubokPlay(game_, sound_, this);
-  resultsSeason_ = new TfmResultsSeason(game_, sound_, this);
-  saveLoad_ = new TfmSaveLoad(game_, sound_, folder, [this](int code) { error_->ShowMessage(code); }, this);
-  selectTeam_ = new TfmSelectTeam(game_, sound_, this);
-  options_ = new TfmOptions(game_, switches_, sound_, *saveLoad_, *about_, *selectTeam_, SettingsPath(folder),
-                            [this] { ShowPictureOfGame(); }, this);
+  gamePlay_ = new TfmGamePlay(context_, this);
+  kubokPlay_ = new TfmKubokPlay(context_, this);
+  resultsSeason_ = new TfmResultsSeason(context_, this);
+  options_ = new TfmOptions(context_, this);
+  connect(options_, &TfmOptions::GameReplaced, this, &TfmTurvel::ShowPictureOfGame);
   match_ = std::make_unique<MatchState>();
 
   StartDefaultGame();
-  switches_.AnimationOn = 0;
-  switches_ = ReadSettings(SettingsPath(folder), soundDevicePresent);
+  switches = ReadSettings(SettingsPath(folder), soundDevicePresent);
 }
 
 TfmTurvel::~TfmTurvel() = default;
 
 void TfmTurvel::StartDefaultGame() {
-  game_.UserTeam = kDefaultClubSlot;
-  NewGame(game_);
+  StartDefaultNewGame(context_.Game);
   ShowPicture(1);
 }
 
@@ -122,7 +108,7 @@ void TfmTurvel::keyPressEvent(QKeyEvent* event) {
 }
 
 void TfmTurvel::OnButton(Button button) {
-  sound_.PlaySound(kSoundClick);
+  context_.Sound.PlaySound(kSoundClick);
   switch (button) {
     case kOptions:
       options_->exec();
@@ -139,10 +125,10 @@ void TfmTurvel::OnButton(Button button) {
 }
 
 void TfmTurvel::PlayWeek() {
-  QtGameUi ui(game_, sound_, {*error_, *gamePlay_, *kubokPlay_, *resultsSeason_}, *match_, switches_, this);
-  PlayNextRound(game_, ui);
+  QtGameUi ui(context_, {*gamePlay_, *kubokPlay_, *resultsSeason_}, *match_, this);
+  PlayNextRound(context_.Game, ui);
   // Bankruptcy, firing and the end of the last season start a new game.
-  if (game_.SeasonYear == kFirstSeasonYear && game_.CurrentRound == 1) ShowPicture(1);
+  if (context_.Game.SeasonYear == kFirstSeasonYear && context_.Game.CurrentRound == 1) ShowPicture(1);
 }
 
 }  // namespace turvel

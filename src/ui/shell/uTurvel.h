@@ -16,14 +16,11 @@ namespace turvel {
 
 class PictureButton;
 class SoundInterface;
-class TfmAbout;
 class TfmError;
 class TfmGamePlay;
 class TfmKubokPlay;
 class TfmResultsSeason;
 class TfmOptions;
-class TfmSaveLoad;
-class TfmSelectTeam;
 struct MatchState;
 
 /// The title of the program: caption of its windows and key of the single-instance check.
@@ -50,7 +47,7 @@ class TfmTurvel : public QDialog {
   /// Shows picture 1 (the default club's game) or picture 2 (another club's).
   void ShowPicture(int picture);
   /// The picture for the running game: 1 when it was started with slot 20.
-  void ShowPictureOfGame() { ShowPicture(game_.HomeClubChosen == 1 ? 1 : 2); }
+  void ShowPictureOfGame() { ShowPicture(context_.Game.HomeClubChosen == 1 ? 1 : 2); }
   int ShownPicture() const;
 
   /// What every screen the menu opens is handed.
@@ -74,20 +71,14 @@ class TfmTurvel : public QDialog {
   void StartDefaultGame();
   void PlayWeek();
 
-  GameState& game_;                                    ///< the game in progress
-  Switches& switches_;                                 ///< animation, sound and music
-  SoundInterface& sound_;                              ///< effects and music
   ScreenContext context_;                              ///< lent to every screen the menu opens
   std::array<QLabel*, 2> pictures_{};                  ///< picture 1 and picture 2, in one place
   std::array<PictureButton*, kButtonCount> buttons_{}; ///< the six buttons
-  TfmAbout* about_;                                    ///< the about box
   TfmError* error_;                                    ///< the message screen
   TfmGamePlay* gamePlay_;                              ///< the round-results screen
   TfmKubokPlay* kubokPlay_;                            ///< the cup round screen
   TfmResultsSeason* resultsSeason_;                    ///< the season-end screen
-  TfmSaveLoad* saveLoad_;                              ///< the save/load screen
-  TfmSelectTeam* selectTeam_;                          ///< the club choice
-  TfmOptions* options_;                                ///< the options screen
+  TfmOptions* options_;                                ///< the options screen; it opens save/load, about and the club choice
   std::unique_ptr<MatchState> match_;                  ///< the live match, one for the program's run
 };
 

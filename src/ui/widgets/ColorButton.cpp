@@ -4,6 +4,7 @@
 
 #include "widgets/GameColors.h"
 #include "widgets/HandCursor.h"
+#include "widgets/ScreenText.h"
 
 namespace turvel {
 
@@ -12,10 +13,7 @@ ColorButton::ColorButton(const QString& caption, const QColor& captionColor, QWi
   setText(caption);
   setCursor(HandCursor());
   setFocusPolicy(Qt::NoFocus);
-  QFont bold = font();
-  bold.setBold(true);
-  bold.setPixelSize(14);
-  setFont(bold);
+  MakeBold(this, 14);
 }
 
 void ColorButton::paintEvent(QPaintEvent*) {

@@ -13,12 +13,8 @@
 
 namespace turvel {
 
-GameScreen::GameScreen(ScreenContext& context, QWidget* parent) : GameScreen(context.Sound, parent) {
-  context_ = &context;
-}
-
-GameScreen::GameScreen(SoundInterface& sound, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), sound_(sound) {
+GameScreen::GameScreen(ScreenContext& context, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), context_(context) {
   setModal(true);
   setFixedSize(kWidth, kHeight);
   setMouseTracking(true);
@@ -47,8 +43,10 @@ ColorButton* GameScreen::AddCommandButton(const QString& caption, const QRect& p
   return button;
 }
 
+SoundInterface& GameScreen::Sound() { return context_.Sound; }
+
 void GameScreen::OnCloseButton() {
-  sound_.PlaySound(kSoundClick);
+  Sound().PlaySound(kSoundClick);
   done(QDialog::Accepted);
 }
 

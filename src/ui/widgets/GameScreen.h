@@ -24,7 +24,6 @@ class GameScreen : public QDialog {
 
   /// A screen of the game: its game, switches, sound and message screen come from `context`.
   explicit GameScreen(ScreenContext& context, QWidget* parent = nullptr);
-  explicit GameScreen(SoundInterface& sound, QWidget* parent = nullptr);
 
   ColorButton* CloseButton() const { return closeButton_; }
   LinkGroup& Links() { return links_; }
@@ -35,9 +34,10 @@ class GameScreen : public QDialog {
   ColorButton* AddCommandButton(const QString& caption, const QRect& place);
 
  protected:
-  SoundInterface& Sound() { return sound_; }
-  /// The context the screen was made with; only for screens made from one.
-  ScreenContext& Context() { return *context_; }
+  SoundInterface& Sound();
+  /// The game, switches, sound, message screen and folder the screen was made with.
+  ScreenContext& Context() { return context_; }
+  const ScreenContext& Context() const { return context_; }
   /// What "X" (and the Escape key) does: play "Click" and close. Screens
   /// that must do more first override it and close with done().
   virtual void OnCloseButton();
@@ -49,8 +49,7 @@ class GameScreen : public QDialog {
   void childEvent(QChildEvent* event) override;
 
  private:
-  ScreenContext* context_ = nullptr;  ///< the game, switches, sound and messages
-  SoundInterface& sound_;      ///< effects and music of the game
+  ScreenContext& context_;     ///< the game, switches, sound and messages
   ColorButton* closeButton_;   ///< the "X" at 556,375
   LinkGroup links_;            ///< this screen's link labels
 };

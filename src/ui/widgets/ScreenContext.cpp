@@ -5,7 +5,7 @@
 namespace turvel {
 
 void ScreenContext::ShowMessage(MessageCode code) const {
-  if (code != kMessageNone && MessageScreen != nullptr) MessageScreen->ShowMessage(code);
+  if (code != kMessageNone && code != kMessageNothingDone && MessageScreen != nullptr) MessageScreen->ShowMessage(code);
 }
 
 }  // namespace turvel

@@ -22,7 +22,7 @@ struct ScreenContext {
   TfmError* MessageScreen = nullptr;  ///< the message screen, set once it is created
 
   /// Shows the message screen for `code` and returns when it is closed;
-  /// kMessageNone, the answer of an action that was carried out, shows nothing.
+  /// kMessageNone (the action was carried out) and kMessageNothingDone show nothing.
   void ShowMessage(MessageCode code) const;
 };
 

@@ -71,7 +71,7 @@ TEST(Stadium, SeatsAndPitchUpgrades) {
     bool seats;  // which upgrade
     int cash;
     int pitch;
-    int expected;
+    MessageCode expected;
     int cashAfter;
     int valueAfter;  // seats or pitch after
   } cases[] = {
@@ -80,8 +80,8 @@ TEST(Stadium, SeatsAndPitchUpgrades) {
       {"pitch 90 to 95", false, 2500, 90, kMessageNone, 0, 95},
       {"pitch 97 to 99 at full price", false, 10000, 97, kMessageNone, 7500, 99},
       {"pitch 95 to 99 at full price", false, 10000, 95, kMessageNone, 7500, 99},
-      {"pitch at 99: nothing", false, 10000, 99, kPitchNothingDone, 10000, 99},
-      {"pitch at 99 even without cash: nothing", false, 0, 99, kPitchNothingDone, 0, 99},
+      {"pitch at 99: nothing", false, 10000, 99, kMessageNothingDone, 10000, 99},
+      {"pitch at 99 even without cash: nothing", false, 0, 99, kMessageNothingDone, 0, 99},
       {"pitch cash short", false, 2499, 50, kMessageNoCash, 2499, 50},
   };
   for (const Case& c : cases) {

@@ -157,7 +157,7 @@ TEST(SaleChoice, RefusalsInOrder) {
     const char* what;
     std::vector<int> rows;  // rows clicked
     int sellScreenUsed;
-    int expected;
+    MessageCode expected;
   } cases[] = {
       {"limit before anything", {1}, 1, kMessageSellLimit},
       {"nothing marked", {}, 0, kMessageChoosePlayer},

@@ -37,15 +37,15 @@ TEST(BuyOffer, Cases) {
     int price;
     int offer;
     bool gap;
-    BuyResult expected;
+    MessageCode expected;
     int landingPlace;  // where the bought player stands, 0 when not bought
   } cases[] = {
-      {"cash equal to the price", 16, 5000, 5000, 3, false, BuyResult::Bought, 17},
-      {"cash one short", 16, 4999, 5000, 3, false, BuyResult::NotEnoughCash, 0},
-      {"an empty starting place first", 16, 9000, 5000, 3, true, BuyResult::Bought, 2},
-      {"an empty entry", 16, 9000, 5000, 4, false, BuyResult::NoOffer, 0},
-      {"a full squad, even for an empty entry", 18, 9000, 5000, 4, false, BuyResult::SquadFull, 0},
-      {"a full squad before the cash test", 18, 0, 5000, 3, false, BuyResult::SquadFull, 0},
+      {"cash equal to the price", 16, 5000, 5000, 3, false, kMessageNone, 17},
+      {"cash one short", 16, 4999, 5000, 3, false, kMessageNoCashToBuy, 0},
+      {"an empty starting place first", 16, 9000, 5000, 3, true, kMessageNone, 2},
+      {"an empty entry", 16, 9000, 5000, 4, false, kMessageNothingDone, 0},
+      {"a full squad, even for an empty entry", 18, 9000, 5000, 4, false, kMessageSquadFull, 0},
+      {"a full squad before the cash test", 18, 0, 5000, 3, false, kMessageSquadFull, 0},
   };
   for (const Case& c : cases) {
     BuyFixture f(c.ownPlayers, c.cash, c.price, c.gap);
@@ -57,7 +57,7 @@ TEST(BuyOffer, Cases) {
       EXPECT_EQ(PlayerAt(f.state, 5, 12), 0) << c.what;
       EXPECT_EQ(f.state.TransferList[3].Slot, 0) << c.what;
       // Bought again: the entry is empty now.
-      EXPECT_EQ(BuyOffer(f.state, 3), BuyResult::NoOffer) << c.what;
+      EXPECT_EQ(BuyOffer(f.state, 3), kMessageNothingDone) << c.what;
     } else {
       EXPECT_EQ(f.state.Cash, c.cash) << c.what;
       EXPECT_EQ(f.state.Finance[kFinancePlayers].Expense, 0) << c.what;

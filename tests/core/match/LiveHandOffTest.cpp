@@ -39,7 +39,7 @@ class InstantCloseWindow final : public LiveMatchWindow {
   void ShowStatistics() override {}
   void ShowSubstitutions() override {}
   void ShowTactics() override {}
-  void ShowMessage(int) override {}
+  void ShowMessage(MessageCode) override {}
 
   std::unique_ptr<MatchState> shown;  ///< the match state as the window found it
   SubstitutionLists shownLists;       ///< the lists it was handed

@@ -22,7 +22,7 @@ namespace {
 class LoggingUi : public HeadlessUi {
  public:
   using HeadlessUi::HeadlessUi;
-  void ShowMessage(int code) override {
+  void ShowMessage(MessageCode code) override {
     log.push_back("message " + std::to_string(code));
     HeadlessUi::ShowMessage(code);
   }
@@ -95,7 +95,7 @@ TEST(LineupRefusal, FirstFailingCheckInOrder) {
   struct Case {
     const char* name;
     void (*change)(GameState&, PlayerPool&);
-    int code;
+    MessageCode code;
   };
   const Case cases[] = {
       {"ten starters, the keeper on place 5 and one injured", [](GameState& s, PlayerPool&) {

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "FakeSound.h"
+#include "TestContext.h"
 #include "ModalDriver.h"
 #include "StateFixtures.h"
 #include "data/LeagueData.h"
@@ -26,10 +27,7 @@ namespace {
 constexpr int kHome = 20;  ///< the user's club plays at home
 constexpr int kAway = 21;
 
-QString Tactic(int code) {
-  const std::string_view name = TacticName(code);
-  return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
-}
+QString Tactic(int code) { return ToQString(TacticName(code)); }
 
 /// The match window with its timers on a virtual clock, as the headless
 /// window keeps them: the earliest due timer fires, the step first on a tie.
@@ -93,13 +91,13 @@ class LiveWindowTest : public testing::Test {
     return {.HomeSlot = kHome, .AwaySlot = kAway, .QuickGoalsA = 1, .QuickGoalsB = 0, .Cup = cup,
             .AnimationOn = animation};
   }
-  static QString Name(const GameState& game, int slot) { return QString::fromStdString(SlotClubName(game, slot)); }
+  static QString Name(const GameState& game, int slot) { return ToQString(SlotClubName(game, slot)); }
 
   std::unique_ptr<GameState> state = NewGameState(kHome, 5);
   std::unique_ptr<MatchState> match = std::make_unique<MatchState>();
-  FakeSound sound;
-  TfmError messages{*state, sound};
-  VirtualClockWindow window{*state, *match, sound, messages};
+  TestContext screens{*state};
+  FakeSound& sound = screens.sound;
+  VirtualClockWindow window{screens.context, *match};
   SubstitutionLists lists;
 };
 
@@ -119,10 +117,11 @@ TEST_F(LiveWindowTest, ShownWindowCarriesTheFixtureAndStartsTheWalkOn) {
 }
 
 TEST_F(LiveWindowTest, RealTimersRunAtTheirIntervals) {
-  GameState game = *state;
+  auto game = std::make_unique<GameState>(*state);
+  TestContext realScreens{*game};
   auto liveMatch = std::make_unique<MatchState>();
-  TfmVisual2 real(game, *liveMatch, sound, messages);
-  real.SetSubstitutionLists(OpenLiveMatch(game, *liveMatch, Fixture(false, true), real));
+  TfmVisual2 real(realScreens.context, *liveMatch);
+  real.SetSubstitutionLists(OpenLiveMatch(*game, *liveMatch, Fixture(false, true), real));
   real.show();
   EXPECT_TRUE(real.Timer(MatchTimer::Step).isActive());
   EXPECT_EQ(real.Timer(MatchTimer::Step).interval(), 50);
@@ -146,10 +145,9 @@ TEST_F(LiveWindowTest, WholeMatchEndsWithTheHeadlessScoreForTheSameSeed) {
     const HeadlessOutcome expected = headless.Play(Fixture(false, true));
     ASSERT_TRUE(expected.ReachedEnd);
 
-    state = NewGameState(kHome, 5);
+    *state = *NewGameState(kHome, 5);
     auto liveMatch = std::make_unique<MatchState>();
-    TfmError screenMessages(*state, sound);
-    VirtualClockWindow shown(*state, *liveMatch, sound, screenMessages);
+    VirtualClockWindow shown(screens.context, *liveMatch);
     SetFixedSeed(seed);
     shown.SetSubstitutionLists(OpenLiveMatch(*state, *liveMatch, Fixture(false, true), shown));
     shown.show();
@@ -178,9 +176,9 @@ TEST_F(LiveWindowTest, CloseAtMinuteThirtyCompletesTheScore) {
   };
   for (const Case c : {Case{false, kLeagueMatch}, Case{true, kCupDecided}}) {
     SCOPED_TRACE(c.cup);
-    state = NewGameState(kHome, 5);
+    *state = *NewGameState(kHome, 5);
     auto liveMatch = std::make_unique<MatchState>();
-    VirtualClockWindow shown(*state, *liveMatch, sound, messages);
+    VirtualClockWindow shown(screens.context, *liveMatch);
     SetFixedSeed(3);
     shown.SetSubstitutionLists(OpenLiveMatch(*state, *liveMatch, Fixture(c.cup, true), shown));
     shown.show();
@@ -262,7 +260,7 @@ TEST_F(LiveWindowTest, SubstitutionThroughTheDialog) {
   });
   QTest::mousePress(window.SubstitutionsLink(), Qt::LeftButton);
   const int lastReserve = static_cast<int>(lists.Reserves.size());
-  EXPECT_EQ(shownFirst, QString::fromStdString(lists.Starting[0]));
+  EXPECT_EQ(shownFirst, ToQString(lists.Starting[0]));
   EXPECT_EQ(match->SubPlace, 3);
   EXPECT_EQ(match->SubReserve, lastReserve);
   EXPECT_EQ(match->MatchEvent, kEventSubstitution);
@@ -311,8 +309,7 @@ TEST_F(LiveWindowTest, ResultPopupClosesItselfWhenItsTimerFires) {
 
 TEST_F(LiveWindowTest, WithoutAnimationTheWindowShowsTheQuickScore) {
   const UserMatch fixture{.HomeSlot = kHome, .AwaySlot = kAway, .Quick = {3, 1}, .Cup = false};
-  Switches switches;
-  switches.AnimationOn = 0;
+  screens.switches.AnimationOn = 0;
   WhenShown<TfmVisual2>([&](TfmVisual2& shown) {
     shown.OnStepTimer();
     EXPECT_EQ(shown.ClockText(), QStringLiteral("90:00"));
@@ -322,7 +319,7 @@ TEST_F(LiveWindowTest, WithoutAnimationTheWindowShowsTheQuickScore) {
     EXPECT_FALSE(shown.Timer(MatchTimer::Step).isActive());
     QTest::mouseClick(shown.CloseButton(), Qt::LeftButton);
   });
-  const LiveMatchResult result = PlayUserMatchInWindow(*state, *match, fixture, switches, sound, messages, nullptr);
+  const LiveMatchResult result = PlayUserMatchInWindow(screens.context, *match, fixture, nullptr);
   EXPECT_EQ(result.Final.Home, 3);
   EXPECT_EQ(result.Final.Away, 1);
   EXPECT_EQ(result.Minute, 90);

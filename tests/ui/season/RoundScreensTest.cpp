@@ -11,9 +11,11 @@
 
 #include "FakeSound.h"
 #include "ModalDriver.h"
+#include "TestContext.h"
 #include "StateFixtures.h"
 #include "data/LeagueData.h"
 #include "season/Cup.h"
+#include "season/HeadlessUi.h"
 #include "season/QtGameUi.h"
 #include "season/Autopilot.h"
 #include "season/RoundDriver.h"
@@ -34,8 +36,6 @@ constexpr int kUserSlot = 20;  // a first-league club
 constexpr std::uint64_t kSeed = 11;
 
 bool SameGame(const GameState& a, const GameState& b) { return std::memcmp(&a, &b, sizeof(GameState)) == 0; }
-
-QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
 
 /// Plays weeks without windows until `round` is the current round, the user's
 /// club managed by the autopilot so that no week is refused.
@@ -92,16 +92,15 @@ class MatchWindowCloser {
 /// match animation off.
 struct Screens {
   explicit Screens(GameState& game)
-      : message(game, sound), roundResults(game, sound), cupRound(game, sound), seasonEnd(game, sound) {}
-  SeasonScreens All() { return {message, roundResults, cupRound, seasonEnd}; }
+      : context(game), roundResults(context.context), cupRound(context.context), seasonEnd(context.context) {}
+  SeasonScreens All() { return {roundResults, cupRound, seasonEnd}; }
 
-  FakeSound sound;
-  TfmError message;
+  TestContext context;
+  FakeSound& sound = context.sound;
   TfmGamePlay roundResults;
   TfmKubokPlay cupRound;
   TfmResultsSeason seasonEnd;
-  MatchState match;          ///< the live match of the program's run
-  Switches switches;         ///< animation off
+  MatchState match;          ///< the live match of the program's run; animation is off
   MatchWindowCloser closer;  ///< the player closes the match window
 };
 
@@ -114,7 +113,7 @@ TEST(RoundResultsScreen, ListsBothLeaguesAndClosingPlaysTheWeekAsWithoutWindows)
 
   auto game = NewGameState(kUserSlot, kSeed);
   Screens screens(*game);
-  QtGameUi ui(*game, screens.sound, screens.All(), screens.match, screens.switches, nullptr);
+  QtGameUi ui(screens.context.context, screens.All(), screens.match, nullptr);
   bool shown = false;
   WhenShown<TfmGamePlay>([&](TfmGamePlay& screen) {
     shown = true;
@@ -125,7 +124,7 @@ TEST(RoundResultsScreen, ListsBothLeaguesAndClosingPlaysTheWeekAsWithoutWindows)
       for (int i = 1; i <= kMatchesPerLeagueRound; ++i) {
         const RoundMatch& m = expected[league][i];
         EXPECT_EQ(screen.Lines().Row(i - 1),
-                  QStringList({Text(SlotShortName(*game, m.Home)), "-", Text(SlotShortName(*game, m.Away)),
+                  QStringList({ToQString(SlotShortName(*game, m.Home)), "-", ToQString(SlotShortName(*game, m.Away)),
                                QString::number(m.HomeGoals), "-", QString::number(m.AwayGoals)}));
       }
     };
@@ -168,7 +167,7 @@ TEST(RoundResultsScreen, EscapeClosesItLikeTheCloseButton) {
 
   auto game = NewGameState(kUserSlot, kSeed);
   Screens screens(*game);
-  QtGameUi ui(*game, screens.sound, screens.All(), screens.match, screens.switches, nullptr);
+  QtGameUi ui(screens.context.context, screens.All(), screens.match, nullptr);
   WhenShown<TfmGamePlay>([](TfmGamePlay& screen) { QTest::keyClick(&screen, Qt::Key_Escape); });
   MessageCloser closer;
   PlayNextRound(*game, ui);
@@ -185,7 +184,7 @@ TEST(CupRoundScreen, ListsTheStagePlayedAndTheWeekEndsAsWithoutWindows) {
   auto game = NewGameState(kUserSlot, kSeed);
   PlayHeadlessUntil(*game, 6);
   Screens screens(*game);
-  QtGameUi ui(*game, screens.sound, screens.All(), screens.match, screens.switches, nullptr);
+  QtGameUi ui(screens.context.context, screens.All(), screens.match, nullptr);
   bool cupShown = false;
   bool roundShown = false;
   WhenShown<TfmKubokPlay>([&](TfmKubokPlay& screen) {
@@ -195,7 +194,7 @@ TEST(CupRoundScreen, ListsTheStagePlayedAndTheWeekEndsAsWithoutWindows) {
     for (int t = 1; t <= 16; ++t) {
       const CupTie& tie = headless->CupTies[t];
       EXPECT_EQ(screen.Lines().Row(t - 1),
-                QStringList({Text(SlotClubName(*game, tie.TeamA)), "-", Text(SlotClubName(*game, tie.TeamB)),
+                QStringList({ToQString(SlotClubName(*game, tie.TeamA)), "-", ToQString(SlotClubName(*game, tie.TeamB)),
                              QString::number(tie.GoalsA), "-", QString::number(tie.GoalsB)}));
       EXPECT_NE(tie.GoalsA, tie.GoalsB);
     }
@@ -248,12 +247,12 @@ TEST_F(SeasonEndScreen, ShowsLeadersOutsidersAndCupWinner) {
   WhenShown<TfmResultsSeason>([&](TfmResultsSeason& screen) {
     EXPECT_EQ(screen.windowTitle(), QStringLiteral("Итоги сезона"));
     const int leaders[] = {1, 2, 3, 17, 18};
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(screen.Leader(i), Text(SlotClubName(*game, game->StandingOrder[leaders[i]])));
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(screen.Leader(i), ToQString(SlotClubName(*game, game->StandingOrder[leaders[i]])));
     const int outsiders[] = {15, 16, 32};
     for (int i = 0; i < 3; ++i) {
-      EXPECT_EQ(screen.Outsider(i), Text(SlotClubName(*game, game->StandingOrder[outsiders[i]])));
+      EXPECT_EQ(screen.Outsider(i), ToQString(SlotClubName(*game, game->StandingOrder[outsiders[i]])));
     }
-    EXPECT_EQ(screen.CupWinner(), Text(SlotClubName(*game, CupTieWinner(game->CupTies[kCupTieCount]))));
+    EXPECT_EQ(screen.CupWinner(), ToQString(SlotClubName(*game, CupTieWinner(game->CupTies[kCupTieCount]))));
     EXPECT_EQ(screen.NewSeasonLink()->text(), QStringLiteral("Начать новый сезон"));
     QTest::mouseClick(screen.CloseButton(), Qt::LeftButton);
   });

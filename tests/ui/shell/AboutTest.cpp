@@ -5,7 +5,8 @@
 #include <QLabel>
 #include <QTest>
 
-#include "FakeSound.h"
+#include "StateFixtures.h"
+#include "TestContext.h"
 #include "widgets/ColorButton.h"
 
 namespace turvel {
@@ -23,8 +24,10 @@ class AboutTest : public testing::Test {
     for (int i = 0; i < ticks; ++i) about.ScrollLines();
   }
 
-  FakeSound sound;
-  TfmAbout about{sound};
+  std::unique_ptr<GameState> game = ZeroState();
+  TestContext screens{*game};
+  FakeSound& sound = screens.sound;
+  TfmAbout about{screens.context};
 };
 
 TEST_F(AboutTest, ShowingStartsItsTuneTheLinesAtTheirStartAndTheTimer) {

@@ -7,7 +7,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "FakeSound.h"
+#include "StateFixtures.h"
+#include "TestContext.h"
 #include "widgets/ColorButton.h"
 #include "widgets/ColumnList.h"
 #include "widgets/GameColors.h"
@@ -30,8 +31,10 @@ class GameScreenTest : public testing::Test {
   }
   void HoverOver(QWidget* widget) { QTest::mouseMove(widget, widget->rect().center()); }
 
-  FakeSound sound;
-  GameScreen screen{sound};
+  std::unique_ptr<GameState> game = ZeroState();
+  TestContext screens{*game};
+  FakeSound& sound = screens.sound;
+  GameScreen screen{screens.context};
   LinkLabel* first;
   LinkLabel* second;
   QLabel* plain;
