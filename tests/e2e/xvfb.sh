@@ -4,7 +4,9 @@ start_xvfb() {
   command -v Xvfb >/dev/null || { echo "missing Xvfb"; exit 1; }
   local display=:$((90 + RANDOM % 400))
   while [ -e "/tmp/.X${display#:}-lock" ]; do display=:$((90 + RANDOM % 400)); done
-  Xvfb "$display" -screen 0 "$1x24" -nolisten tcp >"$2" 2>&1 &
+  # -noreset: a game that starts right after another ended must not meet a
+  # server that is resetting itself because its last client left.
+  Xvfb "$display" -screen 0 "$1x24" -nolisten tcp -noreset >"$2" 2>&1 &
   xvfb_pid=$!
   trap 'kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null || true' EXIT
   # A busy machine can take several seconds to bring the server up.

@@ -57,6 +57,9 @@ usage:
 
 --seed S (0..9223372036854775807) makes every random draw, and so the output,
 repeat exactly; without it the game seeds from the clock.
+A save image FILE to read must be a regular file of exactly 33,280 bytes that
+passes the game's check of loaded saves; one to write must be a regular file
+when it exists.
 Errors print one line on stderr and exit with code 2.
 )";
 
