@@ -1,4 +1,5 @@
-// The season engine played headless: one week, one season and a whole career.
+// The season engine played headless: one week, one season and a whole career;
+// and the exact odds of quick results.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -8,6 +9,8 @@
 #include "data/Random.h"
 #include "season/Autopilot.h"
 #include "season/HeadlessUi.h"
+#include "season/LeagueRound.h"
+#include "season/MatchOdds.h"
 #include "season/RoundDriver.h"
 
 namespace turvel {
@@ -80,6 +83,31 @@ void BM_WholeCareer(benchmark::State& bench) {
   }
 }
 BENCHMARK(BM_WholeCareer)->Unit(benchmark::kMillisecond);
+
+void BM_MatchOdds(benchmark::State& bench) {
+  const auto state = FreshGame();
+  int home = 1;
+  for (auto _ : bench) {
+    const MatchOdds odds = QuickResultOdds(*state, home, 33 - home);
+    benchmark::DoNotOptimize(odds);
+    home = home % 16 + 1;
+  }
+}
+BENCHMARK(BM_MatchOdds)->Unit(benchmark::kMicrosecond);
+
+void BM_RoundOdds(benchmark::State& bench) {
+  const auto state = FreshGame();
+  for (auto _ : bench) {
+    const RoundMatches pairings = RoundPairings(state->CurrentRound);
+    for (int league = 1; league <= 2; ++league) {
+      for (const RoundMatch& m : pairings[league]) {
+        const MatchOdds odds = QuickResultOdds(*state, m.Home, m.Away);
+        benchmark::DoNotOptimize(odds);
+      }
+    }
+  }
+}
+BENCHMARK(BM_RoundOdds)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace turvel

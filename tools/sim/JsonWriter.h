@@ -37,28 +37,12 @@ class JsonWriter {
   /// An array of real numbers on one line.
   template <typename Range>
   void RealRow(const Range& numbers) {
-    BeginValue();
-    out_ += '[';
-    bool first = true;
-    for (const double n : numbers) {
-      if (!first) out_ += ", ";
-      AppendReal(n);
-      first = false;
-    }
-    out_ += ']';
+    Row(numbers, [this](double n) { AppendReal(n); });
   }
   /// An array of numbers on one line.
   template <typename Range>
   void NumberRow(const Range& numbers) {
-    BeginValue();
-    out_ += '[';
-    bool first = true;
-    for (const auto n : numbers) {
-      if (!first) out_ += ", ";
-      out_ += std::to_string(static_cast<std::int64_t>(n));
-      first = false;
-    }
-    out_ += ']';
+    Row(numbers, [this](auto n) { out_ += std::to_string(static_cast<std::int64_t>(n)); });
   }
   const std::string& Text() const { return out_; }
 
@@ -69,6 +53,19 @@ class JsonWriter {
   void NewLine();
   void WriteString(std::string_view text);
   void AppendReal(double number);
+  /// An array on one line, each item written by `append`.
+  template <typename Range, typename Append>
+  void Row(const Range& items, Append append) {
+    BeginValue();
+    out_ += '[';
+    bool first = true;
+    for (const auto item : items) {
+      if (!first) out_ += ", ";
+      append(item);
+      first = false;
+    }
+    out_ += ']';
+  }
 
   std::string out_;                 // the document so far
   std::vector<bool> hasItems_;      // per open bracket: whether it holds an item yet

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "StateFixtures.h"
@@ -20,9 +20,11 @@ constexpr int kHome = 3;
 constexpr int kAway = 19;
 constexpr int kUnknownTactic = 7;
 #ifdef TURVEL_SHORT_CAREERS
-constexpr int kSamples = 200000;  ///< the sanitizer build samples fewer matches per fixture
+constexpr int kSamples = 100000;  ///< the slow sanitizer build samples fewer matches per fixture
+constexpr int kWalkedFixtures = 3;  ///< and walks the draws of the first, smaller fixtures only
 #else
 constexpr int kSamples = 1000000;
+constexpr int kWalkedFixtures = 6;
 #endif
 
 /// Two elevens and their tactics.
@@ -60,46 +62,66 @@ double Total(const MatchOdds& odds) {
 class EveryDraw final : public RandomSource {
  public:
   int Next(int n) override {
-    if (next_ == path_.size()) path_.push_back({std::max(n, 1), 0});
-    EXPECT_EQ(path_[next_].first, std::max(n, 1)) << "the draws changed range on replay";
-    return path_[next_++].second;
+    const int range = std::max(n, 1);
+    if (next_ == used_) {
+      if (used_ == path_.size()) {
+        overflowed_ = true;
+        return 0;
+      }
+      path_[used_++] = {range, 0};
+    }
+    replayedOtherRange_ = replayedOtherRange_ || path_[next_].range != range;
+    return path_[next_++].value;
   }
   void Reseed() override {}
 
+  /// True when a replayed sequence asked another range than the first time,
+  /// or a call made more draws than a quick result can.
+  bool Faulty() const { return replayedOtherRange_ || overflowed_; }
   /// The probability of the sequence just followed.
   long double Weight() const {
     long double weight = 1;
-    for (const auto& [range, value] : path_) weight /= range;
+    for (std::size_t i = 0; i < used_; ++i) weight /= path_[i].range;
     return weight;
   }
   /// Moves to the next sequence; false when all were handed out.
   bool Advance() {
     next_ = 0;
-    while (!path_.empty()) {
-      if (++path_.back().second < path_.back().first) return true;
-      path_.pop_back();
+    while (used_ > 0) {
+      Draw& last = path_[used_ - 1];
+      if (++last.value < last.range) return true;
+      --used_;
     }
     return false;
   }
 
  private:
-  std::vector<std::pair<int, int>> path_;  // (range, value) of each draw of the current sequence
-  std::size_t next_ = 0;                   // the draw to hand out next
+  struct Draw {
+    int range;  // n of the Random(n) call
+    int value;  // the value handed out
+  };
+  std::array<Draw, 16> path_{};     // the draws of the current sequence; a quick result makes at most 11
+  std::size_t used_ = 0;            // draws of path_ in use
+  std::size_t next_ = 0;            // the draw to hand out next
+  bool replayedOtherRange_ = false;  // see Faulty
+  bool overflowed_ = false;          // see Faulty
 };
 
 const LineRatings kEven{60, 60, 60, 60};
 
 TEST(MatchOdds, EqualEveryDrawSequenceOfTheQuickResult) {
-  // Fixtures whose draw sequences are few enough to walk through all of them.
-  const Fixture fixtures[] = {
+  // Fixtures whose draw sequences are few enough to walk through all of them,
+  // tens to hundreds of thousands each, the smaller first.
+  const std::array<Fixture, 6> fixtures = {{
       {"equal lines, Штурм each", kEven, kEven, kTacticStorm, kTacticStorm},
-      {"home keeper better", {70, 60, 60, 60}, kEven, kTacticAttack, kTacticDefence},
-      {"away keeper better", kEven, {70, 60, 60, 60}, kTacticStorm, kTacticAttack},
       {"away attack beats home defence", kEven, {60, 60, 60, 70}, kTacticFortress, kTacticStorm},
       {"home attack weaker than away defence", kEven, {60, 70, 60, 60}, kTacticAttack, kUnknownTactic},
       {"home midfield better", {60, 60, 70, 60}, kEven, kTacticStorm, kTacticStorm},
-  };
-  for (const Fixture& f : fixtures) {
+      {"home keeper better", {70, 60, 60, 60}, kEven, kTacticAttack, kTacticDefence},
+      {"away keeper better", kEven, {70, 60, 60, 60}, kTacticStorm, kTacticAttack},
+  }};
+  for (int n = 0; n < kWalkedFixtures; ++n) {
+    const Fixture& f = fixtures[static_cast<std::size_t>(n)];
     SCOPED_TRACE(f.name);
     const auto state = StateOf(f);
     // Summed in extended precision: the many small weights must not lose digits.
@@ -112,6 +134,7 @@ TEST(MatchOdds, EqualEveryDrawSequenceOfTheQuickResult) {
         walked.at(s.Home).at(s.Away) += every.Weight();
       } while (every.Advance());
     }
+    EXPECT_FALSE(every.Faulty());
     const MatchOdds odds = QuickResultOdds(*state, kHome, kAway);
     for (int h = 0; h <= kMaxQuickGoals; ++h) {
       for (int a = 0; a <= kMaxQuickGoals; ++a) {
