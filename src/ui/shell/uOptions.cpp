@@ -68,16 +68,15 @@ TfmOptions::TfmOptions(ScreenContext& context, QWidget* parent)
   });
   icon->setGeometry(60, 300, kIconSize, kIconSize);
   icon->setCursor(HandCursor());
+  icon->setAccessibleName(QStringLiteral("Выбрать команду"));
+  icon->setToolTip(QStringLiteral("Выбрать команду"));
   icon_ = icon;
   iconTimer_.setInterval(kIconFrameMs);
   connect(&iconTimer_, &QTimer::timeout, this, &TfmOptions::AdvanceIcon);
   ShowIconFrame();
 }
 
-void TfmOptions::showEvent(QShowEvent* event) {
-  GameScreen::showEvent(event);
-  Refresh(0);
-}
+void TfmOptions::OnOpen() { Refresh(0); }
 
 void TfmOptions::mouseMoveEvent(QMouseEvent* event) {
   GameScreen::mouseMoveEvent(event);
