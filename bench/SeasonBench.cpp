@@ -4,10 +4,10 @@
 #include <memory>
 
 #include "data/GameState.h"
-#include "data/NewGame.h"
 #include "data/Random.h"
 #include "season/Autopilot.h"
 #include "season/HeadlessUi.h"
+#include "season/NewGame.h"
 #include "season/RoundDriver.h"
 
 namespace turvel {

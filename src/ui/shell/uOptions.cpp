@@ -3,12 +3,12 @@
 #include <QLabel>
 #include <functional>
 
-#include "data/NewGame.h"
 #include "data/SaveSlots.h"
-#include "data/Settings.h"
 #include "data/SoundNames.h"
 #include "data/uSaveLoad.h"
 #include "media/SoundInterface.h"
+#include "season/NewGame.h"
+#include "shell/Settings.h"
 #include "shell/uAbout.h"
 #include "shell/uSelectTeam.h"
 #include "widgets/HandCursor.h"

@@ -7,17 +7,17 @@
 #include <QScreen>
 #include <QTimer>
 
-#include "data/NewGame.h"
-#include "data/Settings.h"
 #include "data/SoundNames.h"
 #include "match/MatchState.h"
 #include "media/SoundInterface.h"
+#include "season/NewGame.h"
 #include "season/QtGameUi.h"
 #include "season/RoundDriver.h"
 #include "season/uError.h"
 #include "season/uGamePlay.h"
 #include "season/uKubokPlay.h"
 #include "season/uResultsSeason.h"
+#include "shell/Settings.h"
 #include "shell/uOptions.h"
 #include "widgets/PictureButton.h"
 #include "widgets/ScreenText.h"

@@ -4,7 +4,7 @@
 #include <fstream>
 
 #include "TempDir.h"
-#include "data/Settings.h"
+#include "shell/Settings.h"
 
 namespace turvel {
 namespace {
