@@ -5,7 +5,6 @@
 #include <cstring>
 #include <memory>
 
-#include "data/NewGame.h"
 #include "data/Random.h"
 #include "match/HeadlessLiveUi.h"
 #include "match/HeadlessMatch.h"
@@ -13,6 +12,7 @@
 #include "match/PitchSurface.h"
 #include "match/PlayerAi.h"
 #include "season/Autopilot.h"
+#include "season/NewGame.h"
 #include "season/RoundDriver.h"
 
 namespace turvel {

@@ -5,9 +5,9 @@
 #include <memory>
 
 #include "data/GameState.h"
-#include "data/NewGame.h"
 #include "data/Random.h"
 #include "data/Squad.h"
+#include "season/NewGame.h"
 #include "season/QuickResult.h"
 
 namespace turvel {

@@ -5,12 +5,12 @@
 #include <memory>
 
 #include "data/GameState.h"
-#include "data/NewGame.h"
 #include "data/Random.h"
 #include "season/Autopilot.h"
 #include "season/HeadlessUi.h"
 #include "season/LeagueRound.h"
 #include "season/MatchOdds.h"
+#include "season/NewGame.h"
 #include "season/RoundDriver.h"
 
 namespace turvel {

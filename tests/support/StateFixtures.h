@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "data/GameState.h"
-#include "data/NewGame.h"
 #include "data/Random.h"
+#include "season/NewGame.h"
 
 namespace turvel {
 

@@ -17,7 +17,6 @@
 
 #include "FakeSound.h"
 #include "TestContext.h"
-#include "data/NewGame.h"
 #include "data/Random.h"
 #include "data/SaveSlots.h"
 #include "data/uSaveLoad.h"
@@ -25,14 +24,16 @@
 #include "match/uVisual2.h"
 #include "season/Autopilot.h"
 #include "season/HeadlessUi.h"
+#include "season/NewGame.h"
 #include "season/RoundDriver.h"
 #include "season/uError.h"
 #include "season/uGamePlay.h"
 #include "season/uKubokPlay.h"
 #include "season/uResultsSeason.h"
-#include "shell/uOptions.h"
-#include "shell/uTurvel.h"
 #include "shell/uAbout.h"
+#include "shell/uOptions.h"
+#include "shell/uSelectTeam.h"
+#include "shell/uTurvel.h"
 #include "widgets/ColorButton.h"
 #include "widgets/ColumnList.h"
 #include "widgets/GameColors.h"
@@ -112,8 +113,9 @@ class DrivenMatchWindow final : public turvel::TfmVisual2 {
   void ShowPopup(std::string_view) override {}
 };
 
-/// Plays a league match in the window to minute 30 and saves a screenshot.
-bool ShootMatch(turvel::ScreenContext& context, const QString& file) {
+/// Plays a league match in the window to minute 30 and saves a screenshot of
+/// it, then one of its substitution dialog with the longest player names.
+bool ShootMatch(turvel::ScreenContext& context, const QString& file, const QString& substitutionFile) {
   turvel::GameState& game = context.Game;
   auto match = std::make_unique<turvel::MatchState>();
   DrivenMatchWindow window(context, *match);
@@ -129,7 +131,11 @@ bool ShootMatch(turvel::ScreenContext& context, const QString& file) {
   QTest::qWait(600);
   const bool saved = QGuiApplication::primaryScreen()->grabWindow(0).save(file);
   std::printf("%s %s\n", qPrintable(file), saved ? "saved" : "NOT saved");
-  return saved;
+  turvel::SubstitutionLists lists = window.Controller().Lists();
+  lists.Starting[0] = "Покровский Константин";
+  lists.Reserves = {"Овчинников Константин", "Мельников Владимир", "Бортников Константин", "Малышев Антон"};
+  window.SetSubstitutionLists(lists);
+  return saved && Shoot(window.Change(), substitutionFile);
 }
 
 }  // namespace
@@ -157,6 +163,7 @@ int main(int argc, char** argv) {
   turvel::TfmTurvel menu(game, switches, sound, /*soundDevicePresent=*/true, folder);
   turvel::SaveGame(game, folder, 1, "Первый сезон", "13.12.2026  14:05:09");
   ok = ok && Shoot(menu.Options(), out.filePath("options.png"));
+  ok = ok && Shoot(menu.Options().ClubChoiceScreen(), out.filePath("club_choice.png"));
   turvel::TfmSaveLoad& saveScreen = menu.Options().SaveLoadScreen();
   saveScreen.SetMode(turvel::SaveLoadMode::Save);
   ok = ok && Shoot(saveScreen, out.filePath("save.png"));
@@ -188,6 +195,6 @@ int main(int argc, char** argv) {
   turvel::SetFixedSeed(5);
   turvel::NewGame(matchGame);
   turvel::TestContext matchScreens(matchGame);
-  ok = ok && ShootMatch(matchScreens.context, out.filePath("match.png"));
+  ok = ok && ShootMatch(matchScreens.context, out.filePath("match.png"), out.filePath("substitution.png"));
   return ok ? 0 : 1;
 }

@@ -1,7 +1,7 @@
 #include <cstring>
 
 #include "SimCommands.h"
-#include "data/NewGame.h"
+#include "season/NewGame.h"
 
 namespace turvel::sim {
 

@@ -5,7 +5,6 @@
 
 #include "SimCommands.h"
 #include "data/LeagueData.h"
-#include "data/NewGame.h"
 #include "match/HeadlessLiveUi.h"
 #include "match/MatchStatistics.h"
 #include "season/Autopilot.h"
@@ -13,6 +12,7 @@
 #include "season/HeadlessUi.h"
 #include "season/LeagueRound.h"
 #include "season/Messages.h"
+#include "season/NewGame.h"
 #include "season/RoundDriver.h"
 
 namespace turvel::sim {

@@ -2,6 +2,7 @@
 
 #include "data/LeagueData.h"
 #include "data/Random.h"
+#include "data/SoundNames.h"
 #include "data/Squad.h"
 
 namespace turvel {
@@ -82,21 +83,21 @@ Message OpenMessage(GameState& state, int code) {
     case kMessageInjury: Injure(state, m); break;
     case kMessageBankrupt:
       lines("Кончилась наличность!", "Вы УВОЛЕНЫ!");
-      m.Music = "MGOVER";
+      m.Music = kTuneGameOver;
       break;
     case kMessageChampion:
       lines("Ура! ФК \"" + SlotShortName(state, state.UserTeam) + "\" -", "ЧЕМПИОН!  Вы сделали это!");
       m.PictureShown = true;
-      m.Music = "MWIN";
+      m.Music = kTuneWin;
       break;
     case kMessageFired:
       lines("Команда заняла последнее место", "в Первой лиге.  Вы УВОЛЕНЫ!");
-      m.Music = "MGOVER";
+      m.Music = kTuneGameOver;
       break;
     case kMessageCupWon:
       lines("Ура! ФК \"" + SlotShortName(state, state.UserTeam) + "\"", "выиграл Кубок России!");
       m.PictureShown = true;
-      m.Music = "MWIN";
+      m.Music = kTuneWin;
       break;
     case kMessageTelevision:
       lines("Игру транслировали по TV.", "Выплачены премиальные " + std::to_string(kTelevisionBonus) + " $.");
@@ -110,7 +111,7 @@ Message OpenMessage(GameState& state, int code) {
     }
     case kMessageLastSeasonOver:
       lines("В команду пришел новый тренер.", "Игра закончена...");
-      m.Music = "MGOVER";
+      m.Music = kTuneGameOver;
       break;
     case kMessageFine: {
       const int fine = 100 * (Random(170) + 150);

@@ -2,12 +2,12 @@
 
 #include <cstring>
 
-#include "data/NewGame.h"
 #include "data/Random.h"
 #include "data/Squad.h"
 #include "season/Cup.h"
 #include "season/LeagueRound.h"
 #include "season/Messages.h"
+#include "season/NewGame.h"
 
 namespace turvel {
 namespace {

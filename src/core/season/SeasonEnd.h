@@ -5,8 +5,8 @@
 #include <array>
 
 #include "data/GameState.h"
-#include "data/NewGame.h"
 #include "season/GameUi.h"
+#include "season/NewGame.h"
 
 namespace turvel {
 

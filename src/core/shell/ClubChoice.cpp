@@ -1,6 +1,6 @@
 #include "shell/ClubChoice.h"
 
-#include "data/NewGame.h"
+#include "season/NewGame.h"
 
 namespace turvel {
 

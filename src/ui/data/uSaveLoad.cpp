@@ -47,8 +47,7 @@ void TfmSaveLoad::Open(SaveLoadMode mode) {
 QString TfmSaveLoad::Heading() const { return heading_->text(); }
 QString TfmSaveLoad::SavedAtText(int slot) const { return savedAtLabels_[static_cast<std::size_t>(slot - 1)]->text(); }
 
-void TfmSaveLoad::showEvent(QShowEvent* event) {
-  GameScreen::showEvent(event);
+void TfmSaveLoad::OnOpen() {
   heading_->setText(ToQString(SaveLoadHeading(mode_)));
   FillListing();
 }
@@ -70,6 +69,8 @@ void TfmSaveLoad::OnSlotButton(int slot) {
     QLineEdit* edit = TitleEdit(slot);
     edit->setEnabled(true);
     edit->setFocus();
+    // The old title is selected: typing replaces it, the arrow keys still edit it.
+    edit->selectAll();
     return;
   }
   const MessageCode refusal = LoadGame(Context().Game, Context().Folder, slot);

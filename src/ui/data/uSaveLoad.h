@@ -31,7 +31,7 @@ class TfmSaveLoad : public GameScreen {
   QString Heading() const;
 
  protected:
-  void showEvent(QShowEvent* event) override;
+  void OnOpen() override;
 
  private:
   void OnSlotButton(int slot);

@@ -1,8 +1,11 @@
 #include "match/uChange.h"
 
 #include <QEvent>
+#include <QFontMetrics>
+#include <QHideEvent>
 #include <QListWidget>
 #include <QPainter>
+#include <algorithm>
 
 #include "data/SoundNames.h"
 #include "match/MatchController.h"
@@ -17,8 +20,11 @@ namespace {
 
 /// White names on navy in rows small enough for eleven lines.
 const QString kListStyle = QStringLiteral(
-    "QListWidget { background: rgb(0,0,128); color: white; border: none; font-size: 11px; }"
+    "QListWidget { background: rgb(0,0,128); color: white; border: none; }"
     "QListWidget::item { height: 12px; }");
+constexpr int kNamePixels = 11;         ///< the names' usual font size
+constexpr int kSmallestNamePixels = 7;  ///< long names shrink the font down to this
+constexpr int kNameMargin = 4;          ///< room the list keeps on either side of a name
 
 void SetLinkFont(LinkLabel* link, bool underlined) {
   QFont font = BoldFont(link->font());
@@ -31,6 +37,10 @@ QListWidget* AddList(QWidget* parent, const QRect& place) {
   list->setStyleSheet(kListStyle);
   list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   list->setGeometry(place);
+  list->setTextElideMode(Qt::ElideNone);
+  QFont names = list->font();
+  names.setPixelSize(kNamePixels);
+  list->setFont(names);
   return list;
 }
 
@@ -50,6 +60,8 @@ TfmChange::TfmChange(ScreenContext& context, MatchController& controller, QWidge
 
   starting_ = AddList(this, {6, 6, 131, 134});
   reserves_ = AddList(this, {143, 6, 131, 134});
+  starting_->setAccessibleName(QStringLiteral("Игроки на поле"));
+  reserves_->setAccessibleName(QStringLiteral("Запасные"));
   starting_->viewport()->installEventFilter(this);
   reserves_->viewport()->installEventFilter(this);
 
@@ -76,8 +88,25 @@ void TfmChange::Fill() {
   reserves_->clear();
   for (const std::string& name : lists.Starting) starting_->addItem(ToQString(name));
   for (const std::string& name : lists.Reserves) reserves_->addItem(ToQString(name));
+  FitNames(starting_);
+  FitNames(reserves_);
   starting_->setCurrentRow(0);
   if (reserves_->count() > 0) reserves_->setCurrentRow(0);
+}
+
+void TfmChange::FitNames(QListWidget* list) {
+  const int room = list->width() - 2 * kNameMargin;
+  QFont names = list->font();
+  for (int pixels = kNamePixels; pixels >= kSmallestNamePixels; --pixels) {
+    names.setPixelSize(pixels);
+    const QFontMetrics metrics(names);
+    int widest = 0;
+    for (int row = 0; row < list->count(); ++row) {
+      widest = std::max(widest, metrics.horizontalAdvance(list->item(row)->text()));
+    }
+    if (widest <= room) break;
+  }
+  list->setFont(names);
 }
 
 void TfmChange::Replace() {
@@ -106,13 +135,19 @@ bool TfmChange::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TfmChange::showEvent(QShowEvent* event) {
-  Fill();
-  starting_->setFocus();
+  if (!open_) {  // once per opening, not again when restored from minimised
+    open_ = true;
+    Fill();
+    starting_->setFocus();
+  }
   QDialog::showEvent(event);
 }
 
 void TfmChange::hideEvent(QHideEvent* event) {
-  UnderlineLink(nullptr);
+  if (!event->spontaneous()) {
+    open_ = false;
+    UnderlineLink(nullptr);
+  }
   QDialog::hideEvent(event);
 }
 

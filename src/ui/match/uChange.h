@@ -38,6 +38,8 @@ class TfmChange : public QDialog {
   void Replace();
   /// Underlines the link under the mouse, or none for null.
   void UnderlineLink(LinkLabel* link);
+  /// The largest font, up to the usual size, that shows every name of `list` whole.
+  static void FitNames(QListWidget* list);
 
   MatchController& controller_;  ///< the match whose lists are shown
   ScreenContext& context_;       ///< the sound of the clicks
@@ -45,6 +47,7 @@ class TfmChange : public QDialog {
   QListWidget* reserves_;        ///< the fit reserves, right
   LinkLabel* replace_;           ///< "Заменить"
   LinkLabel* exit_;              ///< "Выход"
+  bool open_ = false;            ///< shown and not closed since: a restore from minimised is no new opening
 };
 
 }  // namespace turvel

@@ -50,10 +50,7 @@ void TfmStatistics::Fill() {
   }
 }
 
-void TfmStatistics::showEvent(QShowEvent* event) {
-  GameScreen::showEvent(event);
-  Fill();
-}
+void TfmStatistics::OnOpen() { Fill(); }
 
 QString TfmStatistics::Caption(int row) const { return captions_.at(static_cast<std::size_t>(row))->text(); }
 QString TfmStatistics::ValueA(int row) const { return valuesA_.at(static_cast<std::size_t>(row))->text(); }

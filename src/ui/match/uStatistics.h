@@ -25,7 +25,7 @@ class TfmStatistics : public GameScreen {
   ColorButton* TacticButton() const { return tacticButton_; }
 
  protected:
-  void showEvent(QShowEvent* event) override;
+  void OnOpen() override;
 
  private:
   /// Fills every row from the match counters.

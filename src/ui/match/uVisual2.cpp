@@ -42,10 +42,11 @@ TfmVisual2::TfmVisual2(ScreenContext& context, MatchState& match, QWidget* paren
 
   statisticsLink_ = AddLink(QStringLiteral("Статистика"), kPitchX, kLinksY);
   substitutionsLink_ = AddLink(QStringLiteral("Замены"), kPitchX, kLinksY);
-  MakeBold(statisticsLink_, 16);
-  statisticsLink_->adjustSize();
-  MakeBold(substitutionsLink_, 16);
-  substitutionsLink_->adjustSize();
+  for (LinkLabel* link : {statisticsLink_, substitutionsLink_}) {
+    MakeBold(link, 16);
+    link->UnderlineWhenHighlighted();
+    link->adjustSize();
+  }
   substitutionsLink_->move(kPitchX + kPitchWidth - substitutionsLink_->width(), kLinksY);
   statisticsLink_->hide();
   substitutionsLink_->hide();
@@ -76,8 +77,7 @@ void TfmVisual2::ShowModal(SubstitutionLists lists) {
   if (!closed_) controller_.FormClose();
 }
 
-void TfmVisual2::showEvent(QShowEvent* event) {
-  GameScreen::showEvent(event);
+void TfmVisual2::OnOpen() {
   closed_ = false;
   controller_.FormShow();
   ShowControllerState();

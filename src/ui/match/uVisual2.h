@@ -62,7 +62,7 @@ class TfmVisual2 : public GameScreen, public LiveMatchWindow {
   void OnScoreSpeechTimer();  ///< the second half of the score is spoken
 
  protected:
-  void showEvent(QShowEvent* event) override;
+  void OnOpen() override;
   void OnCloseButton() override;
 
  private:

@@ -26,8 +26,7 @@ void TfmError::ShowMessage(int messageCode) {
   exec();
 }
 
-void TfmError::showEvent(QShowEvent* event) {
-  GameScreen::showEvent(event);
+void TfmError::OnOpen() {
   const Message message = OpenMessage(Context().Game, messageCode_);
   title_->setText(ToQString(message.Title));
   for (std::size_t i = 0; i < lines_.size(); ++i) lines_[i]->setText(ToQString(message.Lines[i]));

@@ -25,7 +25,8 @@ class TfmError : public GameScreen {
   bool PictureShown() const;
 
  protected:
-  void showEvent(QShowEvent* event) override;
+  /// Runs the message's game work (payments, injuries) and shows it.
+  void OnOpen() override;
   void OnCloseButton() override;
 
  private:

@@ -57,8 +57,7 @@ void TfmResultsSeason::Show(GameUi& ui) {
   SeasonEndClosed(Context().Game, view_);
 }
 
-void TfmResultsSeason::showEvent(QShowEvent* event) {
-  GameScreen::showEvent(event);
+void TfmResultsSeason::OnOpen() {
   view_ = ShowSeasonEnd(Context().Game);
   newSeason_->setVisible(view_.NewSeasonOffered);
   const auto name = [this](int slot) { return ToQString(SlotClubName(Context().Game, slot)); };

@@ -31,7 +31,7 @@ class TfmResultsSeason : public GameScreen {
   QString CupWinner() const;
 
  protected:
-  void showEvent(QShowEvent* event) override;
+  void OnOpen() override;
   void OnCloseButton() override;
 
  private:

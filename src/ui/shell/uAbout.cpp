@@ -49,8 +49,7 @@ std::array<int, 4> TfmAbout::LineTops() const {
   return {lines_[0]->y(), lines_[1]->y(), lines_[2]->y(), lines_[3]->y()};
 }
 
-void TfmAbout::showEvent(QShowEvent* event) {
-  GameScreen::showEvent(event);
+void TfmAbout::OnOpen() {
   Sound().PlayMusic(kTuneAbout);
   PutLinesAtStart();
   scrollTimer_.start();

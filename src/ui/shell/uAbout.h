@@ -28,7 +28,7 @@ class TfmAbout : public GameScreen {
   const QTimer& ScrollTimer() const { return scrollTimer_; }
 
  protected:
-  void showEvent(QShowEvent* event) override;
+  void OnOpen() override;
   void OnCloseButton() override;
 
  private:

@@ -3,12 +3,12 @@
 #include <QLabel>
 #include <functional>
 
-#include "data/NewGame.h"
 #include "data/SaveSlots.h"
-#include "data/Settings.h"
 #include "data/SoundNames.h"
 #include "data/uSaveLoad.h"
 #include "media/SoundInterface.h"
+#include "season/NewGame.h"
+#include "shell/Settings.h"
 #include "shell/uAbout.h"
 #include "shell/uSelectTeam.h"
 #include "widgets/HandCursor.h"
@@ -68,16 +68,15 @@ TfmOptions::TfmOptions(ScreenContext& context, QWidget* parent)
   });
   icon->setGeometry(60, 300, kIconSize, kIconSize);
   icon->setCursor(HandCursor());
+  icon->setAccessibleName(QStringLiteral("Выбрать команду"));
+  icon->setToolTip(QStringLiteral("Выбрать команду"));
   icon_ = icon;
   iconTimer_.setInterval(kIconFrameMs);
   connect(&iconTimer_, &QTimer::timeout, this, &TfmOptions::AdvanceIcon);
   ShowIconFrame();
 }
 
-void TfmOptions::showEvent(QShowEvent* event) {
-  GameScreen::showEvent(event);
-  Refresh(0);
-}
+void TfmOptions::OnOpen() { Refresh(0); }
 
 void TfmOptions::mouseMoveEvent(QMouseEvent* event) {
   GameScreen::mouseMoveEvent(event);

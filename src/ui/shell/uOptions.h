@@ -43,7 +43,7 @@ class TfmOptions : public GameScreen {
   void GameReplaced();
 
  protected:
-  void showEvent(QShowEvent* event) override;
+  void OnOpen() override;
   void done(int result) override;
   void mouseMoveEvent(QMouseEvent* event) override;
 

@@ -12,27 +12,43 @@
 #include "widgets/ScreenText.h"
 
 namespace turvel {
+namespace {
+
+constexpr QRect kHeadingPlace{20, 14, 573, 32};
+constexpr int kRowsPerColumn = kClubCount / 2;  // the 32 clubs in two columns, all in sight
+constexpr int kColumnWidth = 246;               // room for the longest club entry
+// Two pixels beyond the rows: the list starts a new column only past its last pixel.
+constexpr QRect kListPlace{60, 56, 2 * kColumnWidth, kRowsPerColumn * ColumnList::kRowHeight + 2};
+constexpr QPoint kTakePlace{280, 384};
+
+}  // namespace
 
 TfmSelectTeam::TfmSelectTeam(ScreenContext& context, QWidget* parent) : GameScreen(context, parent) {
   setWindowTitle(QStringLiteral("Выберите свою команду"));
-  AddText(this, QStringLiteral("Выберите свою команду"), QColor(255, 255, 0), 22, {20, 14, 573, 32});
+  AddText(this, QStringLiteral("Выберите свою команду"), QColor(255, 255, 0), 22, kHeadingPlace);
   auto* list = new ColumnList(this);
-  list->setGeometry(120, 56, 373, 16 * 20 + 4);
+  list->setGeometry(kListPlace);
+  // Table order down the first column, then down the second; no scrolling.
+  list->setFlow(QListView::TopToBottom);
+  list->setWrapping(true);
+  list->setGridSize({kColumnWidth, ColumnList::kRowHeight});
+  list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // No keyboard focus: no focus band on a row that is not chosen.
+  list->setFocusPolicy(Qt::NoFocus);
+  list->setAccessibleName(QStringLiteral("Команды"));
   clubs_ = list;
   for (int c = 1; c <= kClubCount; ++c) clubs_->addItem(ToQString(ClubNames(c)));
   connect(list, &ColumnList::pressed, this, [this] { Sound().PlaySound(kSoundClick); });
 
-  take_ = AddLink(QStringLiteral("Взять"), 280, 384);
+  take_ = AddLink(QStringLiteral("Взять"), kTakePlace.x(), kTakePlace.y());
   MakeBold(take_, 18);
   take_->adjustSize();
   connect(take_, &LinkLabel::Pressed, this, &TfmSelectTeam::OnTake);
 }
 
-void TfmSelectTeam::showEvent(QShowEvent* event) {
-  GameScreen::showEvent(event);
+void TfmSelectTeam::OnOpen() {
   clubs_->setCurrentRow(-1);
   clubs_->clearSelection();
-  Links().Highlight(0);
 }
 
 void TfmSelectTeam::OnTake() {

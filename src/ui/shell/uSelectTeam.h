@@ -17,7 +17,7 @@ class TfmSelectTeam : public GameScreen {
   LinkLabel* TakeLink() const { return take_; }
 
  protected:
-  void showEvent(QShowEvent* event) override;
+  void OnOpen() override;
 
  private:
   void OnTake();

@@ -7,17 +7,17 @@
 #include <QScreen>
 #include <QTimer>
 
-#include "data/NewGame.h"
-#include "data/Settings.h"
 #include "data/SoundNames.h"
 #include "match/MatchState.h"
 #include "media/SoundInterface.h"
+#include "season/NewGame.h"
 #include "season/QtGameUi.h"
 #include "season/RoundDriver.h"
 #include "season/uError.h"
 #include "season/uGamePlay.h"
 #include "season/uKubokPlay.h"
 #include "season/uResultsSeason.h"
+#include "shell/Settings.h"
 #include "shell/uOptions.h"
 #include "widgets/PictureButton.h"
 #include "widgets/ScreenText.h"
@@ -28,15 +28,16 @@ namespace {
 struct ButtonPlace {
   const char* picture;  // resource of the button's picture
   int x, y;             // top-left corner in the menu
+  const char* name;     // what the picture means, for screen readers and the tooltip
 };
 
 constexpr std::array<ButtonPlace, TfmTurvel::kButtonCount> kButtonPlaces{{
-    {":/pictures/btn_squad.png", 200, 398},
-    {":/pictures/btn_finance.png", 320, 398},
-    {":/pictures/btn_options.png", 440, 398},
-    {":/pictures/btn_round.png", 200, 454},
-    {":/pictures/btn_tables.png", 320, 454},
-    {":/pictures/btn_exit.png", 440, 454},
+    {":/pictures/btn_squad.png", 200, 398, "Состав команды"},
+    {":/pictures/btn_finance.png", 320, 398, "Финансы"},
+    {":/pictures/btn_options.png", 440, 398, "Настройка игры"},
+    {":/pictures/btn_round.png", 200, 454, "Следующий тур"},
+    {":/pictures/btn_tables.png", 320, 454, "Таблицы"},
+    {":/pictures/btn_exit.png", 440, 454, "Выход"},
 }};
 
 }  // namespace
@@ -58,6 +59,8 @@ TfmTurvel::TfmTurvel(GameState& game, Switches& switches, SoundInterface& sound,
     const ButtonPlace& place = kButtonPlaces[static_cast<std::size_t>(b)];
     buttons_[static_cast<std::size_t>(b)] = new PictureButton(QString::fromLatin1(place.picture), this);
     buttons_[static_cast<std::size_t>(b)]->move(place.x, place.y);
+    buttons_[static_cast<std::size_t>(b)]->setAccessibleName(ToQString(place.name));
+    buttons_[static_cast<std::size_t>(b)]->setToolTip(ToQString(place.name));
     connect(buttons_[static_cast<std::size_t>(b)], &PictureButton::clicked, this,
             [this, b] { OnButton(static_cast<Button>(b)); });
   }

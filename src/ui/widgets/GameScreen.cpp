@@ -1,6 +1,8 @@
 #include "widgets/GameScreen.h"
 
+#include <QAbstractScrollArea>
 #include <QChildEvent>
+#include <QHideEvent>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
@@ -26,6 +28,7 @@ GameScreen::GameScreen(ScreenContext& context, QWidget* parent)
 
   closeButton_ = new ColorButton(QStringLiteral("X"), kLinkBlue, this);
   closeButton_->setGeometry(556, 375, 54, 35);
+  closeButton_->setAccessibleName(QStringLiteral("Закрыть"));
   connect(closeButton_, &ColorButton::clicked, this, [this] { OnCloseButton(); });
 }
 
@@ -64,7 +67,19 @@ void GameScreen::childEvent(QChildEvent* event) {
   if (event->added() && event->child()->isWidgetType()) {
     static_cast<QWidget*>(event->child())->setMouseTracking(true);
   }
+  // A list keeps the moves over its rows to itself: the screen watches them.
+  if (event->polished()) {
+    if (auto* list = qobject_cast<QAbstractScrollArea*>(event->child())) {
+      list->viewport()->setMouseTracking(true);
+      list->viewport()->installEventFilter(this);
+    }
+  }
   QDialog::childEvent(event);
+}
+
+bool GameScreen::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseMove) links_.Highlight(0);
+  return QDialog::eventFilter(watched, event);
 }
 
 void GameScreen::keyPressEvent(QKeyEvent* event) {
@@ -76,10 +91,19 @@ void GameScreen::keyPressEvent(QKeyEvent* event) {
 }
 
 void GameScreen::showEvent(QShowEvent* event) {
-  if (const QScreen* shown = screen()) {
-    move(shown->availableGeometry().center() - rect().center());
+  if (!open_) {
+    open_ = true;
+    if (const QScreen* shown = screen()) move(shown->availableGeometry().center() - rect().center());
+    links_.Highlight(0);
+    OnOpen();
   }
   QDialog::showEvent(event);
+}
+
+void GameScreen::hideEvent(QHideEvent* event) {
+  // Minimising hides the window spontaneously; closing it ends the opening.
+  if (!event->spontaneous()) open_ = false;
+  QDialog::hideEvent(event);
 }
 
 }  // namespace turvel

@@ -13,8 +13,10 @@ struct ScreenContext;
 
 /// A borderless modal window of 613 x 413 pixels, black, with a one-pixel
 /// navy frame along its edge and the close button "X" in the bottom-right
-/// corner. Moving the mouse over the background (the other labels and the
-/// close button included) turns every link of the screen blue.
+/// corner. Moving the mouse over the background (the other labels, the lists
+/// and the close button included) turns every link of the screen blue.
+/// What a screen does when it opens goes into OnOpen(), called once per
+/// opening: a minimised window restored is no new opening.
 class GameScreen : public QDialog {
   Q_OBJECT
 
@@ -41,17 +43,23 @@ class GameScreen : public QDialog {
   /// What "X" (and the Escape key) does: play "Click" and close. Screens
   /// that must do more first override it and close with done().
   virtual void OnCloseButton();
+  /// What the screen does to the game and shows as it opens, after every link
+  /// was turned blue; runs once per opening, before the window appears.
+  virtual void OnOpen() {}
 
   void paintEvent(QPaintEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
   void childEvent(QChildEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   ScreenContext& context_;     ///< the game, switches, sound and messages
   ColorButton* closeButton_;   ///< the "X" at 556,375
   LinkGroup links_;            ///< this screen's link labels
+  bool open_ = false;          ///< shown and not closed since: a restore from minimised is no new opening
 };
 
 }  // namespace turvel

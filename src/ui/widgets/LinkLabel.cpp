@@ -28,6 +28,15 @@ void LinkLabel::SetTextColor(const QColor& color) {
   setPalette(colored);
 }
 
+void LinkLabel::SetHighlighted(bool on) {
+  SetTextColor(on ? kLinkRed : kLinkBlue);
+  if (underlineWhenHighlighted_ && font().underline() != on) {
+    QFont underlined = font();
+    underlined.setUnderline(on);
+    setFont(underlined);
+  }
+}
+
 void LinkLabel::mouseMoveEvent(QMouseEvent*) {
   if (group_) group_->Highlight(number_);
 }
@@ -44,7 +53,7 @@ int LinkGroup::Add(LinkLabel* link) {
 
 void LinkGroup::Highlight(int number) {
   for (int n = 1; n <= Size(); ++n) {
-    links_[n - 1]->SetTextColor(n == number ? kLinkRed : kLinkBlue);
+    links_[n - 1]->SetHighlighted(n == number);
   }
 }
 

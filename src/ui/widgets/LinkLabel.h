@@ -20,6 +20,10 @@ class LinkLabel : public QLabel {
   void JoinGroup(LinkGroup* group, int number);
   QColor TextColor() const;
   void SetTextColor(const QColor& color);
+  /// Red when `on`, else blue; underlined too when red if the link asks for it.
+  void SetHighlighted(bool on);
+  /// Makes the link underlined whenever it is highlighted.
+  void UnderlineWhenHighlighted() { underlineWhenHighlighted_ = true; }
 
  signals:
   void Pressed();
@@ -31,6 +35,7 @@ class LinkLabel : public QLabel {
  private:
   LinkGroup* group_ = nullptr;  ///< highlights the links of one screen
   int number_ = 0;              ///< this link's number in the group
+  bool underlineWhenHighlighted_ = false;  ///< red links of this one are underlined as well
 };
 
 /// The links of one screen. Highlight(n) turns link n red and every other

@@ -6,19 +6,23 @@
 
 #include <QApplication>
 #include <QListWidget>
+#include <QStyle>
 #include <QTest>
+#include <cstring>
 #include <memory>
 
 #include "FakeSound.h"
-#include "TestContext.h"
+#include "Minimise.h"
 #include "ModalDriver.h"
 #include "StateFixtures.h"
+#include "TestContext.h"
 #include "data/LeagueData.h"
 #include "data/Random.h"
 #include "match/HeadlessMatch.h"
 #include "match/PlayUserMatchInWindow.h"
 #include "season/uError.h"
 #include "widgets/ColorButton.h"
+#include "widgets/GameColors.h"
 #include "widgets/TDigit.h"
 
 namespace turvel {
@@ -348,6 +352,61 @@ TEST(DigitTest, SegmentsOfDigitsAndOfValuesBeyondOne) {
       EXPECT_EQ(centre, c.lit[static_cast<std::size_t>(s)] ? QColor(255, 255, 0) : QColor(Qt::black));
     }
   }
+}
+
+TEST_F(LiveWindowTest, MinimisedAndRestoredTheWindowPlaysOnWhereItWas) {
+  Open(/*cup=*/false);
+  window.AdvanceUntil([&] { return match->Minute == 3; });
+  const auto before = std::make_unique<MatchState>(*match);
+  const QString clock = window.ClockText();
+  MinimiseAndRestore(window);
+  EXPECT_EQ(std::memcmp(match.get(), before.get(), sizeof(MatchState)), 0);
+  EXPECT_EQ(window.ClockText(), clock);
+}
+
+TEST_F(LiveWindowTest, TheHoveredLinkIsBoldUnderlinedRed) {
+  Open(/*cup=*/false);
+  QTest::mouseMove(window.StatisticsLink(), {5, 5});
+  EXPECT_EQ(window.StatisticsLink()->TextColor(), kLinkRed);
+  EXPECT_TRUE(window.StatisticsLink()->font().underline());
+  EXPECT_TRUE(window.StatisticsLink()->font().bold());
+  EXPECT_EQ(window.SubstitutionsLink()->TextColor(), kLinkBlue);
+  EXPECT_FALSE(window.SubstitutionsLink()->font().underline());
+  QTest::mouseMove(window.SubstitutionsLink(), {5, 5});
+  EXPECT_FALSE(window.StatisticsLink()->font().underline());
+  EXPECT_TRUE(window.SubstitutionsLink()->font().underline());
+  QTest::mouseMove(&window, {300, 30});  // the background
+  EXPECT_FALSE(window.SubstitutionsLink()->font().underline());
+  EXPECT_EQ(window.SubstitutionsLink()->TextColor(), kLinkBlue);
+}
+
+TEST_F(LiveWindowTest, SubstitutionListsShowTheLongestNamesWhole) {
+  Open(/*cup=*/false);
+  window.AdvanceUntil([&] { return match->Minute == 5 && match->PlayPhase == kPhaseOpenPlay; });
+  // The longest names of the game's players, on both sides of the dialog.
+  SubstitutionLists longNames = lists;
+  longNames.Starting[0] = "Покровский Константин";
+  longNames.Reserves = {"Овчинников Константин", "Мельников Владимир", "Бортников Константин"};
+  window.SetSubstitutionLists(longNames);
+  bool checked = false;
+  WhenShown<TfmChange>([&](TfmChange& dialog) {
+    for (QListWidget* list : {dialog.StartingList(), dialog.ReserveList()}) {
+      EXPECT_TRUE(dialog.rect().contains(list->geometry()));
+      const QFontMetrics metrics(list->font());
+      const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+      for (int row = 0; row < list->count(); ++row) {
+        const QListWidgetItem* item = list->item(row);
+        const QRect cell = list->visualItemRect(item);
+        EXPECT_LE(metrics.horizontalAdvance(item->text()) + 2 * margin, cell.width()) << item->text().toStdString();
+        EXPECT_LE(cell.right(), list->viewport()->width());
+      }
+    }
+    EXPECT_EQ(dialog.size(), QSize(TfmChange::kWidth, TfmChange::kHeight));
+    checked = true;
+    QTest::mousePress(dialog.ExitLink(), Qt::LeftButton);
+  });
+  QTest::mousePress(window.SubstitutionsLink(), Qt::LeftButton);
+  EXPECT_TRUE(checked);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "FakeSound.h"
+#include "Minimise.h"
 #include "ModalDriver.h"
 #include "TestContext.h"
 #include "StateFixtures.h"
@@ -317,6 +318,65 @@ TEST_F(SeasonEndScreen, EachWayOutChangesTheGameAsWithoutWindows) {
       EXPECT_EQ(game->CurrentRound, 1);
     }
   }
+}
+
+TEST_F(SeasonEndScreen, MinimisedAndRestoredItAnnouncesNothingAgain) {
+  const auto play = [](bool minimise, QStringList& sounds, std::vector<int>& shown) {
+    auto game = FinishedAt(1, kFirstSeasonYear);  // the champion: message 104 and its tune
+    Screens screens(*game);
+    HeadlessUi messages(*game);
+    WhenShown<TfmResultsSeason>([&](TfmResultsSeason& screen) {
+      QTest::qWait(20);  // the announcements follow the screen's first paint
+      if (minimise) {
+        MinimiseAndRestore(screen);
+        QTest::qWait(20);
+      }
+      QTest::mouseClick(screen.CloseButton(), Qt::LeftButton);
+    });
+    SetFixedSeed(kSeed);
+    screens.seasonEnd.Show(messages);
+    sounds = screens.sound.Calls;
+    for (const ShownMessage& m : messages.Messages) shown.push_back(m.Code);
+    return game;
+  };
+  QStringList soundsOnce;
+  QStringList soundsMinimised;
+  std::vector<int> shownOnce;
+  std::vector<int> shownMinimised;
+  const auto once = play(false, soundsOnce, shownOnce);
+  const auto minimised = play(true, soundsMinimised, shownMinimised);
+  EXPECT_EQ(shownMinimised, std::vector<int>{kMessageChampion});
+  EXPECT_EQ(soundsMinimised, soundsOnce);
+  EXPECT_EQ(soundsMinimised.count("PlayMusic MSHOW"), 1);
+  EXPECT_TRUE(SameGame(*once, *minimised));
+}
+
+TEST(WeekScreens, MinimisedAndRestoredTheCupAndRoundScreensPlayTheWeekOnce) {
+  auto headless = NewGameState(kUserSlot, kSeed);
+  PlayHeadlessUntil(*headless, 6);
+  HeadlessLiveUi headlessUi(*headless);  // the same hand-off as the window, animation off
+  headlessUi.AnimationOn = false;
+  PlayNextRound(*headless, headlessUi);
+
+  auto game = NewGameState(kUserSlot, kSeed);
+  PlayHeadlessUntil(*game, 6);
+  Screens screens(*game);
+  QtGameUi ui(screens.context.context, screens.All(), screens.match, nullptr);
+  int minimised = 0;
+  WhenShown<TfmKubokPlay>([&](TfmKubokPlay& cup) {
+    MinimiseAndRestore(cup);
+    ++minimised;
+    WhenShown<TfmGamePlay>([&](TfmGamePlay& round) {
+      MinimiseAndRestore(round);
+      ++minimised;
+      QTest::mouseClick(round.CloseButton(), Qt::LeftButton);
+    });
+    QTest::mouseClick(cup.CloseButton(), Qt::LeftButton);
+  });
+  MessageCloser closer;
+  PlayNextRound(*game, ui);
+  EXPECT_EQ(minimised, 2);
+  EXPECT_TRUE(SameGame(*game, *headless));
 }
 
 }  // namespace

@@ -6,16 +6,19 @@
 
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QTest>
 #include <fstream>
 
 #include "FakeSound.h"
+#include "Minimise.h"
 #include "ModalDriver.h"
 #include "StateFixtures.h"
 #include "TempDir.h"
-#include "data/Settings.h"
+#include "data/SaveSlots.h"
 #include "data/uSaveLoad.h"
 #include "season/uError.h"
+#include "shell/Settings.h"
 #include "shell/uSelectTeam.h"
 #include "shell/uTurvel.h"
 #include "widgets/ColorButton.h"
@@ -246,6 +249,67 @@ TEST_F(OptionsTest, MessageScreenShowsEventsWithPictureAndMusic) {
     EXPECT_EQ(sound.Calls, expected) << c.code;
     EXPECT_FALSE(message.PictureShown());  // the next message shows no picture
   }
+}
+
+TEST_F(OptionsTest, ClubChoiceShowsEveryClubWholeWithNothingLookingChosen) {
+  RunOptions([&](TfmOptions& shown) {
+    WhenShown<TfmSelectTeam>([](TfmSelectTeam& choice) {
+      QListWidget* list = choice.ClubList();
+      ASSERT_EQ(list->count(), 32);
+      const QRect inSight = list->viewport()->rect();
+      for (int row = 0; row < list->count(); ++row) {
+        EXPECT_TRUE(inSight.contains(list->visualItemRect(list->item(row)))) << row;
+      }
+      EXPECT_TRUE(choice.rect().contains(list->geometry()));
+      EXPECT_FALSE(list->verticalScrollBar()->isVisible());
+      EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
+      EXPECT_FALSE(list->hasFocus());
+      EXPECT_EQ(list->currentRow(), -1);
+      EXPECT_TRUE(list->selectedItems().isEmpty());
+      // "Взять" turns red under the mouse and blue again over the list.
+      QTest::mouseMove(choice.TakeLink(), {5, 5});
+      EXPECT_EQ(choice.TakeLink()->TextColor(), kLinkRed);
+      QTest::mouseMove(list->viewport(), list->visualItemRect(list->item(20)).center());
+      EXPECT_EQ(choice.TakeLink()->TextColor(), kLinkBlue);
+      // The last club can be chosen with the mouse, and minimising keeps the choice.
+      QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(31)).center());
+      MinimiseAndRestore(choice);
+      EXPECT_EQ(list->currentRow(), 31);
+      QTest::mousePress(choice.TakeLink(), Qt::LeftButton);
+    });
+    QTest::mouseClick(shown.NewGameIcon(), Qt::LeftButton);
+  });
+  EXPECT_EQ(game->UserTeam, 32);
+}
+
+TEST_F(OptionsTest, ASavedTitleIsSelectedSoTypingReplacesItAndArrowsEditIt) {
+  ASSERT_EQ(SaveGame(*game, folder.Path(), 1, "Master Of Universe", "01.01.2026  10:00:00"), kMessageNone);
+  ASSERT_EQ(SaveGame(*game, folder.Path(), 2, "Old", "01.01.2026  10:00:00"), kMessageNone);
+  RunOptions([this](TfmOptions&) {
+    WhenShown<TfmSaveLoad>([](TfmSaveLoad& saveScreen) {
+      QTest::mouseClick(saveScreen.SlotButton(1), Qt::LeftButton);
+      QTest::keyClicks(saveScreen.TitleEdit(1), QStringLiteral("Season"));
+      EXPECT_EQ(saveScreen.TitleEdit(1)->text(), QStringLiteral("Season"));
+      QTest::mouseClick(saveScreen.SlotButton(2), Qt::LeftButton);
+      QTest::keyClick(saveScreen.TitleEdit(2), Qt::Key_End);
+      QTest::keyClicks(saveScreen.TitleEdit(2), QStringLiteral(" 2"));
+      EXPECT_EQ(saveScreen.TitleEdit(2)->text(), QStringLiteral("Old 2"));
+      // Minimised and restored, the screen keeps the title being typed.
+      MinimiseAndRestore(saveScreen);
+      EXPECT_TRUE(saveScreen.TitleEdit(2)->isEnabled());
+      EXPECT_EQ(saveScreen.TitleEdit(2)->text(), QStringLiteral("Old 2"));
+      QTest::keyClick(saveScreen.TitleEdit(2), Qt::Key_Return);
+    });
+    PressItem(TfmOptions::kSave);
+  });
+  EXPECT_EQ(ListSaveSlots(folder.Path())[1]->SaveName, "Old 2");
+}
+
+TEST_F(OptionsTest, MinimisedAndRestoredTheOptionsScreenChangesNothing) {
+  const GameState before = *game;
+  RunOptions([](TfmOptions& shown) { MinimiseAndRestore(shown); });
+  EXPECT_EQ(std::memcmp(&*game, &before, sizeof(GameState)), 0);
+  EXPECT_EQ(sound.Calls, QStringList{"PlaySound Click"});
 }
 
 }  // namespace

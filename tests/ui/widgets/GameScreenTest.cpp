@@ -184,5 +184,13 @@ TEST(ColumnSet, EveryColumnKeepsTheSameRowCountAndClearsTogether) {
   for (ColumnList* column : {&a, &b, &c}) EXPECT_EQ(column->count(), 0);
 }
 
+TEST_F(GameScreenTest, AReopenedScreenShowsEveryLinkBlue) {
+  HoverOver(first);
+  screen.hide();  // closed with the mouse still on the link
+  ASSERT_EQ(first->TextColor(), kLinkRed);
+  screen.show();
+  EXPECT_EQ(first->TextColor(), kLinkBlue);
+}
+
 }  // namespace
 }  // namespace turvel

@@ -7,7 +7,7 @@
 
 #include "ChildProcess.h"
 #include "TempDir.h"
-#include "data/Settings.h"
+#include "shell/Settings.h"
 
 namespace turvel {
 namespace {

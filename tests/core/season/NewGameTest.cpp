@@ -7,8 +7,8 @@
 #include "StateFixtures.h"
 #include "data/Cp1251.h"
 #include "data/LeagueData.h"
-#include "data/NewGame.h"
 #include "data/Squad.h"
+#include "season/NewGame.h"
 
 namespace turvel {
 namespace {

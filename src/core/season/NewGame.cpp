@@ -1,4 +1,4 @@
-#include "data/NewGame.h"
+#include "season/NewGame.h"
 
 #include <cstring>
 

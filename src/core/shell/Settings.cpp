@@ -1,4 +1,4 @@
-#include "data/Settings.h"
+#include "shell/Settings.h"
 
 #include <sstream>
 #include <string>
