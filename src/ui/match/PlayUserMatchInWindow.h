@@ -12,11 +12,13 @@ namespace turvel {
 
 class SoundInterface;
 class TfmError;
+class TfmSelectTactic;
 
 /// Opens the live match window on `userMatch` over `parent`, with animation as
-/// the switches say, and returns the score and minute it hands back.
+/// the switches say, and returns the score and minute it hands back. The
+/// statistics screen's "Тактика" opens `tactics`.
 LiveMatchResult PlayUserMatchInWindow(GameState& state, MatchState& match, const UserMatch& userMatch,
                                       const Switches& switches, SoundInterface& sound, TfmError& messages,
-                                      QWidget* parent);
+                                      QWidget* parent, TfmSelectTactic* tactics = nullptr);
 
 }  // namespace turvel

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 
+#include "club/uSelectTactic.h"
 #include "match/PitchView.h"
 #include "media/SoundInterface.h"
 #include "season/uError.h"
@@ -135,6 +136,10 @@ void TfmVisual2::PlaySound(std::string_view name) { sound_.PlaySound(name); }
 void TfmVisual2::PlayMusic(std::string_view name) { sound_.PlayMusic(name); }
 bool TfmVisual2::IsMusicPlaying() { return sound_.IsMusicPlaying(); }
 void TfmVisual2::ShowStatistics() { statistics_.exec(); }
+
+void TfmVisual2::ShowTactics() {
+  if (tactics_) tactics_->Open();
+}
 void TfmVisual2::ShowSubstitutions() { change_.exec(); }
 void TfmVisual2::ShowMessage(int messageCode) { messages_.ShowMessage(messageCode); }
 

@@ -27,7 +27,7 @@ void QtGameUi::ShowSeasonEnd() { screens_.SeasonEnd.Show(*this); }
 
 LiveMatchResult QtGameUi::PlayUserMatch(const UserMatch& match) {
   const LiveMatchResult result =
-      PlayUserMatchInWindow(state_, match_, match, switches_, sound_, screens_.Message, parent_);
+      PlayUserMatchInWindow(state_, match_, match, switches_, sound_, screens_.Message, parent_, screens_.Tactics);
   sound_.StopMusic();
   return result;
 }

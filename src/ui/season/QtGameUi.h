@@ -13,6 +13,7 @@ class TfmError;
 class TfmGamePlay;
 class TfmKubokPlay;
 class TfmResultsSeason;
+class TfmSelectTactic;
 struct MatchState;
 
 /// The windows a week opens, owned by the main menu.
@@ -21,6 +22,7 @@ struct SeasonScreens {
   TfmGamePlay& RoundResults;      ///< the round-results screen
   TfmKubokPlay& CupRound;         ///< the cup round screen
   TfmResultsSeason& SeasonEnd;    ///< the season-end screen
+  TfmSelectTactic* Tactics = nullptr;  ///< the tactics screen the live match's statistics open; none: no change
 };
 
 /// Plays a week for the main menu's next-round button: messages, the cup
