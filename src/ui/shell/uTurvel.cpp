@@ -7,6 +7,10 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "club/uPlayersTrain.h"
+#include "club/uSelectTactic.h"
+#include "club/uSellPlayer.h"
+#include "club/uTeam.h"
 #include "data/NewGame.h"
 #include "data/Settings.h"
 #include "data/SoundNames.h"
@@ -81,6 +85,10 @@ TfmTurvel::TfmTurvel(GameState& game, Switches& switches, SoundInterface& sound,
   selectTeam_ = new TfmSelectTeam(game_, sound_, this);
   options_ = new TfmOptions(game_, switches_, sound_, *saveLoad_, *about_, *selectTeam_, SettingsPath(folder),
                             [this] { ShowPictureOfGame(); }, this);
+  playersTrain_ = new TfmPlayersTrain(context_, this);
+  selectTactic_ = new TfmSelectTactic(context_, this);
+  sellPlayer_ = new TfmSellPlayer(context_, this);
+  team_ = new TfmTeam(context_, *playersTrain_, *selectTactic_, *sellPlayer_, this);
   match_ = std::make_unique<MatchState>();
 
   StartDefaultGame();
@@ -124,6 +132,9 @@ void TfmTurvel::keyPressEvent(QKeyEvent* event) {
 void TfmTurvel::OnButton(Button button) {
   sound_.PlaySound(kSoundClick);
   switch (button) {
+    case kSquad:
+      team_->Open();
+      break;
     case kOptions:
       options_->exec();
       break;
@@ -133,13 +144,13 @@ void TfmTurvel::OnButton(Button button) {
     case kExit:
       accept();
       break;
-    default:  // the squad, finance and tables screens are not built yet
+    default:  // the finance and tables screens are not built yet
       break;
   }
 }
 
 void TfmTurvel::PlayWeek() {
-  QtGameUi ui(game_, sound_, {*error_, *gamePlay_, *kubokPlay_, *resultsSeason_}, *match_, switches_, this);
+  QtGameUi ui(game_, sound_, {*error_, *gamePlay_, *kubokPlay_, *resultsSeason_, selectTactic_}, *match_, switches_, this);
   PlayNextRound(game_, ui);
   // Bankruptcy, firing and the end of the last season start a new game.
   if (game_.SeasonYear == kFirstSeasonYear && game_.CurrentRound == 1) ShowPicture(1);

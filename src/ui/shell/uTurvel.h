@@ -24,6 +24,10 @@ class TfmResultsSeason;
 class TfmOptions;
 class TfmSaveLoad;
 class TfmSelectTeam;
+class TfmPlayersTrain;
+class TfmSelectTactic;
+class TfmSellPlayer;
+class TfmTeam;
 struct MatchState;
 
 /// The title of the program: caption of its windows and key of the single-instance check.
@@ -60,6 +64,8 @@ class TfmTurvel : public QDialog {
   TfmGamePlay& RoundResultsScreen() const { return *gamePlay_; }
   TfmKubokPlay& CupRoundScreen() const { return *kubokPlay_; }
   TfmResultsSeason& SeasonEndScreen() const { return *resultsSeason_; }
+  TfmTeam& SquadScreen() const { return *team_; }
+  TfmSelectTactic& TacticsScreen() const { return *selectTactic_; }
 
   /// True when a screen of this size cannot show the game.
   static bool IsScreenTooSmall(const QSize& screen) { return screen.width() < 800 || screen.height() < 600; }
@@ -88,6 +94,10 @@ class TfmTurvel : public QDialog {
   TfmSaveLoad* saveLoad_;                              ///< the save/load screen
   TfmSelectTeam* selectTeam_;                          ///< the club choice
   TfmOptions* options_;                                ///< the options screen
+  TfmPlayersTrain* playersTrain_;                      ///< the training screen
+  TfmSelectTactic* selectTactic_;                      ///< the tactics screen, also reached from the live match
+  TfmSellPlayer* sellPlayer_;                          ///< the sell screen
+  TfmTeam* team_;                                      ///< the squad screen
   std::unique_ptr<MatchState> match_;                  ///< the live match, one for the program's run
 };
 
