@@ -89,6 +89,15 @@ TEST_F(SellPlayerScreen, SellsToTheChosenBidder) {
 
 TEST_F(SellPlayerScreen, WithoutFreePlacesNoBidsAndClosingStillUsesTheSale) {
   GameState& game = *screens.game;
+  // Every computer club full: the user's reserves fill their free places.
+  int reserve = kSquadSize;
+  for (int slot = 1; slot <= kClubCount; ++slot) {
+    for (int place = 1; slot != kUserSlot && place <= kSquadSize; ++place) {
+      if (PlayerAt(game, slot, place) != 0) continue;
+      ASSERT_GT(reserve, kElevenSize);
+      std::swap(PlayerAt(game, slot, place), PlayerAt(game, kUserSlot, reserve--));
+    }
+  }
   const auto before = std::make_unique<GameState>(game);
   OpenAndAct([&](TfmSellPlayer& screen) {
     EXPECT_EQ(screen.ClubColumn()->count(), 0);
