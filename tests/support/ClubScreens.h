@@ -14,6 +14,8 @@
 #include "club/uSellPlayer.h"
 #include "club/uTeam.h"
 #include "season/uError.h"
+#include "widgets/ColorButton.h"
+#include "widgets/ColumnList.h"
 #include "widgets/ScreenContext.h"
 
 namespace turvel {

@@ -14,8 +14,8 @@ constexpr int kHeaderHeight = 18;  ///< the head texts' line above the lists
 /// Width of a column in pixels: wide enough for its longest text at the lists' 12-pixel letters.
 constexpr int WidthOf(SquadColumn kind) {
   switch (kind) {
-    case SquadColumn::Number: return 40;
-    case SquadColumn::Name: return 188;
+    case SquadColumn::Number: return 44;
+    case SquadColumn::Name: return 184;
     case SquadColumn::Games:
     case SquadColumn::Goals:
     case SquadColumn::Injury: return 30;
@@ -46,11 +46,12 @@ SquadTableView::SquadTableView(QWidget* parent, QWidget* inert, std::span<const 
   int x = topLeft.x();
   for (SquadColumn kind : kinds) {
     const int width = WidthOf(kind);
-    QLabel* header = AddText(parent, QString(), kLinkBlue, 12, {x, topLeft.y(), width, kHeaderHeight});
+    QLabel* header = AddText(parent, QString(), kLinkBlue, 11, {x, topLeft.y(), width, kHeaderHeight});
     header->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     auto* column = new ColumnList(parent);
     column->setGeometry(x, topLeft.y() + kHeaderHeight, width, kSquadTableRows * ColumnList::kRowHeight);
     column->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    column->setTextElideMode(Qt::ElideNone);  // the separator's dashes end at the column's edge
     column->setAccessibleName(AccessibleNameOf(kind));
     if (kind == SquadColumn::Name) {
       nameColumn_ = column;

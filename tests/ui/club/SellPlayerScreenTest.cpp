@@ -89,13 +89,15 @@ TEST_F(SellPlayerScreen, SellsToTheChosenBidder) {
 
 TEST_F(SellPlayerScreen, WithoutFreePlacesNoBidsAndClosingStillUsesTheSale) {
   GameState& game = *screens.game;
-  // Every computer club full: the user's reserves fill their free places.
-  int reserve = kSquadSize;
+  // Every computer club full: the free places are filled with the user's
+  // players other than the one on sale.
+  int from = kSquadSize;
   for (int slot = 1; slot <= kClubCount; ++slot) {
     for (int place = 1; slot != kUserSlot && place <= kSquadSize; ++place) {
       if (PlayerAt(game, slot, place) != 0) continue;
-      ASSERT_GT(reserve, kElevenSize);
-      std::swap(PlayerAt(game, slot, place), PlayerAt(game, kUserSlot, reserve--));
+      while (from > 0 && (from == kSellPlace || PlayerAt(game, kUserSlot, from) == 0)) --from;
+      ASSERT_GT(from, 0);
+      std::swap(PlayerAt(game, slot, place), PlayerAt(game, kUserSlot, from));
     }
   }
   const auto before = std::make_unique<GameState>(game);
