@@ -10,21 +10,7 @@ out=$2
 mkdir -p "$out"
 source "$(dirname "$0")/xvfb.sh"
 export XDG_RUNTIME_DIR=$out QT_QPA_PLATFORM=xcb PULSE_SERVER=unix:/nonexistent/turvel-no-sound
-passes=0
-failures=0
-ok() { echo "ok   $1"; passes=$((passes + 1)); }
-fail() { echo "FAIL $1"; failures=$((failures + 1)); }
-
-# wait_window NAME SECONDS: the id of the first visible window whose name matches
-wait_window() {
-  for _ in $(seq $(($2 * 10))); do
-    local id
-    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.1
-  done
-  return 1
-}
+source "$(dirname "$0")/player.sh"
 
 # wait_exit PID SECONDS: true when the process has ended in time
 wait_exit() {
@@ -33,11 +19,6 @@ wait_exit() {
     sleep 0.1
   done
   return 1
-}
-
-# click_at WINDOW X Y: a left click at a point of a window
-click_at() {
-  xdotool mousemove --window "$1" "$2" "$3" click 1
 }
 
 work=$(mktemp -d)  # the game's working folder: saves and settings go here

@@ -1,0 +1,22 @@
+# Sourced by the end-to-end tests that drive the real game with xdotool: the
+# tally of checks and the player's hands.
+passes=0
+failures=0
+ok() { echo "ok   $1"; passes=$((passes + 1)); }
+fail() { echo "FAIL $1"; failures=$((failures + 1)); }
+
+# wait_window NAME SECONDS: the id of the first visible window whose name matches
+wait_window() {
+  for _ in $(seq $(($2 * 10))); do
+    local id
+    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+
+# click_at WINDOW X Y: a left click at a point of a window
+click_at() {
+  xdotool mousemove --window "$1" "$2" "$3" click 1
+}
