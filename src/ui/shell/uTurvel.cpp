@@ -150,7 +150,8 @@ void TfmTurvel::OnButton(Button button) {
 }
 
 void TfmTurvel::PlayWeek() {
-  QtGameUi ui(game_, sound_, {*error_, *gamePlay_, *kubokPlay_, *resultsSeason_, selectTactic_}, *match_, switches_, this);
+  QtGameUi ui(game_, sound_, {*error_, *gamePlay_, *kubokPlay_, *resultsSeason_, selectTactic_}, *match_, switches_,
+              this);
   PlayNextRound(game_, ui);
   // Bankruptcy, firing and the end of the last season start a new game.
   if (game_.SeasonYear == kFirstSeasonYear && game_.CurrentRound == 1) ShowPicture(1);
