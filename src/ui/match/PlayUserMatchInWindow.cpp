@@ -7,9 +7,10 @@
 namespace turvel {
 
 LiveMatchResult PlayUserMatchInWindow(ScreenContext& context, MatchState& match, const UserMatch& userMatch,
-                                      QWidget* parent) {
+                                      QWidget* parent, TfmSelectTactic* tactics) {
   // The window is created before the match is prepared: creating it resets the cup flag.
   TfmVisual2 window(context, match, parent);
+  window.SetTacticsScreen(tactics);
   return PlayUserMatchLive(context.Game, match, userMatch, context.GameSwitches.AnimationOn != 0, window);
 }
 

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 
+#include "club/uSelectTactic.h"
 #include "match/PitchView.h"
 #include "media/SoundInterface.h"
 #include "widgets/GameColors.h"
@@ -132,6 +133,10 @@ void TfmVisual2::PlaySound(std::string_view name) { Sound().PlaySound(name); }
 void TfmVisual2::PlayMusic(std::string_view name) { Sound().PlayMusic(name); }
 bool TfmVisual2::IsMusicPlaying() { return Sound().IsMusicPlaying(); }
 void TfmVisual2::ShowStatistics() { statistics_.exec(); }
+
+void TfmVisual2::ShowTactics() {
+  if (tactics_) tactics_->Open();
+}
 void TfmVisual2::ShowSubstitutions() { change_.exec(); }
 void TfmVisual2::ShowMessage(MessageCode messageCode) { Context().ShowMessage(messageCode); }
 

@@ -23,7 +23,7 @@ void QtGameUi::ShowRoundResults() { screens_.RoundResults.Show(*this); }
 void QtGameUi::ShowSeasonEnd() { screens_.SeasonEnd.Show(*this); }
 
 LiveMatchResult QtGameUi::PlayUserMatch(const UserMatch& match) {
-  const LiveMatchResult result = PlayUserMatchInWindow(context_, match_, match, parent_);
+  const LiveMatchResult result = PlayUserMatchInWindow(context_, match_, match, parent_, screens_.Tactics);
   context_.Sound.StopMusic();
   return result;
 }

@@ -7,6 +7,10 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "club/uPlayersTrain.h"
+#include "club/uSelectTactic.h"
+#include "club/uSellPlayer.h"
+#include "club/uTeam.h"
 #include "data/SoundNames.h"
 #include "match/MatchState.h"
 #include "media/SoundInterface.h"
@@ -72,6 +76,10 @@ TfmTurvel::TfmTurvel(GameState& game, Switches& switches, SoundInterface& sound,
   resultsSeason_ = new TfmResultsSeason(context_, this);
   options_ = new TfmOptions(context_, this);
   connect(options_, &TfmOptions::GameReplaced, this, &TfmTurvel::ShowPictureOfGame);
+  playersTrain_ = new TfmPlayersTrain(context_, this);
+  selectTactic_ = new TfmSelectTactic(context_, this);
+  sellPlayer_ = new TfmSellPlayer(context_, this);
+  team_ = new TfmTeam(context_, *playersTrain_, *selectTactic_, *sellPlayer_, this);
   match_ = std::make_unique<MatchState>();
 
   StartDefaultGame();
@@ -113,6 +121,9 @@ void TfmTurvel::keyPressEvent(QKeyEvent* event) {
 void TfmTurvel::OnButton(Button button) {
   context_.Sound.PlaySound(kSoundClick);
   switch (button) {
+    case kSquad:
+      team_->Open();
+      break;
     case kOptions:
       options_->exec();
       break;
@@ -122,13 +133,13 @@ void TfmTurvel::OnButton(Button button) {
     case kExit:
       accept();
       break;
-    default:  // the squad, finance and tables screens are not built yet
+    default:  // the finance and tables screens are not built yet
       break;
   }
 }
 
 void TfmTurvel::PlayWeek() {
-  QtGameUi ui(context_, {*gamePlay_, *kubokPlay_, *resultsSeason_}, *match_, this);
+  QtGameUi ui(context_, {*gamePlay_, *kubokPlay_, *resultsSeason_, selectTactic_}, *match_, this);
   PlayNextRound(context_.Game, ui);
   // Bankruptcy, firing and the end of the last season start a new game.
   if (context_.Game.SeasonYear == kFirstSeasonYear && context_.Game.CurrentRound == 1) ShowPicture(1);

@@ -21,6 +21,10 @@ class TfmGamePlay;
 class TfmKubokPlay;
 class TfmResultsSeason;
 class TfmOptions;
+class TfmPlayersTrain;
+class TfmSelectTactic;
+class TfmSellPlayer;
+class TfmTeam;
 struct MatchState;
 
 /// The title of the program: caption of its windows and key of the single-instance check.
@@ -57,6 +61,8 @@ class TfmTurvel : public QDialog {
   TfmGamePlay& RoundResultsScreen() const { return *gamePlay_; }
   TfmKubokPlay& CupRoundScreen() const { return *kubokPlay_; }
   TfmResultsSeason& SeasonEndScreen() const { return *resultsSeason_; }
+  TfmTeam& SquadScreen() const { return *team_; }
+  TfmSelectTactic& TacticsScreen() const { return *selectTactic_; }
 
   /// True when a screen of this size cannot show the game.
   static bool IsScreenTooSmall(const QSize& screen) { return screen.width() < 800 || screen.height() < 600; }
@@ -79,6 +85,10 @@ class TfmTurvel : public QDialog {
   TfmKubokPlay* kubokPlay_;                            ///< the cup round screen
   TfmResultsSeason* resultsSeason_;                    ///< the season-end screen
   TfmOptions* options_;                                ///< the options screen; it opens save/load, about and the club choice
+  TfmPlayersTrain* playersTrain_;                      ///< the training screen
+  TfmSelectTactic* selectTactic_;                      ///< the tactics screen, also reached from the live match
+  TfmSellPlayer* sellPlayer_;                          ///< the sell screen
+  TfmTeam* team_;                                      ///< the squad screen
   std::unique_ptr<MatchState> match_;                  ///< the live match, one for the program's run
 };
 

@@ -46,6 +46,11 @@ void ColumnList::PassFocusTo(QWidget* inert) {
   setSelectionMode(inert ? QAbstractItemView::NoSelection : QAbstractItemView::SingleSelection);
 }
 
+int ColumnList::SelectedRow() const {
+  const QList<QListWidgetItem*> selected = selectedItems();
+  return selected.isEmpty() ? -1 : row(selected.front());
+}
+
 void ColumnList::mousePressEvent(QMouseEvent* event) {
   QListWidget::mousePressEvent(event);
   if (inert_) inert_->setFocus(Qt::MouseFocusReason);

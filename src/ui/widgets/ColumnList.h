@@ -20,6 +20,8 @@ class ColumnList : public QListWidget {
   /// still reports the row, but the focus goes to `inert` and no row stays
   /// selected.
   void PassFocusTo(QWidget* inert);
+  /// The selected row, -1 when none is selected.
+  int SelectedRow() const;
   /// Sets the background colour, navy unless a screen wants another.
   void SetBackground(const QColor& color);
 

@@ -1,0 +1,75 @@
+#include "club/uPlayersTrain.h"
+
+#include "data/SoundNames.h"
+#include "media/SoundInterface.h"
+#include "widgets/ColumnList.h"
+#include "widgets/GameColors.h"
+#include "widgets/InertFocus.h"
+#include "widgets/ScreenContext.h"
+#include "widgets/ScreenText.h"
+
+namespace turvel {
+namespace {
+
+const QColor kHeadingYellow{255, 255, 0};  ///< the screen's heading
+constexpr QRect kHeadingPlace{10, 8, 593, 30};
+constexpr QPoint kTableCorner{8, 44};    ///< top-left corner of the table's head line
+constexpr QPoint kFirstOption{446, 80};  ///< "Нет тренировок"; the other options follow below it
+constexpr int kOptionStep = 34;          ///< distance between the option labels
+constexpr int kOptionPixels = 14;        ///< size of the options' letters
+constexpr int kOptionWidth = 160;        ///< room for "Техника (ведение)"
+
+}  // namespace
+
+TfmPlayersTrain::TfmPlayersTrain(ScreenContext& context, QWidget* parent) : GameScreen(context, parent) {
+  setWindowTitle(QStringLiteral("Тренировочный процесс"));
+  AddText(this, QStringLiteral("Тренировочный процесс"), kHeadingYellow, 20, kHeadingPlace);
+  inert_ = new InertFocus(this);
+  table_ = std::make_unique<SquadTableView>(this, inert_, kTrainingColumns, kTableCorner);
+  ColumnList* names = table_->NameColumn();
+  QPalette selection = names->palette();
+  selection.setColor(QPalette::Highlight, ToQColor(kTrainingSelectionColour));
+  selection.setColor(QPalette::HighlightedText, kListText);
+  names->setPalette(selection);
+  connect(names, &ColumnList::pressed, this, [this](const QModelIndex& index) { RowClicked(index.row()); });
+
+  for (int focus = 0; focus < kTrainingKinds; ++focus) {
+    auto* option = new LinkLabel(QString(), this);
+    MakeBold(option, kOptionPixels);
+    option->setGeometry(kFirstOption.x(), kFirstOption.y() + kOptionStep * focus, kOptionWidth, 22);
+    option->setAccessibleName(ToQString(kTrainingLabels[static_cast<std::size_t>(focus)]));
+    connect(option, &LinkLabel::Pressed, this, [this, focus] { OptionClicked(focus); });
+    options_[static_cast<std::size_t>(focus)] = option;
+  }
+}
+
+TfmPlayersTrain::~TfmPlayersTrain() = default;
+
+void TfmPlayersTrain::Open() {
+  table_->Fill(BuildSquadTable(Context().Game, Context().Game.UserTeam, kTrainingColumns));
+  ShowOptions(EmptyTrainingOptions());
+  inert_->setFocus();
+  exec();
+}
+
+QWidget* TfmPlayersTrain::Inert() const { return inert_; }
+
+void TfmPlayersTrain::ShowOptions(const TrainingOptions& options) {
+  for (std::size_t k = 0; k < options_.size(); ++k) {
+    options_[k]->setText(ToQString(options[k].Text));
+    options_[k]->SetTextColor(ToQColor(options[k].Colour));
+  }
+}
+
+void TfmPlayersTrain::RowClicked(int row) {
+  Sound().PlaySound(kSoundClick);
+  ShowOptions(TrainingRowClicked(Context().Game, row));
+}
+
+void TfmPlayersTrain::OptionClicked(int focus) {
+  Sound().PlaySound(kSoundInverse);
+  TrainingOptions shown{};
+  if (NewTrain(Context().Game, table_->NameColumn()->SelectedRow(), focus, shown)) ShowOptions(shown);
+}
+
+}  // namespace turvel

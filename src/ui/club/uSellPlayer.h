@@ -1,0 +1,53 @@
+// The sell screen "Продажа футболиста": the bids of computer clubs for the
+// player marked on the squad screen, and the sale to one of them.
+#pragma once
+
+#include <memory>
+
+#include "club/SellPlayer.h"
+#include "widgets/GameScreen.h"
+
+class QLabel;
+
+namespace turvel {
+
+class ColorButton;
+class ColumnList;
+class ColumnSet;
+class InertFocus;
+
+class TfmSellPlayer : public GameScreen {
+  Q_OBJECT
+
+ public:
+  explicit TfmSellPlayer(ScreenContext& context, QWidget* parent = nullptr);
+  ~TfmSellPlayer() override;
+
+  /// Draws the bids for the chosen player and shows the screen modally.
+  /// However it is closed, the round's sale is used up.
+  void Open(const SaleChoice& choice);
+
+  QString PlayerLine() const;
+  QString PositionLine() const;
+  QString PriceLine() const;
+  ColumnList* ClubColumn() const { return clubs_; }
+  ColumnList* PriceColumn() const { return prices_; }
+  ColorButton* SellButton() const { return sellButton_; }
+  QWidget* Inert() const;
+
+ private:
+  void OnSell();
+
+  SaleChoice choice_;                 ///< the player on sale and his place
+  SaleOffers offers_{};               ///< the bids drawn on opening
+  InertFocus* inert_;                 ///< takes the focus from the price column
+  QLabel* playerLine_;                ///< "Фамилия и имя: " + name
+  QLabel* positionLine_;              ///< "Амплуа: " + role
+  QLabel* priceLine_;                 ///< "Цена: " + asking price
+  ColumnList* clubs_;                 ///< "Команда": the bidders, one can be selected
+  ColumnList* prices_;                ///< "Цена": the bids
+  std::unique_ptr<ColumnSet> table_;  ///< the two lists as one table
+  ColorButton* sellButton_;           ///< "Продать"
+};
+
+}  // namespace turvel

@@ -1,0 +1,164 @@
+#include "club/uTeam.h"
+
+#include <QLabel>
+#include <QPainter>
+
+#include "club/uPlayersTrain.h"
+#include "club/uSelectTactic.h"
+#include "club/uSellPlayer.h"
+#include "data/LeagueData.h"
+#include "data/SoundNames.h"
+#include "media/SoundInterface.h"
+#include "widgets/ColorButton.h"
+#include "widgets/ColumnList.h"
+#include "widgets/GameColors.h"
+#include "widgets/InertFocus.h"
+#include "widgets/ScreenContext.h"
+#include "widgets/ScreenText.h"
+
+namespace turvel {
+namespace {
+
+const QColor kHeadingYellow{255, 255, 0};  ///< the club's name and a marked player's name
+const QColor kValueLime = kCommandLime;    ///< the line ratings and the tactic
+
+constexpr QRect kClubNamePlace{10, 6, 360, 26};
+constexpr QRect kCityPlace{10, 31, 360, 18};
+constexpr QRect kTacticCaptionPlace{380, 8, 84, 22};
+constexpr QRect kTacticPlace{466, 8, 136, 22};
+constexpr QPoint kTableCorner{6, 52};  ///< top-left corner of the table's head line
+
+/// The buttons down the right-hand side, in Button order.
+struct ButtonPlace {
+  const char* caption;  ///< the button's caption
+  QRect place;          ///< where it stands
+};
+constexpr std::array<ButtonPlace, TfmTeam::kButtonCount> kButtonPlaces{{
+    {"Тренинг", {504, 70, 100, 35}},
+    {"Замена", {504, 115, 100, 35}},
+    {"Тактика", {504, 160, 100, 35}},
+    {"Продажа", {504, 205, 100, 35}},
+}};
+
+/// The line ratings below the buttons: a caption line, then the value.
+constexpr std::array<const char*, 4> kRatingCaptions{"Вратарь :", "Защита :", "Полузащита :", "Атака :"};
+constexpr int kRatingsX = 504;
+constexpr int kRatingsTop = 252;
+constexpr int kRatingStep = 30;
+
+QLabel* AddLeftText(QWidget* parent, const QString& text, const QColor& color, int pixels, const QRect& place) {
+  QLabel* label = AddText(parent, text, color, pixels, place);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  return label;
+}
+
+}  // namespace
+
+TfmTeam::TfmTeam(ScreenContext& context, TfmPlayersTrain& training, TfmSelectTactic& tactics, TfmSellPlayer& sale,
+                 QWidget* parent)
+    : GameScreen(context, parent), training_(training), tactics_(tactics), sale_(sale) {
+  setWindowTitle(QStringLiteral("Состав команды"));
+  inert_ = new InertFocus(this);
+  clubName_ = AddLeftText(this, QString(), kHeadingYellow, 20, kClubNamePlace);
+  cityLine_ = AddLeftText(this, QString(), Qt::white, 13, kCityPlace);
+  AddLeftText(this, QStringLiteral("Тактика :"), Qt::white, 14, kTacticCaptionPlace);
+  tacticLine_ = AddLeftText(this, QString(), kValueLime, 14, kTacticPlace);
+
+  table_ = std::make_unique<SquadTableView>(this, inert_, kSquadScreenColumns, kTableCorner);
+  ColumnList* names = table_->NameColumn();
+  names->PassFocusTo(inert_);  // marks are shown by "* ", never by a selection bar
+  connect(names, &ColumnList::pressed, this, [this](const QModelIndex& index) { RowClicked(index.row()); });
+  connect(names, &ColumnList::doubleClicked, inert_, [this] { inert_->setFocus(); });
+
+  for (std::size_t k = 0; k < kRatingCaptions.size(); ++k) {
+    const int y = kRatingsTop + kRatingStep * static_cast<int>(k);
+    AddLeftText(this, QString::fromUtf8(kRatingCaptions[k]), Qt::white, 12, {kRatingsX, y, 100, 15});
+    ratings_[k] = AddLeftText(this, QString(), kValueLime, 13, {kRatingsX, y + 15, 100, 15});
+  }
+
+  for (std::size_t b = 0; b < kButtonPlaces.size(); ++b) {
+    const QString caption = QString::fromUtf8(kButtonPlaces[b].caption);
+    buttons_[b] = AddCommandButton(caption, kButtonPlaces[b].place);
+    buttons_[b]->setAccessibleName(caption);
+  }
+  connect(buttons_[kTraining], &ColorButton::clicked, this, &TfmTeam::OnTraining);
+  connect(buttons_[kExchange], &ColorButton::clicked, this, &TfmTeam::OnExchange);
+  connect(buttons_[kTactics], &ColorButton::clicked, this, &TfmTeam::OnTactics);
+  connect(buttons_[kSale], &ColorButton::clicked, this, &TfmTeam::OnSale);
+}
+
+TfmTeam::~TfmTeam() = default;
+
+void TfmTeam::Open() {
+  ShowSquad();
+  inert_->setFocus();
+  exec();
+}
+
+void TfmTeam::ShowSquad() {
+  const SquadScreen screen = turvel::ShowSquad(Context().Game, marks_);
+  clubName_->setText(ToQString(screen.ClubName));
+  cityLine_->setText(ToQString(screen.CityLine));
+  for (std::size_t k = 0; k < ratings_.size(); ++k) ratings_[k]->setText(ToQString(screen.Ratings[k]));
+  if (!screen.Tactic.empty()) tacticLine_->setText(ToQString(screen.Tactic));
+  ShowTable(screen.Table);
+}
+
+void TfmTeam::ShowTable(const std::vector<TableColumn>& table) {
+  table_->Fill(table);
+  ColumnList* names = table_->NameColumn();
+  for (int row = 0; row < names->count(); ++row) {
+    const int place = PlaceOfRow(row);
+    names->item(row)->setForeground(place != 0 && marks_.IsMarked(place) ? kHeadingYellow : kListText);
+  }
+}
+
+void TfmTeam::paintEvent(QPaintEvent* event) {
+  GameScreen::paintEvent(event);
+  const QString tactic = ToQString(TacticName(Context().Game.Tactic[Context().Game.UserTeam]));
+  if (!tactic.isEmpty() && tactic != tacticLine_->text()) tacticLine_->setText(tactic);
+}
+
+void TfmTeam::RowClicked(int row) {
+  Sound().PlaySound(kSoundClick);
+  if (marks_.ClickRow(row) != SquadMarks::Click::Ignored) ShowTable(SquadTableWithMarks(Context().Game, marks_));
+  inert_->setFocus();
+}
+
+void TfmTeam::OnTraining() {
+  Sound().PlaySound(kSoundClick);
+  training_.Open();
+}
+
+void TfmTeam::OnExchange() {
+  const ExchangeResult result = ExchangeMarkedPlaces(Context().Game, marks_);
+  if (result == ExchangeResult::NothingDone) return;
+  if (result == ExchangeResult::Exchanged) Sound().PlaySound(kSoundClick);
+  ShowSquad();
+}
+
+void TfmTeam::OnTactics() {
+  Sound().PlaySound(kSoundClick);
+  tactics_.Open();
+  update();  // the tactic line follows on the next paint
+}
+
+void TfmTeam::OnSale() {
+  Sound().PlaySound(kSoundClick);
+  SaleChoice choice;
+  const auto code = static_cast<MessageCode>(CheckSaleChoice(Context().Game, marks_, choice));
+  if (code != kMessageNone) {
+    Context().ShowMessage(code);
+    return;
+  }
+  sale_.Open(choice);
+  ShowSquad();
+}
+
+QString TfmTeam::ClubName() const { return clubName_->text(); }
+QString TfmTeam::CityLine() const { return cityLine_->text(); }
+QString TfmTeam::Rating(int line) const { return ratings_.at(static_cast<std::size_t>(line))->text(); }
+QString TfmTeam::TacticLine() const { return tacticLine_->text(); }
+QWidget* TfmTeam::Inert() const { return inert_; }
+
+}  // namespace turvel
