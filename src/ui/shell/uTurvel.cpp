@@ -19,6 +19,7 @@
 #include "season/uGamePlay.h"
 #include "season/uKubokPlay.h"
 #include "season/uResultsSeason.h"
+#include "season/uSelectTable.h"
 #include "shell/uAbout.h"
 #include "shell/uOptions.h"
 #include "shell/uSelectTeam.h"
@@ -82,6 +83,7 @@ TfmTurvel::TfmTurvel(GameState& game, Switches& switches, SoundInterface& sound,
   options_ = new TfmOptions(game_, switches_, sound_, *saveLoad_, *about_, *selectTeam_, SettingsPath(folder),
                             [this] { ShowPictureOfGame(); }, this);
   match_ = std::make_unique<MatchState>();
+  selectTable_ = new TfmSelectTable(context_, this);
 
   StartDefaultGame();
   switches_.AnimationOn = 0;
@@ -130,10 +132,13 @@ void TfmTurvel::OnButton(Button button) {
     case kNextRound:
       PlayWeek();
       break;
+    case kTables:
+      selectTable_->Open();
+      break;
     case kExit:
       accept();
       break;
-    default:  // the squad, finance and tables screens are not built yet
+    default:  // the squad and finance screens are not built yet
       break;
   }
 }

@@ -23,6 +23,7 @@ class TfmKubokPlay;
 class TfmResultsSeason;
 class TfmOptions;
 class TfmSaveLoad;
+class TfmSelectTable;
 class TfmSelectTeam;
 struct MatchState;
 
@@ -60,6 +61,7 @@ class TfmTurvel : public QDialog {
   TfmGamePlay& RoundResultsScreen() const { return *gamePlay_; }
   TfmKubokPlay& CupRoundScreen() const { return *kubokPlay_; }
   TfmResultsSeason& SeasonEndScreen() const { return *resultsSeason_; }
+  TfmSelectTable& TablesHub() const { return *selectTable_; }
 
   /// True when a screen of this size cannot show the game.
   static bool IsScreenTooSmall(const QSize& screen) { return screen.width() < 800 || screen.height() < 600; }
@@ -88,6 +90,7 @@ class TfmTurvel : public QDialog {
   TfmSaveLoad* saveLoad_;                              ///< the save/load screen
   TfmSelectTeam* selectTeam_;                          ///< the club choice
   TfmOptions* options_;                                ///< the options screen
+  TfmSelectTable* selectTable_;                        ///< the tables hub and the screens it leads to
   std::unique_ptr<MatchState> match_;                  ///< the live match, one for the program's run
 };
 
