@@ -58,7 +58,6 @@ void TfmGraphMonitor::paintEvent(QPaintEvent* event) {
   painter.drawText(kRoundTitleAt, ToQString(PositionGraph::kRoundAxisTitle));
 
   if (graph_.Curve.size() >= 2) {
-    painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(ToQColor(PositionGraph::kCurveColour), 2));
     for (std::size_t k = 1; k < graph_.Curve.size(); ++k) {
       painter.drawLine(ToQPoint(graph_.Curve[k - 1]), ToQPoint(graph_.Curve[k]));
