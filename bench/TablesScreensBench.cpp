@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <ctime>
 #include <functional>
 
 #include "FakeSound.h"
@@ -52,14 +53,23 @@ World& TheWorld() {
   return world;
 }
 
-/// Times `fill` followed by painting `screen` once, as the screen's opening.
+/// The processor time this thread has used, in seconds.
+double ThreadSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+/// Times `fill` followed by painting `screen` once, as the screen's opening;
+/// "frame_%" is the processor time of one opening as a share of a frame.
 void TimeOpening(benchmark::State& bench, QWidget& screen, const std::function<void()>& fill) {
+  const double start = ThreadSeconds();
   for (auto _ : bench) {
     fill();
     benchmark::DoNotOptimize(screen.grab());
   }
-  bench.counters["frame_%"] = benchmark::Counter(static_cast<double>(bench.iterations()) * kFrameSeconds / 100.0,
-                                                 benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  const double perOpening = (ThreadSeconds() - start) / static_cast<double>(bench.iterations());
+  bench.counters["frame_%"] = 100.0 * perOpening / kFrameSeconds;
 }
 
 void BM_OpenTablesHub(benchmark::State& bench) {

@@ -93,8 +93,14 @@ void TfmTeamInfo::Fill(int standingPosition) {
   for (std::size_t c = 0; c < columns_.size() && c < info.Table.size(); ++c) {
     const TableColumn& column = info.Table[c];
     heads_[c]->setText(ToQString(column.Header));
-    columns_[c]->clear();
-    for (const std::string& row : column.Rows) columns_[c]->addItem(ToQString(row));
+    // The table always has the same rows: their texts are replaced in place.
+    if (columns_[c]->count() != static_cast<int>(column.Rows.size())) {
+      columns_[c]->clear();
+      for (std::size_t row = 0; row < column.Rows.size(); ++row) columns_[c]->addItem(QString());
+    }
+    for (std::size_t row = 0; row < column.Rows.size(); ++row) {
+      columns_[c]->item(static_cast<int>(row))->setText(ToQString(column.Rows[row]));
+    }
   }
 }
 

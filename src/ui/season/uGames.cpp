@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "widgets/FittedText.h"
 #include "widgets/GameColors.h"
 #include "widgets/ScreenContext.h"
 #include "widgets/ScreenText.h"
@@ -25,15 +26,19 @@ constexpr int kNameSize = 11;
 constexpr int kCellSize = 10;
 const QColor kGridLine{70, 70, 110};
 
-// Draws `text` in `cell`, in a smaller font when it would not fit.
-void DrawFitted(QPainter& painter, const QRect& cell, const QString& text, int pixelSize,
+// Draws `text` in `cell` in the painter's font, or in a smaller one when it
+// would not fit (a loaded game may hold large scores).
+void DrawFitted(QPainter& painter, const QRect& cell, const QString& text,
                 Qt::Alignment alignment = Qt::AlignCenter) {
-  QFont font = BoldFont(painter.font(), pixelSize);
-  while (pixelSize > 6 && QFontMetrics(font).horizontalAdvance(text) > cell.width() - 2) {
-    font.setPixelSize(--pixelSize);
+  if (text.isEmpty()) return;
+  if (painter.fontMetrics().horizontalAdvance(text) <= cell.width() - 2) {
+    painter.drawText(cell, alignment, text);
+    return;
   }
-  painter.setFont(font);
+  painter.save();
+  painter.setFont(FontToFit(painter.font(), text, cell.width() - 2));
   painter.drawText(cell, alignment, text);
+  painter.restore();
 }
 
 }  // namespace
@@ -87,11 +92,12 @@ void TfmGames::paintEvent(QPaintEvent* event) {
     painter.setFont(BoldFont(font(), kNameSize));
     painter.drawText(QRect(kNumberLeft, y, kNumberWidth, kRowHeight), Qt::AlignCenter, ToQString(grid_.Numbers[r]));
     painter.setPen(kListText);
-    DrawFitted(painter, QRect(kNameLeft + 4, y, kNameWidth - 4, kRowHeight), ToQString(grid_.Clubs[r]), kNameSize,
+    DrawFitted(painter, QRect(kNameLeft + 4, y, kNameWidth - 4, kRowHeight), ToQString(grid_.Clubs[r]),
                Qt::AlignLeft | Qt::AlignVCenter);
+    painter.setFont(BoldFont(font(), kCellSize));
     for (int column = 0; column < kLeagueSize; ++column) {
       DrawFitted(painter, QRect(kCellLeft + column * kCellWidth, y, kCellWidth, kRowHeight),
-                 ToQString(grid_.Cells[r][static_cast<std::size_t>(column)]), kCellSize);
+                 ToQString(grid_.Cells[r][static_cast<std::size_t>(column)]));
     }
   }
 }

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "widgets/FittedText.h"
 #include "widgets/GameColors.h"
 #include "widgets/ScreenContext.h"
 #include "widgets/ScreenText.h"
@@ -37,8 +38,9 @@ void TfmGraphMonitor::paintEvent(QPaintEvent* event) {
   GameScreen::paintEvent(event);
   QPainter painter(this);
   painter.setPen(Qt::yellow);
-  painter.setFont(BoldFont(font(), 16));
-  painter.drawText(kHeadingPlace, Qt::AlignCenter, ToQString(graph_.Heading));
+  const QString heading = ToQString(graph_.Heading);
+  painter.setFont(FontToFit(BoldFont(font(), 16), heading, kHeadingPlace.width()));
+  painter.drawText(kHeadingPlace, Qt::AlignCenter, heading);
   painter.setFont(BoldFont(font(), 14));
   painter.drawText(kYearPlace, Qt::AlignCenter, ToQString(graph_.YearLine));
 

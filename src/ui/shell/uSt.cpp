@@ -5,6 +5,7 @@
 #include "data/SoundNames.h"
 #include "media/SoundInterface.h"
 #include "shell/uGraphMonitor.h"
+#include "widgets/FittedText.h"
 #include "widgets/GameColors.h"
 #include "widgets/HoverLabel.h"
 #include "widgets/ScreenContext.h"
@@ -82,9 +83,10 @@ void TfmSt::mouseMoveEvent(QMouseEvent* event) {
 void TfmSt::paintEvent(QPaintEvent* event) {
   GameScreen::paintEvent(event);
   QPainter painter(this);
-  painter.setFont(BoldFont(font(), 17));
+  const QString heading = ToQString(history_.Heading);
+  painter.setFont(FontToFit(BoldFont(font(), 17), heading, kHeadingPlace.width()));
   painter.setPen(Qt::yellow);
-  painter.drawText(kHeadingPlace, Qt::AlignCenter, ToQString(history_.Heading));
+  painter.drawText(kHeadingPlace, Qt::AlignCenter, heading);
   painter.setFont(BoldFont(font(), kTextSize));
   painter.setPen(Qt::cyan);
   for (std::size_t c = 0; c < ClubHistory::kColumnTitles.size(); ++c) {
