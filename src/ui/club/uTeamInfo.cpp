@@ -63,6 +63,7 @@ TfmTeamInfo::TfmTeamInfo(ScreenContext& context, TfmSt& history, TfmCalendar& ca
     column->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     column->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     column->PassFocusTo(inert);
+    column->setUniformItemSizes(true);  // every row is one line: no measuring of each item
     column->setAccessibleName(QStringLiteral("Игроки команды"));
     columns_.push_back(column);
     x += width;

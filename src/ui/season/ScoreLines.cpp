@@ -19,6 +19,7 @@ ScoreLines::ScoreLines(QWidget* screen, QWidget* inert, int x, int y, int nameWi
     column->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     column->setGeometry(x, y, widths[i], rows * ColumnList::kRowHeight);
     column->PassFocusTo(inert);
+    column->setUniformItemSizes(true);  // every line is one row: no measuring of each item
     columns_[i] = column;
     set_.Add(column);
     x += widths[i];
