@@ -16,7 +16,7 @@
 #include "club/uSelectTactic.h"
 #include "club/uSellPlayer.h"
 #include "club/uTeam.h"
-#include "data/NewGame.h"
+#include "season/NewGame.h"
 #include "data/Random.h"
 #include "data/Squad.h"
 #include "media/SoundInterface.h"

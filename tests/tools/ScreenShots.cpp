@@ -2,8 +2,8 @@
 // the about box, a sample framed screen, the options screen, the save screen
 // with a saved game listed, the message screen for an error and for the
 // championship, the round-results, cup round and season-end screens of a
-// game played without windows up to their day, and the live match window at
-// minute 30.
+// game played without windows up to their day, the live match window at
+// minute 30, and the season screens at the end of a whole career.
 //   turvel_screenshots OUTPUT_DIR   (run under a real display such as Xvfb)
 #include <QApplication>
 #include <QDir>
@@ -30,6 +30,13 @@
 #include "season/uGamePlay.h"
 #include "season/uKubokPlay.h"
 #include "season/uResultsSeason.h"
+#include "season/uGames.h"
+#include "season/uKubok.h"
+#include "season/uSelectTable.h"
+#include "season/uTables.h"
+#include "shell/ClubHistory.h"
+#include "shell/uGraphMonitor.h"
+#include "shell/uSt.h"
 #include "shell/uAbout.h"
 #include "shell/uOptions.h"
 #include "shell/uSelectTeam.h"
@@ -196,5 +203,32 @@ int main(int argc, char** argv) {
   turvel::NewGame(matchGame);
   turvel::TestContext matchScreens(matchGame);
   ok = ok && ShootMatch(matchScreens.context, out.filePath("match.png"), out.filePath("substitution.png"));
+
+  // The season screens after the last round of the last season, for the club
+  // with the longest name: eleven seasons of history, every cup stage played.
+  static turvel::GameState career{};
+  career.UserTeam = 19;
+  turvel::SetFixedSeed(9);
+  turvel::NewGame(career);
+  turvel::HeadlessUi careerUi(career);
+  while (career.SeasonYear < turvel::kLastSeasonYear || career.CurrentRound <= turvel::kRoundsPerSeason) {
+    if (career.CurrentRound <= turvel::kRoundsPerSeason) turvel::PrepareUserClub(career);
+    turvel::PlayNextRound(career, careerUi);
+  }
+  turvel::TestContext careerScreens(career, folder);
+  turvel::TfmSelectTable hub(careerScreens.context);
+  const int userPosition = turvel::UserStandingPosition(career);
+  ok = ok && ShootModal(hub, out.filePath("career_hub.png"), [&] { hub.Open(); });
+  turvel::TfmTables& tables = hub.TablesScreen();
+  ok = ok && ShootModal(tables, out.filePath("career_table.png"), [&] { tables.Open(userPosition > 16 ? 2 : 1); });
+  turvel::TfmGames& grid = tables.ResultsScreen();
+  ok = ok && ShootModal(grid, out.filePath("career_results.png"), [&] { grid.Open(userPosition > 16 ? 2 : 1); });
+  turvel::TfmKubok& bracket = hub.CupScreen();
+  QTimer::singleShot(300, &bracket, [&] { bracket.SelectStage(4); });
+  ok = ok && ShootModal(bracket, out.filePath("career_bracket_final.png"), [&] { bracket.Open(); });
+  turvel::TfmSt& history = hub.HistoryScreen();
+  ok = ok && ShootModal(history, out.filePath("career_history.png"), [&] { history.Open(userPosition); });
+  turvel::TfmGraphMonitor& graph = history.Graph();
+  ok = ok && ShootModal(graph, out.filePath("career_graph.png"), [&] { graph.Open(userPosition, 2010); });
   return ok ? 0 : 1;
 }

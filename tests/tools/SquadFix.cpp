@@ -11,7 +11,7 @@
 #include <string>
 
 #include "CarefulPlayer.h"
-#include "data/NewGame.h"
+#include "season/NewGame.h"
 #include "data/Random.h"
 #include "data/SaveSlots.h"
 #include "season/HeadlessUi.h"

@@ -19,6 +19,7 @@ ScoreLines::ScoreLines(QWidget* screen, QWidget* inert, int x, int y, int nameWi
     column->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     column->setGeometry(x, y, widths[i], rows * ColumnList::kRowHeight);
     column->PassFocusTo(inert);
+    column->setUniformItemSizes(true);  // every line is one row: no measuring of each item
     columns_[i] = column;
     set_.Add(column);
     x += widths[i];
@@ -26,11 +27,17 @@ ScoreLines::ScoreLines(QWidget* screen, QWidget* inert, int x, int y, int nameWi
 }
 
 void ScoreLines::Show(const std::vector<ScoreLine>& lines) {
-  set_.Clear();
+  std::vector<QStringList> rows;
   for (const ScoreLine& line : lines) {
-    set_.AddRow({line.Home, QStringLiteral("-"), line.Away, QString::number(line.HomeGoals), QStringLiteral("-"),
-                 QString::number(line.AwayGoals)});
+    rows.push_back({line.Home, QStringLiteral("-"), line.Away, QString::number(line.HomeGoals), QStringLiteral("-"),
+                    QString::number(line.AwayGoals)});
   }
+  ShowRows(rows);
+}
+
+void ScoreLines::ShowRows(const std::vector<QStringList>& rows) {
+  set_.Clear();
+  for (const QStringList& row : rows) set_.AddRow(row);
   for (int i : {1, 3, 4, 5}) {  // the dashes and the goals stand centred under each other
     for (int row = 0; row < columns_[i]->count(); ++row) columns_[i]->item(row)->setTextAlignment(Qt::AlignCenter);
   }

@@ -28,6 +28,8 @@ class ScoreLines {
 
   /// Replaces the lines shown.
   void Show(const std::vector<ScoreLine>& lines);
+  /// Replaces the lines shown by ready texts, six cells a line (goals may be "?").
+  void ShowRows(const std::vector<QStringList>& rows);
   int RowCount() const { return columns_[0]->count(); }
   /// The six cells of line `row` (0-based), left to right.
   QStringList Row(int row) const;

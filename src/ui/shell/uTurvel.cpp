@@ -21,6 +21,7 @@
 #include "season/uGamePlay.h"
 #include "season/uKubokPlay.h"
 #include "season/uResultsSeason.h"
+#include "season/uSelectTable.h"
 #include "shell/Settings.h"
 #include "shell/uOptions.h"
 #include "widgets/PictureButton.h"
@@ -81,6 +82,7 @@ TfmTurvel::TfmTurvel(GameState& game, Switches& switches, SoundInterface& sound,
   sellPlayer_ = new TfmSellPlayer(context_, this);
   team_ = new TfmTeam(context_, *playersTrain_, *selectTactic_, *sellPlayer_, this);
   match_ = std::make_unique<MatchState>();
+  selectTable_ = new TfmSelectTable(context_, this);
 
   StartDefaultGame();
   switches = ReadSettings(SettingsPath(folder), soundDevicePresent);
@@ -130,10 +132,13 @@ void TfmTurvel::OnButton(Button button) {
     case kNextRound:
       PlayWeek();
       break;
+    case kTables:
+      selectTable_->Open();
+      break;
     case kExit:
       accept();
       break;
-    default:  // the finance and tables screens are not built yet
+    default:  // the finance screen is not built yet
       break;
   }
 }

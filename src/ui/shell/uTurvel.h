@@ -25,6 +25,7 @@ class TfmPlayersTrain;
 class TfmSelectTactic;
 class TfmSellPlayer;
 class TfmTeam;
+class TfmSelectTable;
 struct MatchState;
 
 /// The title of the program: caption of its windows and key of the single-instance check.
@@ -63,6 +64,7 @@ class TfmTurvel : public QDialog {
   TfmResultsSeason& SeasonEndScreen() const { return *resultsSeason_; }
   TfmTeam& SquadScreen() const { return *team_; }
   TfmSelectTactic& TacticsScreen() const { return *selectTactic_; }
+  TfmSelectTable& TablesHub() const { return *selectTable_; }
 
   /// True when a screen of this size cannot show the game.
   static bool IsScreenTooSmall(const QSize& screen) { return screen.width() < 800 || screen.height() < 600; }
@@ -89,6 +91,7 @@ class TfmTurvel : public QDialog {
   TfmSelectTactic* selectTactic_;                      ///< the tactics screen, also reached from the live match
   TfmSellPlayer* sellPlayer_;                          ///< the sell screen
   TfmTeam* team_;                                      ///< the squad screen
+  TfmSelectTable* selectTable_;                        ///< the tables hub and the screens it leads to
   std::unique_ptr<MatchState> match_;                  ///< the live match, one for the program's run
 };
 

@@ -1,0 +1,125 @@
+// Opening the season screens: filling each from the core's view and painting
+// its first frame, on a game in the middle of its third season. The counter
+// "frame_%" is the share of one 16.7 ms frame (60 Hz) an opening takes.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <ctime>
+#include <functional>
+
+#include "FakeSound.h"
+#include "SimulatedStates.h"
+#include "club/uTeamInfo.h"
+#include "match/uInfo.h"
+#include "season/uCalendar.h"
+#include "season/uGames.h"
+#include "season/uKubok.h"
+#include "season/uSelectTable.h"
+#include "season/uTables.h"
+#include "shell/uGraphMonitor.h"
+#include "shell/uSt.h"
+#include "widgets/ScreenContext.h"
+
+namespace turvel {
+namespace {
+
+constexpr double kFrameSeconds = 1.0 / 60.0;
+
+/// The Qt application of the benchmark run, on the offscreen platform.
+void EnsureApplication() {
+  static int argc = 1;
+  static char name[] = "turvel_screens_bench";
+  static char* argv[] = {name, nullptr};
+  static QApplication* application = [] {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    return new QApplication(argc, argv);
+  }();
+  (void)application;
+}
+
+/// The hub and its screens over a game in round 17 of 2003.
+struct World {
+  World() : game(SimulatedGame(17, kFirstSeasonYear + 2)), context{*game, switches, sound, {}}, hub(context) {}
+  std::unique_ptr<GameState> game;
+  FakeSound sound;
+  Switches switches;
+  ScreenContext context;
+  TfmSelectTable hub;
+};
+
+World& TheWorld() {
+  EnsureApplication();
+  static World world;
+  return world;
+}
+
+/// The processor time this thread has used, in seconds.
+double ThreadSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+/// Times `fill` followed by painting `screen` once, as the screen's opening;
+/// "frame_%" is the processor time of one opening as a share of a frame.
+void TimeOpening(benchmark::State& bench, QWidget& screen, const std::function<void()>& fill) {
+  const double start = ThreadSeconds();
+  for (auto _ : bench) {
+    fill();
+    benchmark::DoNotOptimize(screen.grab());
+  }
+  const double perOpening = (ThreadSeconds() - start) / static_cast<double>(bench.iterations());
+  bench.counters["frame_%"] = 100.0 * perOpening / kFrameSeconds;
+}
+
+void BM_OpenTablesHub(benchmark::State& bench) {
+  World& w = TheWorld();
+  TimeOpening(bench, w.hub, [&] { w.hub.Fill(); });
+}
+void BM_OpenLeagueTable(benchmark::State& bench) {
+  World& w = TheWorld();
+  TimeOpening(bench, w.hub.TablesScreen(), [&] { w.hub.TablesScreen().Fill(2); });
+}
+void BM_OpenResultsGrid(benchmark::State& bench) {
+  World& w = TheWorld();
+  TfmGames& grid = w.hub.TablesScreen().ResultsScreen();
+  TimeOpening(bench, grid, [&] { grid.Fill(2); });
+}
+void BM_OpenCalendar(benchmark::State& bench) {
+  World& w = TheWorld();
+  TimeOpening(bench, w.hub.CalendarScreen(), [&] { w.hub.CalendarScreen().Fill(w.game->UserTeam); });
+}
+void BM_OpenCupBracket(benchmark::State& bench) {
+  World& w = TheWorld();
+  TimeOpening(bench, w.hub.CupScreen(), [&] { w.hub.CupScreen().Fill(); });
+}
+void BM_OpenComparison(benchmark::State& bench) {
+  World& w = TheWorld();
+  TimeOpening(bench, w.hub.ComparisonScreen(), [&] { w.hub.ComparisonScreen().Fill(ComparisonMode::League); });
+}
+void BM_OpenOtherClub(benchmark::State& bench) {
+  World& w = TheWorld();
+  TimeOpening(bench, w.hub.TeamInfoScreen(), [&] { w.hub.TeamInfoScreen().Fill(5); });
+}
+void BM_OpenClubHistory(benchmark::State& bench) {
+  World& w = TheWorld();
+  TimeOpening(bench, w.hub.HistoryScreen(), [&] { w.hub.HistoryScreen().Fill(5); });
+}
+void BM_OpenPositionGraph(benchmark::State& bench) {
+  World& w = TheWorld();
+  TfmGraphMonitor& graph = w.hub.HistoryScreen().Graph();
+  TimeOpening(bench, graph, [&] { graph.Fill(5, 2002); });
+}
+
+BENCHMARK(BM_OpenTablesHub)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OpenLeagueTable)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OpenResultsGrid)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OpenCalendar)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OpenCupBracket)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OpenComparison)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OpenOtherClub)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OpenClubHistory)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OpenPositionGraph)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace turvel

@@ -1,0 +1,131 @@
+#include "club/uTeamInfo.h"
+
+#include "club/SquadTable.h"
+#include "data/SoundNames.h"
+#include "media/SoundInterface.h"
+#include "season/uCalendar.h"
+#include "shell/uSt.h"
+#include "widgets/ColorButton.h"
+#include "widgets/ColumnList.h"
+#include "widgets/GameColors.h"
+#include "widgets/InertFocus.h"
+#include "widgets/ScreenContext.h"
+#include "widgets/ScreenText.h"
+
+namespace turvel {
+namespace {
+
+constexpr QRect kNamePlace{16, 8, 580, 26};
+constexpr QRect kCityPlace{16, 34, 580, 20};
+// The player table: widths of its columns left to right, from kTableLeft.
+constexpr std::array<int, kTeamInfoColumns.size()> kColumnWidths{44, 176, 34, 34, 34, 34, 30};
+constexpr int kTableLeft = 14;
+constexpr int kHeadTop = 62;
+constexpr int kListTop = 80;
+// The club's lines on the right: captions and values.
+constexpr int kCaptionLeft = 422;
+constexpr int kCaptionWidth = 110;
+constexpr int kValueLeft = 534;
+constexpr int kValueWidth = 70;
+constexpr int kTacticTop = 80;
+constexpr int kFirstRatingTop = 110;
+constexpr int kLineHeight = 24;
+constexpr QRect kHistoryButtonPlace{436, 240, 150, 35};
+constexpr QRect kCalendarButtonPlace{436, 290, 150, 35};
+constexpr std::array<const char*, 4> kRatingCaptions{"Вратарь :", "Защита :", "Полузащита :", "Атака :"};
+constexpr int kTextSize = 14;
+
+}  // namespace
+
+TfmTeamInfo::TfmTeamInfo(ScreenContext& context, TfmSt& history, TfmCalendar& calendar, QWidget* parent)
+    : GameScreen(context, parent), history_(history), calendar_(calendar) {
+  setWindowTitle(QStringLiteral("Команда"));
+  name_ = AddText(this, QString(), Qt::yellow, 20, kNamePlace);
+  city_ = AddText(this, QString(), Qt::yellow, 14, kCityPlace);
+  const auto addCaption = [this](const QString& caption, int top) {
+    AddText(this, caption, Qt::cyan, kTextSize, {kCaptionLeft, top, kCaptionWidth, kLineHeight})
+        ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QLabel* value = AddText(this, QString(), kListText, kTextSize, {kValueLeft, top, kValueWidth, kLineHeight});
+    value->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    return value;
+  };
+  tactic_ = addCaption(QStringLiteral("Тактика :"), kTacticTop);
+  for (std::size_t k = 0; k < ratings_.size(); ++k) {
+    ratings_[k] = addCaption(ToQString(kRatingCaptions[k]), kFirstRatingTop + static_cast<int>(k) * kLineHeight);
+  }
+
+  auto* inert = new InertFocus(this);
+  int x = kTableLeft;
+  for (int width : kColumnWidths) {
+    heads_.push_back(AddText(this, QString(), Qt::cyan, 12, {x, kHeadTop, width, 18}));
+    auto* column = new ColumnList(this);
+    column->setGeometry(x, kListTop, width, kSquadTableRows * ColumnList::kRowHeight);
+    column->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    column->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    column->PassFocusTo(inert);
+    column->setUniformItemSizes(true);  // every row is one line: no measuring of each item
+    column->setAccessibleName(QStringLiteral("Игроки команды"));
+    columns_.push_back(column);
+    x += width;
+  }
+
+  historyButton_ = AddCommandButton(QStringLiteral("Статистика"), kHistoryButtonPlace);
+  historyButton_->setAccessibleName(historyButton_->text());
+  connect(historyButton_, &ColorButton::clicked, this, [this] { OnHistory(); });
+  calendarButton_ = AddCommandButton(QStringLiteral("Календарь"), kCalendarButtonPlace);
+  calendarButton_->setAccessibleName(calendarButton_->text());
+  connect(calendarButton_, &ColorButton::clicked, this, [this] { OnCalendar(); });
+}
+
+void TfmTeamInfo::Open(int standingPosition) {
+  Fill(standingPosition);
+  Links().Highlight(0);
+  exec();
+}
+
+void TfmTeamInfo::Fill(int standingPosition) {
+  const TeamInfo info = CreateInfoTable(Context().Game, standingPosition);
+  slot_ = info.Slot;
+  standingPosition_ = info.StandingPosition;
+  name_->setText(ToQString(info.ClubName));
+  city_->setText(ToQString(info.CityLine));
+  if (!info.Tactic.empty()) tactic_->setText(ToQString(info.Tactic));
+  for (std::size_t k = 0; k < ratings_.size(); ++k) ratings_[k]->setText(ToQString(info.Ratings[k]));
+  for (std::size_t c = 0; c < columns_.size() && c < info.Table.size(); ++c) {
+    const TableColumn& column = info.Table[c];
+    heads_[c]->setText(ToQString(column.Header));
+    // The table always has the same rows: their texts are replaced in place.
+    if (columns_[c]->count() != static_cast<int>(column.Rows.size())) {
+      columns_[c]->clear();
+      for (std::size_t row = 0; row < column.Rows.size(); ++row) columns_[c]->addItem(QString());
+    }
+    for (std::size_t row = 0; row < column.Rows.size(); ++row) {
+      columns_[c]->item(static_cast<int>(row))->setText(ToQString(column.Rows[row]));
+    }
+  }
+}
+
+QStringList TfmTeamInfo::Ratings() const {
+  QStringList texts;
+  for (const QLabel* rating : ratings_) texts << rating->text();
+  return texts;
+}
+
+QStringList TfmTeamInfo::Column(int column) const {
+  const ColumnList* list = columns_[static_cast<std::size_t>(column)];
+  QStringList texts{heads_[static_cast<std::size_t>(column)]->text()};
+  for (int row = 0; row < list->count(); ++row) texts << list->item(row)->text();
+  return texts;
+}
+
+void TfmTeamInfo::OnHistory() {
+  Sound().PlaySound(kSoundClick);
+  history_.Open(standingPosition_);
+}
+
+void TfmTeamInfo::OnCalendar() {
+  Sound().PlaySound(kSoundClick);
+  calendar_.Open(slot_);
+}
+
+}  // namespace turvel

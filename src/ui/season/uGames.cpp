@@ -1,0 +1,105 @@
+#include "season/uGames.h"
+
+#include <QPainter>
+
+#include "widgets/FittedText.h"
+#include "widgets/GameColors.h"
+#include "widgets/ScreenContext.h"
+#include "widgets/ScreenText.h"
+
+namespace turvel {
+namespace {
+
+constexpr QRect kTitlePlace{10, 8, 593, 24};
+constexpr int kTop = 40;           // top of the head row
+constexpr int kHeadHeight = 18;    // the head row
+constexpr int kRowHeight = 19;     // every club's row
+constexpr int kNumberLeft = 8;     // the row numbers
+constexpr int kNumberWidth = 20;
+constexpr int kNameLeft = 30;      // the club names
+constexpr int kNameWidth = 188;
+constexpr int kCellLeft = 220;     // the 16 result columns
+constexpr int kCellWidth = 23;
+constexpr int kGridRight = kCellLeft + kLeagueSize * kCellWidth;
+constexpr int kGridBottom = kTop + kHeadHeight + kLeagueSize * kRowHeight;
+constexpr int kNameSize = 11;
+constexpr int kCellSize = 10;
+const QColor kGridLine{70, 70, 110};
+
+// Draws `text` in `cell` in the painter's font, or in a smaller one when it
+// would not fit (a loaded game may hold large scores).
+void DrawFitted(QPainter& painter, const QRect& cell, const QString& text,
+                Qt::Alignment alignment = Qt::AlignCenter) {
+  if (text.isEmpty()) return;
+  if (painter.fontMetrics().horizontalAdvance(text) <= cell.width() - 2) {
+    painter.drawText(cell, alignment, text);
+    return;
+  }
+  painter.save();
+  painter.setFont(FontToFit(painter.font(), text, cell.width() - 2));
+  painter.drawText(cell, alignment, text);
+  painter.restore();
+}
+
+}  // namespace
+
+TfmGames::TfmGames(ScreenContext& context, QWidget* parent) : GameScreen(context, parent) {
+  setWindowTitle(QStringLiteral("Результаты игр"));
+}
+
+void TfmGames::Open(int league) {
+  Fill(league);
+  Links().Highlight(0);
+  exec();
+}
+
+void TfmGames::Fill(int league) {
+  grid_ = ResultsGridOf(Context().Game, league);
+  update();
+}
+
+void TfmGames::paintEvent(QPaintEvent* event) {
+  GameScreen::paintEvent(event);
+  QPainter painter(this);
+  painter.setPen(Qt::yellow);
+  painter.setFont(BoldFont(font(), 16));
+  painter.drawText(kTitlePlace, Qt::AlignCenter, ToQString(grid_.Title));
+
+  painter.setPen(kGridLine);
+  for (int row = 0; row <= kLeagueSize; ++row) {
+    const int y = kTop + kHeadHeight + row * kRowHeight;
+    painter.drawLine(kNumberLeft, y, kGridRight, y);
+  }
+  painter.drawLine(kNumberLeft, kTop, kGridRight, kTop);
+  for (int x : {kNumberLeft, kNameLeft - 1, kCellLeft - 1}) painter.drawLine(x, kTop, x, kGridBottom);
+  for (int column = 1; column <= kLeagueSize; ++column) {
+    const int x = kCellLeft + column * kCellWidth - 1;
+    painter.drawLine(x, kTop, x, kGridBottom);
+  }
+
+  painter.setPen(Qt::cyan);
+  painter.setFont(BoldFont(font(), kNameSize));
+  painter.drawText(QRect(kNameLeft + 4, kTop, kNameWidth - 4, kHeadHeight), Qt::AlignLeft | Qt::AlignVCenter,
+                   ToQString(ResultsGrid::kNamesHead));
+  for (int column = 0; column < kLeagueSize; ++column) {
+    painter.drawText(QRect(kCellLeft + column * kCellWidth, kTop, kCellWidth, kHeadHeight), Qt::AlignCenter,
+                     ToQString(grid_.Numbers[static_cast<std::size_t>(column)]));
+  }
+  for (int row = 0; row < kLeagueSize; ++row) {
+    const auto r = static_cast<std::size_t>(row);
+    const int y = kTop + kHeadHeight + row * kRowHeight;
+    painter.setPen(Qt::cyan);
+    painter.setFont(BoldFont(font(), kNameSize));
+    painter.drawText(QRect(kNumberLeft, y, kNumberWidth, kRowHeight), Qt::AlignCenter, ToQString(grid_.Numbers[r]));
+    painter.setPen(kListText);
+    DrawFitted(painter, QRect(kNameLeft + 4, y, kNameWidth - 4, kRowHeight), ToQString(grid_.Clubs[r]),
+               Qt::AlignLeft | Qt::AlignVCenter);
+    painter.setFont(BoldFont(font(), kCellSize));
+    for (int column = 0; column < kLeagueSize; ++column) {
+      DrawFitted(painter, QRect(kCellLeft + column * kCellWidth, y, kCellWidth, kRowHeight),
+                 ToQString(grid_.Cells[r][static_cast<std::size_t>(column)]));
+    }
+  }
+}
+
+}  // namespace turvel

@@ -1,0 +1,30 @@
+// The results grid of a league: every home-and-away pairing of its 16 clubs.
+#pragma once
+
+#include "season/LeagueViews.h"
+#include "widgets/GameScreen.h"
+
+namespace turvel {
+
+class TfmGames : public GameScreen {
+  Q_OBJECT
+
+ public:
+  explicit TfmGames(ScreenContext& context, QWidget* parent = nullptr);
+
+  /// Shows the grid of league 1 or 2 and returns when it is closed.
+  void Open(int league);
+  /// Fills the screen for league 1 or 2 without opening it.
+  void Fill(int league);
+
+  /// The grid as it is painted.
+  const ResultsGrid& Shown() const { return grid_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  ResultsGrid grid_;  ///< the texts painted: title, row numbers, clubs, cells
+};
+
+}  // namespace turvel

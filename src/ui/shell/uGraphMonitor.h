@@ -1,0 +1,30 @@
+// The position graph: a club's league place after every round of one season.
+#pragma once
+
+#include "shell/ClubHistory.h"
+#include "widgets/GameScreen.h"
+
+namespace turvel {
+
+class TfmGraphMonitor : public GameScreen {
+  Q_OBJECT
+
+ public:
+  explicit TfmGraphMonitor(ScreenContext& context, QWidget* parent = nullptr);
+
+  /// Shows the graph of the club at standing position 1..32 in season
+  /// `graphYear` and returns when it is closed.
+  void Open(int graphItem, int graphYear);
+  /// Fills the screen without opening it.
+  void Fill(int graphItem, int graphYear);
+
+  const PositionGraph& Shown() const { return graph_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  PositionGraph graph_;  ///< the lines and texts painted
+};
+
+}  // namespace turvel

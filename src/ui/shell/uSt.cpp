@@ -1,0 +1,115 @@
+#include "shell/uSt.h"
+
+#include <QPainter>
+
+#include "data/SoundNames.h"
+#include "media/SoundInterface.h"
+#include "shell/uGraphMonitor.h"
+#include "widgets/FittedText.h"
+#include "widgets/GameColors.h"
+#include "widgets/HoverLabel.h"
+#include "widgets/ScreenContext.h"
+#include "widgets/ScreenText.h"
+
+namespace turvel {
+namespace {
+
+constexpr QRect kHeadingPlace{10, 10, 593, 26};
+constexpr int kTitlesTop = 56;
+constexpr int kRowHeight = 22;
+struct Column {
+  int x, width;  // left edge and width
+};
+// The columns "Год", "Лига", "Место", "Кубок".
+constexpr std::array<Column, 4> kColumns{{{60, 80}, {170, 110}, {310, 90}, {430, 140}}};
+constexpr int kCupPictureSize = 20;
+constexpr int kTextSize = 15;
+
+QRect CellOf(int column, int top) {
+  const Column& place = kColumns[static_cast<std::size_t>(column)];
+  return {place.x, top, place.width, kRowHeight};
+}
+
+}  // namespace
+
+TfmSt::TfmSt(ScreenContext& context, QWidget* parent)
+    : GameScreen(context, parent), graph_(new TfmGraphMonitor(context, this)),
+      cup_(QStringLiteral(":/pictures/cup.png")) {
+  setWindowTitle(QStringLiteral("Статистика"));
+  for (int season = 0; season < kSeasonCount; ++season) {
+    auto* label = new HoverLabel(this);
+    const int year = kFirstSeasonYear + season;
+    label->setText(QString::number(year));
+    MakeBold(label, kTextSize);
+    label->setAlignment(Qt::AlignCenter);
+    label->setGeometry(CellOf(0, 25 * (season + 1) + 65));
+    label->setAccessibleName(QStringLiteral("График %1 года").arg(year));
+    label->setToolTip(QStringLiteral("График"));
+    connect(label, &HoverLabel::Hovered, this, [this, year] { SetGraphYear(year); });
+    connect(label, &HoverLabel::Pressed, this, [this, year] {
+      SetGraphYear(year);
+      Sound().PlaySound(kSoundInverse);
+      graph_->Open(graphItem_, graphYear_);
+      SetGraphYear(0);
+    });
+    years_[static_cast<std::size_t>(season)] = label;
+  }
+}
+
+void TfmSt::Open(int graphItem) {
+  Fill(graphItem);
+  exec();
+}
+
+void TfmSt::Fill(int graphItem) {
+  graphItem_ = graphItem;
+  history_ = ShowClubHistory(Context().Game, graphItem);
+  for (std::size_t s = 0; s < years_.size(); ++s) years_[s]->setVisible(history_.YearVisible[s]);
+  SetGraphYear(0);
+  update();
+}
+
+void TfmSt::SetGraphYear(int year) {
+  graphYear_ = year;
+  const auto colours = YearLabelColours(year);
+  for (std::size_t s = 0; s < years_.size(); ++s) years_[s]->SetTextColor(ToQColor(colours[s]));
+}
+
+void TfmSt::mouseMoveEvent(QMouseEvent* event) {
+  GameScreen::mouseMoveEvent(event);
+  SetGraphYear(0);
+}
+
+void TfmSt::paintEvent(QPaintEvent* event) {
+  GameScreen::paintEvent(event);
+  QPainter painter(this);
+  const QString heading = ToQString(history_.Heading);
+  painter.setFont(FontToFit(BoldFont(font(), 17), heading, kHeadingPlace.width()));
+  painter.setPen(Qt::yellow);
+  painter.drawText(kHeadingPlace, Qt::AlignCenter, heading);
+  painter.setFont(BoldFont(font(), kTextSize));
+  painter.setPen(Qt::cyan);
+  for (std::size_t c = 0; c < ClubHistory::kColumnTitles.size(); ++c) {
+    painter.drawText(CellOf(static_cast<int>(c), kTitlesTop), Qt::AlignCenter, ToQString(ClubHistory::kColumnTitles[c]));
+  }
+  painter.setPen(kListText);
+  const auto drawCup = [&](int column, int top) {
+    const QRect cell = CellOf(column, top);
+    painter.drawPixmap(cell.center().x() - kCupPictureSize / 2, top + (kRowHeight - kCupPictureSize) / 2, cup_);
+  };
+  for (const HistoryRow& row : history_.Rows) {
+    painter.drawText(CellOf(1, row.Top), Qt::AlignCenter, ToQString(row.League));
+    if (row.PlaceIsCup) {
+      drawCup(2, row.Top);
+    } else {
+      painter.drawText(CellOf(2, row.Top), Qt::AlignCenter, ToQString(row.Place));
+    }
+    if (row.CupIsPicture) {
+      drawCup(3, row.Top);
+    } else {
+      painter.drawText(CellOf(3, row.Top), Qt::AlignLeft | Qt::AlignVCenter, ToQString(row.Cup));
+    }
+  }
+}
+
+}  // namespace turvel

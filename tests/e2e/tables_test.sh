@@ -1,0 +1,185 @@
+#!/usr/bin/env bash
+# The season screens in the real game on a private Xvfb display, driven by
+# xdotool as a player would: after two weeks it walks tables hub -> league
+# table -> a club -> its calendar -> back -> results grid; hub -> cup bracket;
+# hub -> "Статистика" -> history -> graph; hub -> "Игра в чемпионате"; hub ->
+# "Календарь". Every screen is kept as a screenshot in OUTPUT_DIR.
+#   tables_test.sh path/to/turvel OUTPUT_DIR
+set -uo pipefail
+game=$(realpath "$1")
+out=$(realpath -m "$2")
+mkdir -p "$out"
+source "$(dirname "$0")/xvfb.sh"
+export XDG_RUNTIME_DIR=$out QT_QPA_PLATFORM=xcb PULSE_SERVER=unix:/nonexistent/turvel-no-sound
+passes=0
+failures=0
+ok() { echo "ok   $1"; passes=$((passes + 1)); }
+fail() { echo "FAIL $1"; failures=$((failures + 1)); }
+
+# wait_window NAME SECONDS: the id of the first visible window whose name matches
+wait_window() {
+  for _ in $(seq $(($2 * 10))); do
+    local id
+    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+
+# wait_gone ID SECONDS: true once the window is no longer visible
+wait_gone() {
+  for _ in $(seq $(($2 * 10))); do
+    xdotool search --onlyvisible --name '.' 2>/dev/null | grep -qx "$1" || return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+click_at() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
+
+# shot NAME: a screenshot of the whole display, kept as NAME.png
+shot() {
+  sleep 0.4
+  import -window root "$out/$1.png"
+}
+
+# shot_has_colour NAME X Y WIDTH HEIGHT RRGGBB: that colour is in the area of
+# screenshot NAME, counted from the corner of a centred 613x413 screen
+shot_has_colour() {
+  local left=$(((1024 - 613) / 2 + $2)) top=$(((768 - 413) / 2 + $3))
+  convert "$out/$1.png" -crop "$4x$5+$left+$top" -format %c histogram:info:- | grep -qi "#$6"
+}
+
+# open_screen NAME CLICK_WINDOW X Y: clicks and waits for window NAME; its id
+open_screen() {
+  click_at "$2" "$3" "$4"
+  wait_window "$1" 10
+}
+
+# close_screen ID: the screen's "X"
+close_screen() {
+  click_at "$1" 583 392
+  wait_gone "$1" 10 || fail "window $1 closes"
+}
+
+# close_week_screens: closes the windows a week raises with their "X"
+close_week_screens() {
+  for _ in $(seq 30); do
+    local id
+    id=$(xdotool search --onlyvisible --name '^(Ошибка|Игра|Игры текущего тура|Кубок России)$' 2>/dev/null | head -n 1)
+    [ -n "$id" ] && click_at "$id" 583 392
+    sleep 0.1
+  done
+}
+
+# The hub's links stand 40 pixels apart from y 84.
+hub_link_y() { echo $((84 + 40 * $1 + 12)); }
+
+work=$(mktemp -d)
+start_xvfb 1024x768 "$out/xvfb.log"
+cd "$work"
+"$game" >"$out/game.log" 2>&1 &
+pid=$!
+menu=$(wait_window 'Футбольный клуб "Турвель"' 20) || { fail "main menu shown"; exit 1; }
+sleep 0.5
+for week in 1 2; do
+  click_at "$menu" 240 479
+  close_week_screens
+done
+
+open_hub() { open_screen '^Таблицы$' "$menu" 360 479; }
+
+# 1. Hub -> league table -> a club -> its calendar -> back -> results grid.
+if hub=$(open_hub); then
+  ok "tables hub shown"
+  shot hub
+  shot_has_colour hub 10 24 593 30 FFFF00 && ok "hub: yellow date line" || fail "hub: yellow date line"
+  if table=$(open_screen '^Турнирная таблица$' "$hub" 240 "$(hub_link_y 0)"); then
+    ok "league table shown"
+    shot league_table
+    shot_has_colour league_table 80 44 270 300 FFFFFF && ok "table: white club names" || fail "table: white club names"
+    if club=$(open_screen '^Команда$' "$table" 120 91); then
+      ok "other club's view shown"
+      shot other_club
+      if calendar=$(open_screen '^Календарь$' "$club" 510 307); then
+        ok "club calendar shown"
+        shot club_calendar
+        close_screen "$calendar"
+      else
+        fail "club calendar shown"
+      fi
+      close_screen "$club"
+    else
+      fail "other club's view shown"
+    fi
+    if grid=$(open_screen '^Результаты игр$' "$table" 70 388); then
+      ok "results grid shown"
+      shot results_grid
+      close_screen "$grid"
+    else
+      fail "results grid shown"
+    fi
+    close_screen "$table"
+  else
+    fail "league table shown"
+  fi
+
+  # 2. Hub -> cup bracket.
+  if cup=$(open_screen '^Кубок$' "$hub" 220 "$(hub_link_y 2)"); then
+    ok "cup bracket shown"
+    shot cup_bracket
+    shot_has_colour cup_bracket 20 12 573 30 FFFF00 && ok "bracket: yellow caption" || fail "bracket: yellow caption"
+    close_screen "$cup"
+  else
+    fail "cup bracket shown"
+  fi
+
+  # 3. Hub -> "Статистика" -> history -> graph of 2001.
+  if history=$(open_screen '^Статистика$' "$hub" 240 "$(hub_link_y 3)"); then
+    ok "club history shown"
+    shot club_history
+    if graph=$(open_screen '^Графики$' "$history" 100 100); then
+      ok "position graph shown"
+      shot position_graph
+      shot_has_colour position_graph 50 80 512 265 00FF00 && ok "graph: lime curve" || fail "graph: lime curve"
+      shot_has_colour position_graph 50 80 512 265 808080 && ok "graph: grey grid" || fail "graph: grey grid"
+      close_screen "$graph"
+    else
+      fail "position graph shown"
+    fi
+    close_screen "$history"
+  else
+    fail "club history shown"
+  fi
+
+  # 4. Hub -> "Игра в чемпионате".
+  if info=$(open_screen '^Информация$' "$hub" 260 "$(hub_link_y 4)"); then
+    ok "pre-match comparison shown"
+    shot comparison
+    shot_has_colour comparison 200 120 213 220 00FFFF && ok "comparison: aqua captions" || fail "comparison: aqua captions"
+    close_screen "$info"
+  else
+    fail "pre-match comparison shown"
+  fi
+
+  # 5. Hub -> "Календарь": the user's own calendar.
+  if calendar=$(open_screen '^Календарь$' "$hub" 230 "$(hub_link_y 6)"); then
+    ok "user's calendar shown"
+    shot user_calendar
+    close_screen "$calendar"
+  else
+    fail "user's calendar shown"
+  fi
+  close_screen "$hub"
+else
+  fail "tables hub shown"
+fi
+
+kill -0 "$pid" 2>/dev/null && ok "game still runs" || fail "game still runs"
+click_at "$menu" 480 479
+sleep 1
+kill "$pid" 2>/dev/null
+rm -rf "$work"
+echo "tables e2e: $passes passed, $failures failed"
+[ "$failures" -eq 0 ]

@@ -1,0 +1,355 @@
+// The tables hub and the screens it leads to, on games played without windows
+// up to chosen moments: what they show equals the core's views, the links and
+// selectors lead where they should, and showing them changes nothing.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+
+#include "FakeSound.h"
+#include "ModalDriver.h"
+#include "SimulatedStates.h"
+#include "club/uTeamInfo.h"
+#include "data/LeagueData.h"
+#include "data/SoundNames.h"
+#include "match/uInfo.h"
+#include "season/LeagueRound.h"
+#include "season/LeagueViews.h"
+#include "season/uCalendar.h"
+#include "season/uGames.h"
+#include "season/uKubok.h"
+#include "season/uSelectTable.h"
+#include "season/uTables.h"
+#include "shell/uSt.h"
+#include "widgets/ColorButton.h"
+#include "widgets/GameColors.h"
+#include "widgets/HoverLabel.h"
+#include "widgets/ScreenContext.h"
+
+namespace turvel {
+namespace {
+
+QString Text(std::string_view utf8) { return ToQString(utf8); }
+
+/// The hub over one game, as the main menu makes it.
+struct Hub {
+  explicit Hub(GameState& game) : context{game, switches, sound, {}}, screen(context) {}
+  FakeSound sound;
+  Switches switches;
+  ScreenContext context;
+  TfmSelectTable screen;
+};
+
+/// Opens the hub, presses `link` and runs `act` on the screen of type T it
+/// opens; `act` must close that screen. Then the hub is closed too.
+template <typename T>
+void FromHub(Hub& hub, TablesLink link, std::function<void(T&)> act) {
+  bool reached = false;
+  WhenShown<TfmSelectTable>([&](TfmSelectTable& screen) {
+    WhenShown<T>([&](T& opened) {
+      reached = true;
+      act(opened);
+    });
+    QTest::mousePress(screen.Link(link), Qt::LeftButton);
+    QTest::mouseClick(screen.CloseButton(), Qt::LeftButton);
+  });
+  hub.screen.Open();
+  EXPECT_TRUE(reached);
+}
+
+void Close(GameScreen& screen) { QTest::mouseClick(screen.CloseButton(), Qt::LeftButton); }
+
+TEST(TablesHub, DateLineAndLinksFollowTheCore) {
+  for (int round : {1, 12, 31}) {
+    auto game = SimulatedGame(round);
+    Hub hub(*game);
+    hub.screen.Fill();
+    SCOPED_TRACE(round);
+    EXPECT_EQ(hub.screen.windowTitle(), QStringLiteral("Таблицы"));
+    EXPECT_EQ(hub.screen.DateLine(), Text(TablesHubDateLine(*game)));
+    for (const HubLink& link : TablesHubLinks(*game)) {
+      EXPECT_EQ(hub.screen.Link(link.Link)->text(), Text(link.Text));
+      EXPECT_EQ(hub.screen.Link(link.Link)->isEnabled(), link.Enabled) << link.Text;
+    }
+  }
+  auto first = SimulatedGame(1);
+  Hub atStart(*first);
+  atStart.screen.Fill();
+  EXPECT_EQ(atStart.screen.DateLine(), Text(RoundDateText(1) + " 2001 года"));
+  auto last = SimulatedGame(kRoundsPerSeason + 1);
+  Hub afterLast(*last);
+  afterLast.screen.Fill();
+  EXPECT_EQ(afterLast.screen.DateLine(), QStringLiteral("2001-й год"));
+  EXPECT_FALSE(afterLast.screen.Link(TablesLink::LeagueMatch)->isEnabled());
+}
+
+TEST(TablesHub, CupMatchLinkOnlyWhileTheUsersClubIsInTheStageAhead) {
+  auto game = SimulatedGame(12);  // the 1/4 finals are ahead: ties 25..28
+  const int inCup = game->CupTies[25].TeamA;
+  int out = 1;
+  while (out == game->CupTies[25].TeamA || out == game->CupTies[25].TeamB || out == game->CupTies[26].TeamA ||
+         out == game->CupTies[26].TeamB || out == game->CupTies[27].TeamA || out == game->CupTies[27].TeamB ||
+         out == game->CupTies[28].TeamA || out == game->CupTies[28].TeamB) {
+    ++out;
+  }
+  Hub hub(*game);
+  game->UserTeam = static_cast<std::uint8_t>(inCup);
+  hub.screen.Fill();
+  EXPECT_TRUE(hub.screen.Link(TablesLink::CupMatch)->isEnabled());
+  game->UserTeam = static_cast<std::uint8_t>(out);
+  hub.screen.Fill();
+  EXPECT_FALSE(hub.screen.Link(TablesLink::CupMatch)->isEnabled());
+  // A disabled link does nothing when pressed.
+  hub.sound.Calls.clear();
+  QTest::mousePress(hub.screen.Link(TablesLink::CupMatch), Qt::LeftButton);
+  EXPECT_TRUE(hub.sound.Calls.isEmpty());
+}
+
+TEST(TablesHub, LinksOpenTheirScreensWithTheRightSelectors) {
+  auto game = SimulatedGame(12);
+  Hub hub(*game);
+  FromHub<TfmTables>(hub, TablesLink::TopLeague, [](TfmTables& tables) {
+    EXPECT_EQ(tables.League(), 1);
+    Close(tables);
+  });
+  FromHub<TfmTables>(hub, TablesLink::FirstLeague, [](TfmTables& tables) {
+    EXPECT_EQ(tables.League(), 2);
+    Close(tables);
+  });
+  FromHub<TfmCalendar>(hub, TablesLink::Calendar, [&](TfmCalendar& calendar) {
+    EXPECT_EQ(calendar.Title(), Text(CalendarOf(*game, game->UserTeam).Title));
+    Close(calendar);
+  });
+  FromHub<TfmKubok>(hub, TablesLink::Cup, [](TfmKubok& kubok) {
+    EXPECT_EQ(kubok.Caption(), QStringLiteral("Кубок России: 1/16 финала"));
+    Close(kubok);
+  });
+  FromHub<TfmInfo>(hub, TablesLink::LeagueMatch, [&](TfmInfo& info) {
+    EXPECT_EQ(info.TopLine(), Text(LeaguePreMatchInfo(*game).TopLine));
+    Close(info);
+  });
+  game->UserTeam = game->CupTies[25].TeamB;
+  FromHub<TfmInfo>(hub, TablesLink::CupMatch, [&](TfmInfo& info) {
+    EXPECT_EQ(info.TopLine(), QStringLiteral("Кубок России :  1/4 финала"));
+    Close(info);
+  });
+  hub.sound.Calls.clear();
+  FromHub<TfmSt>(hub, TablesLink::Statistics, [&](TfmSt& history) {
+    EXPECT_EQ(history.Shown().Heading, ClubHistoryContent(*game, UserStandingPosition(*game)).Heading);
+    Close(history);
+  });
+  // The link, the history's "X", the hub's "X".
+  EXPECT_EQ(hub.sound.Calls, QStringList({"PlaySound Click", "PlaySound Click", "PlaySound Click"}));
+}
+
+TEST(LeagueTableScreen, BeforeTheFirstRoundClubsStandInSlotOrderWithNothing) {
+  auto game = SimulatedGame(1);
+  Hub hub(*game);
+  TfmTables& tables = hub.screen.TablesScreen();
+  tables.Fill(2);
+  for (int row = 1; row <= kLeagueSize; ++row) {
+    EXPECT_EQ(tables.Row(row), QStringList({QString::number(row), Text(SlotClubName(*game, row + kLeagueSize)), "0",
+                                            "0", "0", "0-0", "0"}));
+  }
+}
+
+TEST(LeagueTableScreen, RowsEqualTheTableAndNamesLightUpUnderTheMouse) {
+  auto game = SimulatedGame(12);
+  Hub hub(*game);
+  TfmTables& tables = hub.screen.TablesScreen();
+  for (int league : {1, 2}) {
+    tables.Fill(league);
+    const LeagueTable expected = LeagueTableOf(*game, league);
+    for (int row = 1; row <= kLeagueSize; ++row) {
+      const LeagueTableRow& r = expected.Rows[static_cast<std::size_t>(row - 1)];
+      EXPECT_EQ(tables.Row(row), QStringList({Text(r.Number), Text(r.Club), Text(r.Won), Text(r.Drawn), Text(r.Lost),
+                                              Text(r.Goals), Text(r.Points)}));
+    }
+  }
+  EXPECT_EQ(tables.ResultsLink()->text(), QStringLiteral("Результаты игр"));
+  tables.show();  // the mouse reaches only a window on the screen
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&tables));
+  QTest::mouseMove(tables.ClubName(3));
+  for (int row = 1; row <= kLeagueSize; ++row) {
+    EXPECT_EQ(tables.ClubName(row)->TextColor(), row == 3 ? kLinkBlue : kListText) << row;
+  }
+  QTest::mouseMove(&tables, {300, 395});
+  for (int row = 1; row <= kLeagueSize; ++row) EXPECT_EQ(tables.ClubName(row)->TextColor(), kListText);
+  QTest::mouseMove(tables.ResultsLink());
+  EXPECT_EQ(tables.ResultsLink()->TextColor(), kLinkRed);
+  tables.hide();
+}
+
+TEST(LeagueTableScreen, AClubNameOpensThatClubAndTheLinkOpensTheGrid) {
+  auto game = SimulatedGame(12);
+  auto expected = CopyOf(*game);
+  Hub hub(*game);
+  TfmTables& tables = hub.screen.TablesScreen();
+  tables.Fill(2);
+  bool clubShown = false;
+  WhenShown<TfmTeamInfo>([&](TfmTeamInfo& info) {
+    clubShown = true;
+    // Row 4 of the first league is standing position 20, not slot 20.
+    EXPECT_EQ(info.ClubName(), Text(CreateInfoTable(*expected, 20).ClubName));
+    Close(info);
+  });
+  hub.sound.Calls.clear();
+  QTest::mousePress(tables.ClubName(4), Qt::LeftButton);
+  EXPECT_TRUE(clubShown);
+  EXPECT_EQ(hub.sound.Calls.value(0), QStringLiteral("PlaySound Inverse"));
+
+  bool gridShown = false;
+  WhenShown<TfmGames>([&](TfmGames& grid) {
+    gridShown = true;
+    EXPECT_EQ(grid.Shown().Title, "Результаты игр в Первой лиге");
+    Close(grid);
+  });
+  hub.sound.Calls.clear();
+  QTest::mousePress(tables.ResultsLink(), Qt::LeftButton);
+  EXPECT_TRUE(gridShown);
+  EXPECT_EQ(hub.sound.Calls, QStringList({"PlaySound Click", "PlaySound Click"}));
+}
+
+TEST(ResultsGridScreen, FirstLeagueStartsAtSlot17AndShowsThePlayedMatches) {
+  auto game = SimulatedGame(12);
+  Hub hub(*game);
+  TfmGames& grid = hub.screen.TablesScreen().ResultsScreen();
+  grid.Fill(2);
+  const ResultsGrid expected = ResultsGridOf(*game, 2);
+  EXPECT_EQ(grid.Shown().Clubs, expected.Clubs);
+  EXPECT_EQ(grid.Shown().Cells, expected.Cells);
+  EXPECT_EQ(grid.Shown().Clubs[0], SlotClubName(*game, 17));
+  int played = 0;
+  for (int h = 1; h <= kLeagueSize; ++h) {
+    EXPECT_EQ(grid.Shown().Cells[static_cast<std::size_t>(h - 1)][static_cast<std::size_t>(h - 1)], "");
+    for (int a = 1; a <= kLeagueSize; ++a) {
+      const MatchResult& result = game->LeagueResults[2][h][a];
+      if (result.Played != 1) continue;
+      ++played;
+      EXPECT_EQ(grid.Shown().Cells[static_cast<std::size_t>(h - 1)][static_cast<std::size_t>(a - 1)],
+                std::to_string(result.HomeGoals) + "-" + std::to_string(result.AwayGoals));
+    }
+  }
+  EXPECT_EQ(played, 11 * kMatchesPerLeagueRound);  // rounds 1..11
+  grid.grab();  // paints without trouble
+}
+
+TEST(CalendarScreen, ShowsTheClubsThirtyRounds) {
+  auto game = SimulatedGame(12);
+  Hub hub(*game);
+  TfmCalendar& calendar = hub.screen.CalendarScreen();
+  for (int slot : {3, 20}) {
+    calendar.Fill(slot);
+    const Calendar expected = CalendarOf(*game, slot);
+    EXPECT_EQ(calendar.Title(), Text(expected.Title));
+    EXPECT_EQ(calendar.Season(), QStringLiteral("в 2001 году"));
+    for (int round = 1; round <= kRoundsPerSeason; ++round) {
+      const CalendarRow& row = round <= kFirstHalfRounds ? expected.Left[static_cast<std::size_t>(round - 1)]
+                                                          : expected.Right[static_cast<std::size_t>(round - 16)];
+      EXPECT_EQ(calendar.RoundRow(round), QStringList({Text(row.Round), Text(row.Date), Text(row.Opponent)}));
+    }
+  }
+  // Slot 20 in round 1: the opponent from fixture column 1, in the first league.
+  const int opponent = FixtureOpponent(20 - kLeagueSize, 1) + kLeagueSize;
+  EXPECT_TRUE(calendar.RoundRow(1)[2].startsWith(Text(SlotShortName(*game, opponent) + " (")));
+}
+
+TEST(CupBracketScreen, OffersThePlayedStagesAndAsksForTheOnesAhead) {
+  auto game = SimulatedGame(12);  // 1/16 and 1/8 played, 1/4 drawn
+  Hub hub(*game);
+  TfmKubok& kubok = hub.screen.CupScreen();
+  kubok.Fill();
+  EXPECT_EQ(kubok.Caption(), QStringLiteral("Кубок России: 1/16 финала"));
+  const bool visible[] = {true, true, true, false, false};
+  for (int s = 0; s < kCupStageCount; ++s) EXPECT_EQ(kubok.StageLink(s)->isVisibleTo(&kubok), visible[s]) << s;
+  ASSERT_EQ(kubok.Lines().RowCount(), 16);
+  const CupTie& first = game->CupTies[1];
+  EXPECT_EQ(kubok.Lines().Row(0), QStringList({Text(SlotClubName(*game, first.TeamA)), "-",
+                                               Text(SlotClubName(*game, first.TeamB)), QString::number(first.GoalsA),
+                                               "-", QString::number(first.GoalsB)}));
+  hub.sound.Calls.clear();
+  QTest::mousePress(kubok.StageLink(2), Qt::LeftButton);
+  EXPECT_EQ(hub.sound.Calls, QStringList({"PlaySound Inverse"}));
+  EXPECT_EQ(kubok.Caption(), QStringLiteral("Кубок России: 1/4 финала"));
+  ASSERT_EQ(kubok.Lines().RowCount(), 4);
+  const CupTie& quarter = game->CupTies[25];
+  EXPECT_EQ(kubok.Lines().Row(0), QStringList({Text(SlotClubName(*game, quarter.TeamA)), "-",
+                                               Text(SlotClubName(*game, quarter.TeamB)), "?", "-", "?"}));
+
+  // A new season offers the 1/16 finals only, with "?" for all.
+  auto next = SimulatedGame(1, kFirstSeasonYear + 1);
+  Hub nextHub(*next);
+  nextHub.screen.CupScreen().Fill();
+  for (int s = 1; s < kCupStageCount; ++s) EXPECT_FALSE(nextHub.screen.CupScreen().StageLink(s)->isVisibleTo(&nextHub.screen.CupScreen()));
+  EXPECT_EQ(nextHub.screen.CupScreen().Lines().Row(15).mid(3), QStringList({"?", "-", "?"}));
+}
+
+TEST(CupBracketScreen, CloseHidesTheStageLinks) {
+  auto game = SimulatedGame(kRoundsPerSeason + 1);
+  Hub hub(*game);
+  WhenShown<TfmKubok>([&](TfmKubok& kubok) {
+    for (int s = 0; s < kCupStageCount; ++s) EXPECT_TRUE(kubok.StageLink(s)->isVisible()) << s;
+    QTest::mousePress(kubok.StageLink(4), Qt::LeftButton);
+    EXPECT_EQ(kubok.Caption(), QStringLiteral("Кубок России: финал"));
+    hub.sound.Calls.clear();
+    Close(kubok);
+    EXPECT_EQ(hub.sound.Calls, QStringList({"PlaySound Click"}));
+    for (int s = 0; s < kCupStageCount; ++s) EXPECT_FALSE(kubok.StageLink(s)->isVisibleTo(&kubok));
+  });
+  hub.screen.CupScreen().Open();
+}
+
+/// Opens a screen, minimises and restores it, closes it; the game must not change.
+template <typename T>
+void ExpectUnchangedByShowing(GameState& game, const GameState& expected, const std::function<void()>& open) {
+  bool shown = false;
+  WhenShown<T>([&](T& screen) {
+    shown = true;
+    screen.setWindowState(Qt::WindowMinimized);
+    QApplication::processEvents();
+    screen.setWindowState(Qt::WindowNoState);
+    screen.show();
+    QApplication::processEvents();
+    Close(screen);
+  });
+  open();
+  EXPECT_TRUE(shown);
+  EXPECT_TRUE(SameGame(game, expected));
+}
+
+struct Moment {
+  const char* name;
+  int round;
+  int year;
+};
+const Moment kMoments[] = {{"new game", 1, 2001}, {"mid-season", 12, 2001}, {"round 31", 31, 2001},
+                           {"a later season", 17, 2003}};
+
+TEST(SeasonScreens, ShowingThemChangesNothingButTheHistorySummary) {
+  for (const Moment& moment : kMoments) {
+    SCOPED_TRACE(moment.name);
+    auto game = SimulatedGame(moment.round, moment.year);
+    auto before = CopyOf(*game);
+    Hub hub(*game);
+    TfmSelectTable& s = hub.screen;
+    ExpectUnchangedByShowing<TfmSelectTable>(*game, *before, [&] { s.Open(); });
+    for (int league : {1, 2}) {
+      ExpectUnchangedByShowing<TfmTables>(*game, *before, [&] { s.TablesScreen().Open(league); });
+      ExpectUnchangedByShowing<TfmGames>(*game, *before, [&] { s.TablesScreen().ResultsScreen().Open(league); });
+    }
+    ExpectUnchangedByShowing<TfmCalendar>(*game, *before, [&] { s.CalendarScreen().Open(game->UserTeam); });
+    ExpectUnchangedByShowing<TfmKubok>(*game, *before, [&] { s.CupScreen().Open(); });
+    for (ComparisonMode mode : {ComparisonMode::League, ComparisonMode::Cup}) {
+      ExpectUnchangedByShowing<TfmInfo>(*game, *before, [&] { s.ComparisonScreen().Open(mode); });
+    }
+    for (int position : {1, 20, 32}) {
+      ExpectUnchangedByShowing<TfmTeamInfo>(*game, *before, [&] { s.TeamInfoScreen().Open(position); });
+      // The history writes the running season's summary and nothing else.
+      WriteProvisionalSummary(*before, position);
+      ExpectUnchangedByShowing<TfmSt>(*game, *before, [&] { s.HistoryScreen().Open(position); });
+    }
+  }
+}
+
+}  // namespace
+}  // namespace turvel

@@ -1,0 +1,131 @@
+// The club history and the position graph, on games played without windows
+// and on a loaded game holding all eleven seasons.
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include "FakeSound.h"
+#include "ModalDriver.h"
+#include "SimulatedStates.h"
+#include "shell/ClubHistory.h"
+#include "shell/uGraphMonitor.h"
+#include "shell/uSt.h"
+#include "widgets/ColorButton.h"
+#include "widgets/GameColors.h"
+#include "widgets/HoverLabel.h"
+#include "widgets/ScreenContext.h"
+
+namespace turvel {
+namespace {
+
+struct HistoryFixture {
+  explicit HistoryFixture(GameState& game) : context{game, switches, sound, {}}, screen(context) {}
+  FakeSound sound;
+  Switches switches;
+  ScreenContext context;
+  TfmSt screen;
+};
+
+void ExpectSameHistory(const ClubHistory& shown, const ClubHistory& expected) {
+  EXPECT_EQ(shown.Heading, expected.Heading);
+  EXPECT_EQ(shown.YearVisible, expected.YearVisible);
+  ASSERT_EQ(shown.Rows.size(), expected.Rows.size());
+  for (std::size_t r = 0; r < shown.Rows.size(); ++r) {
+    EXPECT_EQ(shown.Rows[r].League, expected.Rows[r].League);
+    EXPECT_EQ(shown.Rows[r].Place, expected.Rows[r].Place);
+    EXPECT_EQ(shown.Rows[r].PlaceIsCup, expected.Rows[r].PlaceIsCup);
+    EXPECT_EQ(shown.Rows[r].Cup, expected.Rows[r].Cup);
+    EXPECT_EQ(shown.Rows[r].CupIsPicture, expected.Rows[r].CupIsPicture);
+  }
+}
+
+TEST(HistoryScreen, FirstSeasonShowsOneRowWithTheProvisionalSummary) {
+  auto game = SimulatedGame(12);
+  auto expected = CopyOf(*game);
+  const int position = UserStandingPosition(*game);
+  HistoryFixture history(*game);
+  history.screen.Fill(position);
+  // Opening wrote the running season's summary: the standing and the cup run so far.
+  const ClubHistory written = ShowClubHistory(*expected, position);
+  EXPECT_TRUE(SameGame(*game, *expected));
+  ExpectSameHistory(history.screen.Shown(), written);
+  ASSERT_EQ(history.screen.Shown().Rows.size(), 1u);
+  EXPECT_EQ(history.screen.Shown().Rows[0].Place, std::to_string(position - kLeagueSize));
+  EXPECT_TRUE(history.screen.YearLabel(0)->isVisibleTo(&history.screen));
+  for (int s = 1; s < kSeasonCount; ++s) EXPECT_FALSE(history.screen.YearLabel(s)->isVisibleTo(&history.screen));
+  history.screen.grab();
+}
+
+TEST(HistoryScreen, YearLabelsLightUpAndOpenTheGraphOfTheirSeason) {
+  auto game = SimulatedGame(17, kFirstSeasonYear + 2);
+  HistoryFixture history(*game);
+  const int position = UserStandingPosition(*game);
+  bool graphShown = false;
+  WhenShown<TfmSt>([&](TfmSt& screen) {
+    ExpectSameHistory(screen.Shown(), ClubHistoryContent(*game, position));
+    EXPECT_EQ(screen.Shown().Rows.size(), 3u);
+    QTest::mouseMove(screen.YearLabel(1));
+    EXPECT_EQ(screen.GraphYear(), 2002);
+    for (int s = 0; s < 3; ++s) EXPECT_EQ(screen.YearLabel(s)->TextColor(), s == 1 ? kLinkBlue : kListText) << s;
+    QTest::mouseMove(&screen, {300, 390});
+    EXPECT_EQ(screen.GraphYear(), 0);
+    EXPECT_EQ(screen.YearLabel(1)->TextColor(), kListText);
+
+    WhenShown<TfmGraphMonitor>([&](TfmGraphMonitor& graph) {
+      graphShown = true;
+      EXPECT_EQ(graph.windowTitle(), QStringLiteral("Графики"));
+      const PositionGraph expected = BuildPositionGraph(*game, position, 2002);
+      EXPECT_EQ(graph.Shown().Heading, expected.Heading);
+      EXPECT_EQ(graph.Shown().YearLine, "в 2002 году");
+      EXPECT_EQ(graph.Shown().Curve, expected.Curve);
+      EXPECT_EQ(graph.Shown().Curve.size(), 31u);  // the start and all 30 rounds of a finished season
+      graph.grab();
+      QTest::mouseClick(graph.CloseButton(), Qt::LeftButton);
+    });
+    history.sound.Calls.clear();
+    QTest::mousePress(screen.YearLabel(1), Qt::LeftButton);
+    EXPECT_EQ(history.sound.Calls, QStringList({"PlaySound Inverse", "PlaySound Click"}));
+    QTest::mouseClick(screen.CloseButton(), Qt::LeftButton);
+  });
+  history.screen.Open(position);
+  EXPECT_TRUE(graphShown);
+}
+
+TEST(GraphScreen, TheRunningSeasonStopsAtTheLastRoundPlayed) {
+  auto game = SimulatedGame(17, kFirstSeasonYear + 2);
+  HistoryFixture history(*game);
+  TfmGraphMonitor& graph = history.screen.Graph();
+  graph.Fill(UserStandingPosition(*game), 2003);
+  EXPECT_EQ(graph.Shown().Curve.size(), 17u);  // the start and rounds 1..16
+  EXPECT_EQ(graph.Shown().Axes.size(), 2u);
+  EXPECT_EQ(graph.Shown().Grid.size(), 45u);
+}
+
+TEST(HistoryScreen, ElevenSeasonsOfALoadedGameShowWithoutOverlap) {
+  auto game = SimulatedGame(1);
+  game->SeasonYear = 2011;
+  game->CurrentRound = kRoundsPerSeason + 1;
+  const int club = game->ClubOf(game->StandingOrder[1]);
+  for (int s = 1; s <= kSeasonCount; ++s) {
+    // Champion with the cup in odd years, last of the first league in even ones.
+    const bool odd = s % 2 == 1;
+    game->SeasonHistory[club][s] = {2000 + s, odd ? 1 : 32, odd ? 1 : 16, static_cast<std::uint8_t>(odd), {}};
+  }
+  HistoryFixture history(*game);
+  history.screen.Fill(1);
+  const ClubHistory& shown = history.screen.Shown();
+  ASSERT_EQ(shown.Rows.size(), 11u);
+  for (int s = 0; s < kSeasonCount; ++s) {
+    const HoverLabel* label = history.screen.YearLabel(s);
+    EXPECT_TRUE(label->isVisibleTo(&history.screen));
+    EXPECT_EQ(label->geometry().top(), shown.Rows[static_cast<std::size_t>(s)].Top);
+    EXPECT_FALSE(label->geometry().intersects(history.screen.CloseButton()->geometry()));
+  }
+  EXPECT_TRUE(shown.Rows[0].PlaceIsCup);
+  EXPECT_EQ(shown.Rows[1].Place, "16");
+  EXPECT_FALSE(shown.Rows[10].PlaceIsCup);  // the running season's row shows its number
+  history.screen.grab();
+}
+
+}  // namespace
+}  // namespace turvel
