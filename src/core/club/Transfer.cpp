@@ -8,6 +8,7 @@ namespace turvel {
 
 BuyResult BuyOffer(GameState& state, int offer) {
   if (SquadCount(state, state.UserTeam) >= kSquadSize) return BuyResult::SquadFull;
+  if (offer < 1 || offer > kTransferOffers) return BuyResult::NoOffer;
   TransferOffer& entry = state.TransferList[offer];
   if (entry.Slot <= 0) return BuyResult::NoOffer;
   const int player = PlayerAt(state, entry.Slot, entry.Place);

@@ -20,7 +20,12 @@ enum class BuyResult : int {
   SquadFull = 7,      ///< the user's squad already has 18 players
 };
 
-/// Buys offer k (1..11). The squad-full test comes first, even for an empty entry.
+/// The offer number that stands for "no row selected": `BuyOffer` still
+/// refuses a full squad, and otherwise finds no offer.
+constexpr int kNoOfferSelected = 0;
+
+/// Buys offer k (1..11). The squad-full test comes first, even for an empty
+/// entry or a k outside 1..11, which hold no offer.
 BuyResult BuyOffer(GameState& state, int offer);
 
 /// One row of the buy table; all five texts empty for an entry without an offer.
