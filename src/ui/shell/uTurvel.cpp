@@ -7,6 +7,9 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "club/uFieldModernization.h"
+#include "club/uFinance.h"
+#include "club/uTransfer.h"
 #include "data/NewGame.h"
 #include "data/Settings.h"
 #include "data/SoundNames.h"
@@ -82,6 +85,9 @@ TfmTurvel::TfmTurvel(GameState& game, Switches& switches, SoundInterface& sound,
   options_ = new TfmOptions(game_, switches_, sound_, *saveLoad_, *about_, *selectTeam_, SettingsPath(folder),
                             [this] { ShowPictureOfGame(); }, this);
   match_ = std::make_unique<MatchState>();
+  fieldModernization_ = new TfmFieldModernization(context_, this);
+  transfer_ = new TfmTransfer(context_, this);
+  finance_ = new TfmFinance(context_, *transfer_, *fieldModernization_, this);
 
   StartDefaultGame();
   switches_.AnimationOn = 0;
@@ -127,13 +133,16 @@ void TfmTurvel::OnButton(Button button) {
     case kOptions:
       options_->exec();
       break;
+    case kFinance:
+      finance_->Open();
+      break;
     case kNextRound:
       PlayWeek();
       break;
     case kExit:
       accept();
       break;
-    default:  // the squad, finance and tables screens are not built yet
+    default:  // the squad and tables screens are not built yet
       break;
   }
 }

@@ -18,6 +18,9 @@ class PictureButton;
 class SoundInterface;
 class TfmAbout;
 class TfmError;
+class TfmFieldModernization;
+class TfmFinance;
+class TfmTransfer;
 class TfmGamePlay;
 class TfmKubokPlay;
 class TfmResultsSeason;
@@ -60,6 +63,7 @@ class TfmTurvel : public QDialog {
   TfmGamePlay& RoundResultsScreen() const { return *gamePlay_; }
   TfmKubokPlay& CupRoundScreen() const { return *kubokPlay_; }
   TfmResultsSeason& SeasonEndScreen() const { return *resultsSeason_; }
+  TfmFinance& FinanceScreen() const { return *finance_; }
 
   /// True when a screen of this size cannot show the game.
   static bool IsScreenTooSmall(const QSize& screen) { return screen.width() < 800 || screen.height() < 600; }
@@ -88,6 +92,9 @@ class TfmTurvel : public QDialog {
   TfmSaveLoad* saveLoad_;                              ///< the save/load screen
   TfmSelectTeam* selectTeam_;                          ///< the club choice
   TfmOptions* options_;                                ///< the options screen
+  TfmFieldModernization* fieldModernization_;          ///< the stadium screen
+  TfmTransfer* transfer_;                              ///< the buy screen
+  TfmFinance* finance_;                                ///< the finance report
   std::unique_ptr<MatchState> match_;                  ///< the live match, one for the program's run
 };
 
