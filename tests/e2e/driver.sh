@@ -25,7 +25,8 @@ wait_exit() {
   return 1
 }
 
-# click_at WINDOW X Y: a left click at a point of a window
+# click_at WINDOW X Y: a left click at a point of a window, and a moment for the game to answer
 click_at() {
   xdotool mousemove --window "$1" "$2" "$3" click 1
+  sleep 0.3
 }

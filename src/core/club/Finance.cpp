@@ -23,9 +23,9 @@ void StepTransferAgents(GameState& state) {
   level = NextLevel(level, 900, 1500);
 }
 
-int FinanceBalance(const GameState& state) {
+std::int64_t FinanceBalance(const GameState& state) {
   const auto& f = state.Finance;
-  return f[kFinanceTickets].Income - f[kFinanceMedical].Expense - f[kFinanceAgents].Expense +
+  return std::int64_t{f[kFinanceTickets].Income} - f[kFinanceMedical].Expense - f[kFinanceAgents].Expense +
          f[kFinancePlayers].Income - f[kFinancePlayers].Expense - f[kFinanceStadium].Expense +
          f[kFinanceMisc].Income - f[kFinanceMisc].Expense;
 }

@@ -26,8 +26,9 @@ void StepMedicalStaff(GameState& state);
 /// Transfer agents' spending 0 -> 900 -> 1500 -> 0; any other value -> 0.
 void StepTransferAgents(GameState& state);
 
-/// Tickets - medical - agents + sales - purchases - stadium + bonuses - fines.
-int FinanceBalance(const GameState& state);
+/// Tickets - medical - agents + sales - purchases - stadium + bonuses - fines,
+/// summed in 64 bits so that large sums from a loaded save show whole.
+std::int64_t FinanceBalance(const GameState& state);
 
 /// 500 seats for 25000 dollars: kMessageNone, or kMessageNoCash when the cash is short.
 MessageCode BuySeats(GameState& state);

@@ -8,6 +8,7 @@ namespace turvel {
 
 MessageCode BuyOffer(GameState& state, int offer) {
   if (SquadCount(state, state.UserTeam) >= kSquadSize) return kMessageSquadFull;
+  if (offer < 1 || offer > kTransferOffers) return kMessageNothingDone;
   TransferOffer& entry = state.TransferList[offer];
   if (entry.Slot <= 0) return kMessageNothingDone;
   const int player = PlayerAt(state, entry.Slot, entry.Place);

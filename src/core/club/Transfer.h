@@ -13,10 +13,14 @@ namespace turvel {
 constexpr Rgb kBuyNameColumnColour{64, 128, 128};  ///< background of the name column
 constexpr Rgb kBuyPriceColumnColour{44, 133, 82};  ///< background of the price column
 
+/// The offer number that stands for "no row selected": `BuyOffer` still
+/// refuses a full squad, and otherwise finds no offer.
+constexpr int kNoOfferSelected = 0;
+
 /// Buys offer k (1..11): kMessageNone when the player moved to the user's club,
 /// kMessageSquadFull when the squad already has 18 players (tested first, even
-/// for an empty entry), kMessageNothingDone for an entry without an offer,
-/// kMessageNoCashToBuy when the price is above the cash.
+/// for an empty entry or a k outside 1..11), kMessageNothingDone for an entry
+/// without an offer, kMessageNoCashToBuy when the price is above the cash.
 MessageCode BuyOffer(GameState& state, int offer);
 
 /// One row of the buy table; all five texts empty for an entry without an offer.

@@ -230,6 +230,10 @@ bool PrepareUserClub(GameState& state) {
   return FormEleven(state);
 }
 
+int FitGoalkeeperCount(const GameState& state) { return FitCount(state, IsKeeper); }
+
+int CheapestFitGoalkeeperOffer(const GameState& state) { return CheapestOffer(state, Shortage::Goalkeeper); }
+
 std::string NoLegalElevenReason(const GameState& state) {
   const int fitKeepers = FitCount(state, IsKeeper);
   const int fitField = FitCount(state, IsFieldPlayer);

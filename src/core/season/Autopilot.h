@@ -33,6 +33,11 @@ constexpr int kWantedFitFieldPlayers = kElevenSize;  ///< fit field players kept
 /// eleven even after a purchase.
 bool PrepareUserClub(GameState& state);
 
+/// How many fit goalkeepers the user's squad has.
+int FitGoalkeeperCount(const GameState& state);
+/// The transfer-list entry (1..11) offering the cheapest fit goalkeeper, 0 if none.
+int CheapestFitGoalkeeperOffer(const GameState& state);
+
 /// Why the user's club cannot field a legal eleven and the transfer list did
 /// not help: the missing players and what stood in the way of buying one.
 std::string NoLegalElevenReason(const GameState& state);

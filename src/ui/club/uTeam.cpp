@@ -146,7 +146,7 @@ void TfmTeam::OnTactics() {
 void TfmTeam::OnSale() {
   Sound().PlaySound(kSoundClick);
   SaleChoice choice;
-  const auto code = static_cast<MessageCode>(CheckSaleChoice(Context().Game, marks_, choice));
+  const MessageCode code = CheckSaleChoice(Context().Game, marks_, choice);
   if (code != kMessageNone) {
     Context().ShowMessage(code);
     return;

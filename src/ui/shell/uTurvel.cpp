@@ -7,10 +7,9 @@
 #include <QScreen>
 #include <QTimer>
 
-#include "club/uPlayersTrain.h"
-#include "club/uSelectTactic.h"
-#include "club/uSellPlayer.h"
-#include "club/uTeam.h"
+#include "club/uFieldModernization.h"
+#include "club/uFinance.h"
+#include "club/uTransfer.h"
 #include "data/SoundNames.h"
 #include "match/MatchState.h"
 #include "media/SoundInterface.h"
@@ -83,6 +82,9 @@ TfmTurvel::TfmTurvel(GameState& game, Switches& switches, SoundInterface& sound,
   team_ = new TfmTeam(context_, *playersTrain_, *selectTactic_, *sellPlayer_, this);
   match_ = std::make_unique<MatchState>();
   selectTable_ = new TfmSelectTable(context_, this);
+  fieldModernization_ = new TfmFieldModernization(context_, this);
+  transfer_ = new TfmTransfer(context_, this);
+  finance_ = new TfmFinance(context_, *transfer_, *fieldModernization_, this);
 
   StartDefaultGame();
   switches = ReadSettings(SettingsPath(folder), soundDevicePresent);
@@ -129,6 +131,9 @@ void TfmTurvel::OnButton(Button button) {
     case kOptions:
       options_->exec();
       break;
+    case kFinance:
+      finance_->Open();
+      break;
     case kNextRound:
       PlayWeek();
       break;
@@ -138,7 +143,7 @@ void TfmTurvel::OnButton(Button button) {
     case kExit:
       accept();
       break;
-    default:  // the finance screen is not built yet
+    case kButtonCount:
       break;
   }
 }

@@ -17,6 +17,9 @@ namespace turvel {
 class PictureButton;
 class SoundInterface;
 class TfmError;
+class TfmFieldModernization;
+class TfmFinance;
+class TfmTransfer;
 class TfmGamePlay;
 class TfmKubokPlay;
 class TfmResultsSeason;
@@ -65,6 +68,7 @@ class TfmTurvel : public QDialog {
   TfmTeam& SquadScreen() const { return *team_; }
   TfmSelectTactic& TacticsScreen() const { return *selectTactic_; }
   TfmSelectTable& TablesHub() const { return *selectTable_; }
+  TfmFinance& FinanceScreen() const { return *finance_; }
 
   /// True when a screen of this size cannot show the game.
   static bool IsScreenTooSmall(const QSize& screen) { return screen.width() < 800 || screen.height() < 600; }
@@ -92,6 +96,9 @@ class TfmTurvel : public QDialog {
   TfmSellPlayer* sellPlayer_;                          ///< the sell screen
   TfmTeam* team_;                                      ///< the squad screen
   TfmSelectTable* selectTable_;                        ///< the tables hub and the screens it leads to
+  TfmFieldModernization* fieldModernization_;          ///< the stadium screen
+  TfmTransfer* transfer_;                              ///< the buy screen
+  TfmFinance* finance_;                                ///< the finance report
   std::unique_ptr<MatchState> match_;                  ///< the live match, one for the program's run
 };
 

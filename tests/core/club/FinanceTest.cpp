@@ -65,6 +65,19 @@ TEST(Finance, BalanceAndReport) {
   for (const Rgb& c : LinkColours<4>(0)) EXPECT_EQ(c, kRgbLinkBlue);
 }
 
+TEST(Finance, ExtremeSumsFromALoadedSaveShowWhole) {
+  HandBuiltState built;
+  GameState& state = *built.state;
+  constexpr std::int32_t kMost = 2147483647;
+  constexpr std::int32_t kLeast = -2147483647 - 1;
+  state.Finance = {{{kMost, 0}, {0, 0}, {0, 0}, {kMost, 0}, {0, 0}, {kMost, 0}}};
+  state.Cash = kLeast;
+  EXPECT_EQ(CreateFinance(state).Balance, "6442450941 $");
+  EXPECT_EQ(CreateFinance(state).Cash, "-2147483648 $");
+  state.Finance = {{{0, 0}, {0, kMost}, {0, kMost}, {0, kMost}, {0, kMost}, {0, kMost}}};
+  EXPECT_EQ(CreateFinance(state).Balance, "-10737418235 $");
+}
+
 TEST(Stadium, SeatsAndPitchUpgrades) {
   struct Case {
     const char* what;

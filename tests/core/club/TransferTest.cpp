@@ -46,6 +46,9 @@ TEST(BuyOffer, Cases) {
       {"an empty entry", 16, 9000, 5000, 4, false, kMessageNothingDone, 0},
       {"a full squad, even for an empty entry", 18, 9000, 5000, 4, false, kMessageSquadFull, 0},
       {"a full squad before the cash test", 18, 0, 5000, 3, false, kMessageSquadFull, 0},
+      {"no row selected", 16, 9000, 5000, kNoOfferSelected, false, kMessageNothingDone, 0},
+      {"no row selected, full squad", 18, 9000, 5000, kNoOfferSelected, false, kMessageSquadFull, 0},
+      {"past the last entry", 16, 9000, 5000, kTransferOffers + 1, false, kMessageNothingDone, 0},
   };
   for (const Case& c : cases) {
     BuyFixture f(c.ownPlayers, c.cash, c.price, c.gap);

@@ -154,6 +154,17 @@ TEST_F(AutopilotFixture, BuysTheCheapestFitGoalkeeperWhenBothAreOut) {
   EXPECT_EQ(state->Finance[kFinanceMedical].Expense, 0);  // nothing left for wages
 }
 
+TEST_F(AutopilotFixture, CountsFitGoalkeepersAndFindsTheCheapestFitOne) {
+  EXPECT_EQ(FitGoalkeeperCount(*state), 2);
+  EXPECT_EQ(CheapestFitGoalkeeperOffer(*state), 0);  // nothing on the list
+  Injure(12);
+  EXPECT_EQ(FitGoalkeeperCount(*state), 1);
+  Offer(1, kGoalkeeper, 1000, 4);  // cheapest, but injured
+  Offer(2, kGoalkeeper, 9000);
+  Offer(3, 2, 500);  // a defender is no goalkeeper
+  EXPECT_EQ(CheapestFitGoalkeeperOffer(*state), 2);
+}
+
 TEST_F(AutopilotFixture, SellsTheWeakestFieldPlayerFirstWhenTheSquadIsFull) {
   Injure(1);
   Injure(12);

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <cstring>
@@ -14,6 +13,7 @@
 #include "ModalDriver.h"
 #include "TestContext.h"
 #include "StateFixtures.h"
+#include "WindowClosers.h"
 #include "data/LeagueData.h"
 #include "season/Cup.h"
 #include "season/HeadlessUi.h"
@@ -47,47 +47,6 @@ void PlayHeadlessUntil(GameState& state, int round) {
     PlayNextRound(state, ui);
   }
 }
-
-/// Closes every message screen that opens while it lives, as a player reading them would.
-class MessageCloser {
- public:
-  MessageCloser() {
-    QObject::connect(&timer_, &QTimer::timeout, [] {
-      if (auto* message = qobject_cast<TfmError*>(QApplication::activeModalWidget()); message && message->isVisible()) {
-        QTest::mouseClick(message->CloseButton(), Qt::LeftButton);
-      }
-    });
-    timer_.start(5);
-  }
-
- private:
-  QTimer timer_;  ///< looks for an open message screen
-};
-
-/// Closes the live match window whenever one opens: with animation off it only
-/// shows the quick score, which the player reads and closes. It closes a window
-/// on the tick after the one that found it, so the window's first step has run
-/// and the close draws nothing a player taking a moment to read would not.
-class MatchWindowCloser {
- public:
-  MatchWindowCloser() {
-    QObject::connect(&timer_, &QTimer::timeout, [this] {
-      auto* window = qobject_cast<TfmVisual2*>(QApplication::activeModalWidget());
-      if (window == nullptr || !window->isVisible()) return;
-      if (window == seen_) {
-        QTest::mouseClick(window->CloseButton(), Qt::LeftButton);
-        seen_ = nullptr;
-      } else {
-        seen_ = window;
-      }
-    });
-    timer_.start(120);
-  }
-
- private:
-  QTimer timer_;               ///< looks for an open match window
-  QPointer<TfmVisual2> seen_;  ///< the window found on the last tick
-};
 
 /// The game's screens over one state, as the main menu owns them, with
 /// match animation off.

@@ -1,0 +1,93 @@
+// Opening the finance report, the stadium screen and the buy screen: filling
+// them from the core, showing them and painting them once, on the offscreen
+// platform. The counter "frame_share" is the time of one opening as a share
+// of a 16.7 ms frame (60 frames a second); the aim is below 0.10.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QTimer>
+#include <cstring>
+#include <memory>
+
+#include "club/uFieldModernization.h"
+#include "club/uFinance.h"
+#include "club/uTransfer.h"
+#include "season/NewGame.h"
+#include "data/Random.h"
+#include "media/SoundInterface.h"
+#include "season/uError.h"
+#include "shell/Switches.h"
+#include "widgets/ScreenContext.h"
+
+namespace turvel {
+namespace {
+
+constexpr double kFrameSeconds = 1.0 / 60.0;
+
+/// One application for the whole run, on the offscreen platform.
+void EnsureApplication() {
+  static int argc = 1;
+  static char name[] = "turvel_bench";
+  static char* argv[] = {name, nullptr};
+  if (QApplication::instance() != nullptr) return;
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  static QApplication app(argc, argv);
+}
+
+class SilentSound final : public SoundInterface {
+ public:
+  void PlaySound(std::string_view) override {}
+  void PlayMusic(std::string_view) override {}
+  void StopMusic() override {}
+  bool IsMusicPlaying() override { return false; }
+};
+
+/// The three screens over a new game, as the main menu creates them.
+struct Screens {
+  Screens() {
+    std::memset(game.get(), 0, sizeof(GameState));
+    game->UserTeam = 20;
+    SetFixedSeed(1);
+    NewGame(*game);
+  }
+  std::unique_ptr<GameState> game = std::make_unique<GameState>();
+  Switches switches;
+  SilentSound sound;
+  TfmError message{*game, sound};
+  ScreenContext context{*game, switches, sound, {}, &message};
+  TfmFieldModernization stadium{context};
+  TfmTransfer transfer{context};
+  TfmFinance finance{context, transfer, stadium};
+};
+
+/// Opens `screen` as a player's click does and closes it once it has been painted.
+template <typename Screen>
+void OpenOnce(Screen& screen) {
+  QTimer::singleShot(0, &screen, [&screen] {
+    screen.repaint();
+    screen.done(0);
+  });
+  screen.Open();
+}
+
+template <typename Screen>
+void BenchOpening(benchmark::State& bench, Screen Screens::*member) {
+  EnsureApplication();
+  Screens screens;
+  Screen& screen = screens.*member;
+  OpenOnce(screen);  // the first showing creates the platform window
+  for (auto _ : bench) OpenOnce(screen);
+  bench.counters["frame_share"] =
+      benchmark::Counter(static_cast<double>(bench.iterations()) * kFrameSeconds,
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void BM_OpenFinanceReport(benchmark::State& bench) { BenchOpening(bench, &Screens::finance); }
+void BM_OpenStadiumScreen(benchmark::State& bench) { BenchOpening(bench, &Screens::stadium); }
+void BM_OpenBuyScreen(benchmark::State& bench) { BenchOpening(bench, &Screens::transfer); }
+BENCHMARK(BM_OpenFinanceReport)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_OpenStadiumScreen)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_OpenBuyScreen)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+}  // namespace turvel

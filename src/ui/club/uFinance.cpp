@@ -1,0 +1,130 @@
+#include "club/uFinance.h"
+
+#include <QLabel>
+
+#include "club/Finance.h"
+#include "club/uFieldModernization.h"
+#include "club/uTransfer.h"
+#include "data/SoundNames.h"
+#include "media/SoundInterface.h"
+#include "widgets/GameColors.h"
+#include "widgets/ColorButton.h"
+#include "widgets/ScreenContext.h"
+#include "widgets/ScreenText.h"
+
+namespace turvel {
+namespace {
+
+constexpr int kTextPixels = 16;  // rows, headers and totals
+constexpr QRect kHeading{20, 14, 573, 36};
+constexpr int kLabelX = 40;       // left edge of the row labels
+constexpr int kFirstRowY = 100;   // top of the tickets row
+constexpr int kRowStep = 34;      // from one row to the next
+constexpr int kRowHeight = 22;
+// The value cells are wide enough for any 32-bit amount with its sign.
+constexpr QRect kIncomeColumn{300, 0, 130, kRowHeight};
+constexpr QRect kExpenseColumn{450, 0, 130, kRowHeight};
+constexpr int kHeadersY = 66;
+constexpr int kBalanceY = 318;
+constexpr int kCashY = 350;
+constexpr QRect kTotalValue{260, 0, 250, kRowHeight};  // the balance's and the cash's value
+
+QRect RowPlace(const QRect& column, int y) { return {column.x(), y, column.width(), column.height()}; }
+
+QLabel* AddLabel(QWidget* parent, const QString& text, const QColor& color, const QRect& place,
+                 Qt::Alignment alignment) {
+  auto* label = new QLabel(text, parent);
+  MakeBold(label, kTextPixels);
+  QPalette colored = label->palette();
+  colored.setColor(QPalette::WindowText, color);
+  label->setPalette(colored);
+  label->setAlignment(alignment | Qt::AlignVCenter);
+  label->setGeometry(place);
+  return label;
+}
+
+}  // namespace
+
+TfmFinance::TfmFinance(ScreenContext& context, TfmTransfer& transfer, TfmFieldModernization& stadium,
+                       QWidget* parent)
+    : GameScreen(context, parent), transfer_(transfer), stadium_(stadium) {
+  setWindowTitle(QStringLiteral("Финансовый отчет"));
+  AddText(this, QStringLiteral("Финансовый отчет"), QColor(255, 255, 0), 24, kHeading);
+  CloseButton()->setAccessibleName(QStringLiteral("Закрыть"));
+  AddLabel(this, QStringLiteral("Приход"), Qt::white, RowPlace(kIncomeColumn, kHeadersY), Qt::AlignRight);
+  AddLabel(this, QStringLiteral("Расход"), Qt::white, RowPlace(kExpenseColumn, kHeadersY), Qt::AlignRight);
+
+  const FinanceReport report = turvel::CreateFinance(context.Game);
+  for (std::size_t row = 0; row < report.Rows.size(); ++row) {
+    const FinanceRow& shown = report.Rows[row];
+    const int y = kFirstRowY + kRowStep * static_cast<int>(row);
+    if (shown.Link > 0) {
+      LinkLabel* link = AddLink(ToQString(shown.Label), kLabelX, y);
+      MakeBold(link, kTextPixels);
+      link->setFixedHeight(kRowHeight);
+      link->adjustSize();
+      link->setAccessibleName(link->text());
+      const auto number = static_cast<Link>(shown.Link);
+      connect(link, &LinkLabel::Pressed, this, [this, number] { OnLink(number); });
+      links_[static_cast<std::size_t>(shown.Link - 1)] = link;
+      labels_[row] = link;
+    } else {
+      labels_[row] = AddLabel(this, ToQString(shown.Label), Qt::white, {kLabelX, y, 250, kRowHeight}, Qt::AlignLeft);
+    }
+    income_[row] = AddLabel(this, QStringLiteral("0"), ToQColor(kIncomeColour), RowPlace(kIncomeColumn, y),
+                            Qt::AlignRight);
+    expense_[row] = AddLabel(this, QStringLiteral("0"), ToQColor(kExpenseColour), RowPlace(kExpenseColumn, y),
+                             Qt::AlignRight);
+  }
+  AddLabel(this, QStringLiteral("Баланс:"), Qt::white, {kLabelX, kBalanceY, 200, kRowHeight}, Qt::AlignLeft);
+  balance_ = AddLabel(this, QString(), Qt::white, RowPlace(kTotalValue, kBalanceY), Qt::AlignLeft);
+  AddLabel(this, QStringLiteral("Наличные средства :"), Qt::white, {kLabelX, kCashY, 210, kRowHeight},
+           Qt::AlignLeft);
+  cash_ = AddLabel(this, QString(), Qt::white, RowPlace(kTotalValue, kCashY), Qt::AlignLeft);
+}
+
+void TfmFinance::Open() {
+  CreateFinance();
+  Links().Highlight(0);
+  exec();
+}
+
+QString TfmFinance::Balance() const { return balance_->text(); }
+QString TfmFinance::Cash() const { return cash_->text(); }
+
+void TfmFinance::CreateFinance() {
+  const FinanceReport report = turvel::CreateFinance(Context().Game);
+  for (std::size_t row = 0; row < report.Rows.size(); ++row) {
+    income_[row]->setText(ToQString(report.Rows[row].Income));
+    expense_[row]->setText(ToQString(report.Rows[row].Expense));
+  }
+  balance_->setText(ToQString(report.Balance));
+  cash_->setText(ToQString(report.Cash));
+}
+
+void TfmFinance::OnLink(Link link) {
+  GameState& game = Context().Game;
+  switch (link) {
+    case kMedicalStaff:
+      StepMedicalStaff(game);
+      Sound().PlaySound(kSoundClick);
+      break;
+    case kTransferAgents:
+      StepTransferAgents(game);
+      Sound().PlaySound(kSoundClick);
+      break;
+    case kFootballers:
+      if (!CanOpenBuyScreen(game)) return;
+      Sound().PlaySound(kSoundClick);
+      transfer_.Open();
+      break;
+    case kStadium:
+      Sound().PlaySound(kSoundClick);
+      stadium_.Open();
+      Links().Highlight(0);
+      break;
+  }
+  CreateFinance();
+}
+
+}  // namespace turvel

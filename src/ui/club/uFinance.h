@@ -1,0 +1,55 @@
+// The finance report: the round's income and expense by category, the balance,
+// the cash, and the rows that set the staff and open the buy and stadium screens.
+#pragma once
+
+#include <QString>
+#include <array>
+
+#include "data/GameState.h"
+#include "widgets/GameScreen.h"
+
+class QLabel;
+
+namespace turvel {
+
+class TfmFieldModernization;
+class TfmTransfer;
+
+class TfmFinance : public GameScreen {
+  Q_OBJECT
+
+ public:
+  /// The four link rows, in the order of their link numbers.
+  enum Link { kMedicalStaff = 1, kTransferAgents, kFootballers, kStadium };
+
+  /// The buy and stadium screens are created once by the main menu and lent here.
+  TfmFinance(ScreenContext& context, TfmTransfer& transfer, TfmFieldModernization& stadium,
+             QWidget* parent = nullptr);
+
+  /// Fills the report from the game, turns every link blue and shows it modally.
+  void Open();
+
+  LinkLabel* RowLink(Link link) const { return links_[static_cast<std::size_t>(link - 1)]; }
+  /// The label of category row `row` (0 tickets .. 5 miscellaneous).
+  QLabel* RowLabel(int row) const { return labels_[static_cast<std::size_t>(row)]; }
+  QLabel* IncomeCell(int row) const { return income_[static_cast<std::size_t>(row)]; }
+  QLabel* ExpenseCell(int row) const { return expense_[static_cast<std::size_t>(row)]; }
+  QString Balance() const;
+  QString Cash() const;
+
+ private:
+  /// Writes every shown value from the game (the report's own CreateFinance).
+  void CreateFinance();
+  void OnLink(Link link);
+
+  TfmTransfer& transfer_;                 ///< the buy screen, opened by "Футболисты"
+  TfmFieldModernization& stadium_;        ///< the stadium screen, opened by "Модернизация стадиона"
+  std::array<LinkLabel*, 4> links_{};     ///< the four link rows, link numbers 1..4
+  std::array<QLabel*, kFinanceCategoryCount> labels_{};   ///< every row's label, links included
+  std::array<QLabel*, kFinanceCategoryCount> income_{};   ///< "Приход" cells
+  std::array<QLabel*, kFinanceCategoryCount> expense_{};  ///< "Расход" cells
+  QLabel* balance_;                       ///< the balance + " $"
+  QLabel* cash_;                          ///< the cash + " $"
+};
+
+}  // namespace turvel

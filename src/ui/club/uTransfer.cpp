@@ -1,0 +1,137 @@
+#include "club/uTransfer.h"
+
+#include <QLabel>
+
+#include "club/Transfer.h"
+#include "data/Squad.h"
+#include "data/SoundNames.h"
+#include "media/SoundInterface.h"
+#include "widgets/ColorButton.h"
+#include "widgets/GameColors.h"
+#include "widgets/InertFocus.h"
+#include "widgets/ScreenContext.h"
+#include "widgets/ScreenText.h"
+
+namespace turvel {
+namespace {
+
+constexpr QRect kHeading{20, 12, 573, 34};
+constexpr int kHeaderY = 54;   // the column headers
+constexpr int kTableY = 74;    // top of the lists
+// Eleven rows of 16 pixels and a little air, so no scroll bar appears.
+constexpr int kTableHeight = kTransferOffers * ColumnList::kRowHeight + 4;
+
+/// One column: its header and its horizontal place. The price column takes
+/// any 32-bit price, the club column the longest club entry.
+struct ColumnPlace {
+  const char* header;
+  int x;
+  int width;
+};
+constexpr std::array<ColumnPlace, TfmTransfer::kColumnCount> kColumnPlaces{{
+    {"Имя и фамилия", 12, 170},
+    {"Цена", 184, 92},
+    {"А", 278, 26},
+    {"Тр", 306, 30},
+    {"Команда", 338, 263},
+}};
+constexpr QRect kCashLine{12, 268, 540, 24};
+constexpr QRect kBuyPlace{12, 375, 110, 35};
+
+}  // namespace
+
+TfmTransfer::TfmTransfer(ScreenContext& context, QWidget* parent) : GameScreen(context, parent) {
+  setWindowTitle(QStringLiteral("Трансфер"));
+  AddText(this, QStringLiteral("Покупка футболистов"), QColor(255, 255, 0), 24, kHeading);
+  CloseButton()->setAccessibleName(QStringLiteral("Закрыть"));
+  inert_ = new InertFocus(this);
+  for (int c = 0; c < kColumnCount; ++c) {
+    const ColumnPlace& place = kColumnPlaces[static_cast<std::size_t>(c)];
+    auto* header = new QLabel(ToQString(place.header), this);
+    MakeBold(header, 13);
+    QPalette white = header->palette();
+    white.setColor(QPalette::WindowText, Qt::white);
+    header->setPalette(white);
+    header->setGeometry(place.x, kHeaderY, place.width, 18);
+
+    auto* column = new ColumnList(this);
+    column->setGeometry(place.x, kTableY, place.width, kTableHeight);
+    column->setAccessibleName(ToQString(place.header));
+    columns_[static_cast<std::size_t>(c)] = column;
+    table_.Add(column);
+  }
+  ColumnList* name = columns_[kName];
+  ColumnList* price = columns_[kPrice];
+  name->SetBackground(ToQColor(kBuyNameColumnColour));
+  price->SetBackground(ToQColor(kBuyPriceColumnColour));
+  for (ColumnList* plain : {columns_[kPosition], columns_[kInjury], columns_[kClub]}) plain->PassFocusTo(inert_);
+  connect(name, &ColumnList::clicked, this, [this, name, price] { OnRowClicked(name, price); });
+  connect(price, &ColumnList::clicked, this, [this, name, price] { OnRowClicked(price, name); });
+
+  cash_ = new QLabel(this);
+  MakeBold(cash_, 16);
+  QPalette white = cash_->palette();
+  white.setColor(QPalette::WindowText, Qt::white);
+  cash_->setPalette(white);
+  cash_->setGeometry(kCashLine);
+
+  buyButton_ = AddCommandButton(QStringLiteral("Купить"), kBuyPlace);
+  buyButton_->setAccessibleName(QStringLiteral("Купить"));
+  connect(buyButton_, &ColorButton::clicked, this, &TfmTransfer::OnBuy);
+}
+
+void TfmTransfer::Open() {
+  inert_->setFocus();
+  ShowCash();
+  table_.Clear();
+  for (int row = 0; row < kTransferOffers; ++row) {
+    table_.AddEmptyRow();
+    ShowRow(row);
+  }
+  exec();
+}
+
+QStringList TfmTransfer::Row(int row) const {
+  QStringList texts;
+  for (const ColumnList* column : columns_) texts << column->item(row)->text();
+  return texts;
+}
+
+QString TfmTransfer::CashText() const { return cash_->text(); }
+QWidget* TfmTransfer::Inert() const { return inert_; }
+
+void TfmTransfer::ShowRow(int row) {
+  const TransferRow shown = TransferRows(Context().Game)[static_cast<std::size_t>(row)];
+  const std::array<const std::string*, kColumnCount> texts{&shown.Name, &shown.Price, &shown.Position,
+                                                           &shown.Injury, &shown.Club};
+  for (int c = 0; c < kColumnCount; ++c) {
+    columns_[static_cast<std::size_t>(c)]->item(row)->setText(ToQString(*texts[static_cast<std::size_t>(c)]));
+  }
+}
+
+void TfmTransfer::ShowCash() { cash_->setText(ToQString(CashLine(Context().Game))); }
+
+void TfmTransfer::OnRowClicked(ColumnList* clicked, ColumnList* other) {
+  Sound().PlaySound(kSoundClick);
+  other->setCurrentRow(clicked->currentRow());
+  other->setFocus(Qt::MouseFocusReason);
+}
+
+void TfmTransfer::OnBuy() {
+  Sound().PlaySound(kSoundClick);
+  const int row = columns_[kName]->currentRow();
+  const bool rowSelected = row >= 0 && row < kTransferOffers;
+  // The full squad is refused even with no row selected.
+  const MessageCode result = BuyOffer(Context().Game, rowSelected ? row + 1 : kNoOfferSelected);
+  Context().ShowMessage(result);
+  if (result == kMessageSquadFull || !rowSelected) return;
+  if (result == kMessageNone) ShowRow(row);
+  ShowCash();
+}
+
+void TfmTransfer::OnCloseButton() {
+  ComputeLineStrength(Context().Game, Context().Game.UserTeam);
+  GameScreen::OnCloseButton();
+}
+
+}  // namespace turvel

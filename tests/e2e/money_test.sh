@@ -1,0 +1,166 @@
+#!/usr/bin/env bash
+# The club's money end to end: the real game on a private Xvfb display, driven
+# by xdotool. It loads a new game given 1,234,567 $ (slot 1, made by turvel-sim:
+# a new game's cash pays neither a player nor seats), opens the finance report, steps
+# the medical staff once, buys the cheapest offer on the buy screen, buys seats
+# on the stadium screen and saves again (slot 2). turvel-sim inspect of both
+# saves must show the bought player in the user's squad, his price among the
+# footballers' expense, 500 more seats, the next staff level and the cash
+# reduced by exactly the price and the seats.
+#   money_test.sh path/to/turvel path/to/turvel-sim OUTPUT_DIR
+set -uo pipefail
+game=$1
+sim=$2
+out=$3
+mkdir -p "$out"
+source "$(dirname "$0")/xvfb.sh"
+export XDG_RUNTIME_DIR=$out QT_QPA_PLATFORM=xcb PULSE_SERVER=unix:/nonexistent/turvel-no-sound
+source "$(dirname "$0")/driver.sh"
+
+# wait_gone NAME SECONDS: true once no visible window has that name
+wait_gone() {
+  for _ in $(seq $(($2 * 10))); do
+    xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# shot NAME: a screenshot of the whole display, kept in the output folder
+shot() {
+  sleep 0.4
+  import -window root "$out/$1.png"
+}
+
+# save_to_slot N: options -> "Сохранить игру" -> slot N -> a title -> Return -> "X"
+save_to_slot() {
+  click_at "$menu" 480 423
+  local options slots
+  options=$(wait_window '^Настройка игры$' 10) || { fail "options screen shown"; return 1; }
+  sleep 0.3
+  click_at "$options" 100 152
+  slots=$(wait_window '^Сохранение и загрузка$' 10) || { fail "save screen shown"; return 1; }
+  sleep 0.3
+  click_at "$slots" 62 $((97 + 46 * ($1 - 1)))
+  xdotool type --window "$slots" --delay 20 "Money $1"
+  xdotool key --window "$slots" Return
+  sleep 0.5
+  click_at "$options" 583 392
+  wait_gone '^Настройка игры$' 5
+  [ "$(stat -c %s "$work/Saves/$1.sav" 2>/dev/null)" = 33280 ]
+}
+
+work=$(mktemp -d)  # the game's working folder: saves and settings go here
+mkdir -p "$work/Saves"
+# A new game with the default club (slot 20) whose cash is set to 1,234,567 $
+# in the image and whose last reserve place is emptied: a new game's squad is full.
+"$sim" new --club 20 --seed 5 --save "$work/Saves/1.sav" || { fail "turvel-sim new"; exit 1; }
+python3 - "$work/Saves/1.sav" <<'PATCH'
+import struct, sys
+CASH = 20292     # the user's cash: a little-endian 32-bit integer
+SLOTS = 864      # two bytes per slot 1..32: slot key, club id
+SQUADS = 1444    # per club 1..32, 18 places of 32-bit player ids
+USER_SLOT, LAST_PLACE = 20, 18
+with open(sys.argv[1], "r+b") as image:
+    data = bytearray(image.read())
+    club = data[SLOTS + 2 * (USER_SLOT - 1) + 1]
+    struct.pack_into("<i", data, CASH, 1234567)
+    struct.pack_into("<i", data, SQUADS + 4 * (18 * (club - 1) + LAST_PLACE - 1), 0)
+    image.seek(0)
+    image.write(data)
+PATCH
+start_xvfb 1024x768 "$out/xvfb-money.log"
+cd "$work"
+"$game" >"$out/money-game.log" 2>&1 &
+pid=$!
+menu=$(wait_window 'Футбольный клуб "Турвель"' 20) || { fail "main menu shown"; kill "$pid"; exit 1; }
+sleep 0.5
+
+# load_slot N: options -> "Загрузить игру" -> slot N -> "X"
+load_slot() {
+  click_at "$menu" 480 423
+  local options slots
+  options=$(wait_window '^Настройка игры$' 10) || { fail "options screen shown"; return 1; }
+  sleep 0.3
+  click_at "$options" 100 102
+  slots=$(wait_window '^Сохранение и загрузка$' 10) || { fail "load screen shown"; return 1; }
+  sleep 0.3
+  click_at "$slots" 62 $((97 + 46 * ($1 - 1)))
+  sleep 0.5
+  click_at "$options" 583 392
+  wait_gone '^Настройка игры$' 5
+}
+
+load_slot 1 && ok "rich game loaded from slot 1" || fail "rich game loaded from slot 1"
+"$sim" inspect "$work/Saves/1.sav" >"$out/money-before.json" || fail "inspect slot 1"
+# The cheapest offer: its row on the buy screen (0..10) and its price.
+read -r row price < <(jq -r '[.TransferList | to_entries[] | select(.value.Slot > 0)
+  | {row: .key, price: .value.Price}] | min_by(.price) | "\(.row) \(.price)"' "$out/money-before.json")
+echo "cheapest offer: row $row, price $price"
+
+# Screens are centred on 1024x768: the finance button of the main menu, then
+# rows of the report at 100 + 34 * row, 22 pixels high, starting at x = 40.
+click_at "$menu" 360 423
+if finance=$(wait_window '^Финансовый отчет$' 10); then
+  ok "finance report shown"
+  shot finance_report
+  click_at "$finance" 60 145  # "Медицынский персонал"
+  shot finance_report_staff_stepped
+
+  click_at "$finance" 60 213  # "Футболисты"
+  if buy=$(wait_window '^Трансфер$' 10); then
+    ok "buy screen shown"
+    click_at "$buy" 60 $((82 + 16 * row))  # the offer's name, rows of 16 pixels from y = 74
+    shot buy_screen
+    click_at "$buy" 67 392  # "Купить"
+    shot buy_screen_bought
+    click_at "$buy" 583 392
+    wait_gone '^Трансфер$' 5 && ok "buy screen closed" || fail "buy screen closed"
+  else
+    fail "buy screen shown"
+  fi
+
+  click_at "$finance" 60 247  # "Модернизация стадиона"
+  if stadium=$(wait_window '^Модернизация стадиона$' 10); then
+    ok "stadium screen shown"
+    shot stadium_screen
+    click_at "$stadium" 120 121  # "Увеличить количество мест ..."
+    shot stadium_screen_seats_bought
+    click_at "$stadium" 583 392
+    wait_gone '^Модернизация стадиона$' 5 && ok "stadium screen closed" || fail "stadium screen closed"
+  else
+    fail "stadium screen shown"
+  fi
+  shot finance_report_after
+  click_at "$finance" 583 392
+  wait_gone '^Финансовый отчет$' 5 && ok "finance report closed" || fail "finance report closed"
+else
+  fail "finance report shown"
+fi
+
+save_to_slot 2 && ok "game saved into slot 2" || fail "game saved into slot 2"
+"$sim" inspect "$work/Saves/2.sav" >"$out/money-after.json" || fail "inspect slot 2"
+
+# check NAME JQ-EXPRESSION: the expression, given both saves as $b and $a, is true
+check() {
+  if jq -e --slurpfile b "$out/money-before.json" --slurpfile a "$out/money-after.json" -n \
+    "\$b[0] as \$b | \$a[0] as \$a | $2" >/dev/null; then ok "$1"; else fail "$1"; fi
+}
+offer="\$b.TransferList[$row]"
+seller_club="(\$b.Slots[] | select(.Slot == $offer.Slot) | .ClubId)"
+bought="(\$b.Squads[] | select(.ClubId == $seller_club) | .Places[] | select(.Place == $offer.Place) | .PlayerId)"
+user_club="(\$a.Slots[] | select(.Slot == \$a.UserTeam) | .ClubId)"
+check "the bought player is in the user's squad" \
+  "[\$a.Squads[] | select(.ClubId == $user_club) | .Places[].PlayerId] | index($bought) != null"
+check "the offer is gone from the list" "\$a.TransferList[$row].Slot == 0"
+check "the price is in the footballers' expense" "\$a.Finance[3][1] == \$b.Finance[3][1] + $price"
+check "500 more seats" "\$a.StadiumSeats == \$b.StadiumSeats + 500"
+check "the seats are in the stadium expense" "\$a.Finance[4][1] == \$b.Finance[4][1] + 25000"
+check "the medical staff at its next level" \
+  "(\$b.Finance[1][1] as \$l | if \$l == 0 then 700 elif \$l == 700 then 1300 else 0 end) == \$a.Finance[1][1]"
+check "the cash reduced by exactly the price and the seats" "\$a.Cash == \$b.Cash - $price - 25000"
+
+kill "$pid" 2>/dev/null
+rm -rf "$work"
+echo "money e2e: $passes passed, $failures failed"
+[ "$failures" -eq 0 ]

@@ -1,0 +1,69 @@
+// Players' hands for tests that play weeks through the windows: they close
+// the message screens and the live match window whenever one opens.
+#pragma once
+
+#include <QApplication>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+
+#include "match/uVisual2.h"
+#include "season/uError.h"
+#include "season/uGamePlay.h"
+#include "season/uKubokPlay.h"
+#include "widgets/ColorButton.h"
+
+namespace turvel {
+
+/// Closes with its "X" every screen of the given kinds that opens while it
+/// lives, as a player reading them would.
+template <typename... Screens>
+class ScreenCloser {
+ public:
+  ScreenCloser() {
+    QObject::connect(&timer_, &QTimer::timeout, [] {
+      QWidget* modal = QApplication::activeModalWidget();
+      const auto closeIf = [modal](auto* screen) {
+        if (screen != nullptr && screen->isVisible()) QTest::mouseClick(screen->CloseButton(), Qt::LeftButton);
+        return screen != nullptr;
+      };
+      (closeIf(qobject_cast<Screens*>(modal)) || ...);
+    });
+    timer_.start(5);
+  }
+
+ private:
+  QTimer timer_;  ///< looks for an open screen of those kinds
+};
+
+/// Closes every message screen.
+using MessageCloser = ScreenCloser<TfmError>;
+/// Closes every message screen and the week's round-results and cup round screens.
+using WeekScreensCloser = ScreenCloser<TfmError, TfmGamePlay, TfmKubokPlay>;
+
+/// Closes the live match window whenever one opens: with animation off it only
+/// shows the quick score, which the player reads and closes. It closes a window
+/// on the tick after the one that found it, so the window's first step has run
+/// and the close draws nothing a player taking a moment to read would not.
+class MatchWindowCloser {
+ public:
+  MatchWindowCloser() {
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+      auto* window = qobject_cast<TfmVisual2*>(QApplication::activeModalWidget());
+      if (window == nullptr || !window->isVisible()) return;
+      if (window == seen_) {
+        QTest::mouseClick(window->CloseButton(), Qt::LeftButton);
+        seen_ = nullptr;
+      } else {
+        seen_ = window;
+      }
+    });
+    timer_.start(120);
+  }
+
+ private:
+  QTimer timer_;               ///< looks for an open match window
+  QPointer<TfmVisual2> seen_;  ///< the window found on the last tick
+};
+
+}  // namespace turvel

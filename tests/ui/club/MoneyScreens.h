@@ -1,0 +1,79 @@
+// The finance report, the stadium screen and the buy screen over one game, as
+// the main menu creates them, and a player who reads and closes messages.
+#pragma once
+
+#include <QApplication>
+#include <QLabel>
+#include <QStringList>
+#include <QTest>
+#include <cstring>
+#include <memory>
+
+#include "FakeSound.h"
+#include "ModalDriver.h"
+#include "StateFixtures.h"
+#include "club/uFieldModernization.h"
+#include "club/uFinance.h"
+#include "club/uTransfer.h"
+#include "season/Messages.h"
+#include "season/uError.h"
+#include "widgets/ColorButton.h"
+#include "widgets/ScreenContext.h"
+
+namespace turvel {
+
+inline bool SameGame(const GameState& a, const GameState& b) { return std::memcmp(&a, &b, sizeof(GameState)) == 0; }
+
+/// True when `label` shows its whole text: nothing cut off at either side.
+inline bool ShowsWhole(const QLabel& label) {
+  return label.fontMetrics().horizontalAdvance(label.text()) <= label.contentsRect().width();
+}
+
+struct MoneyScreens {
+  explicit MoneyScreens(std::unique_ptr<GameState> state = NewGameState(20, 7)) : game(std::move(state)) {}
+
+  /// Closes the next message screen with its "X", noting its three lines in `shownMessage`.
+  void CloseNextMessage() {
+    WhenShown<TfmError>([this](TfmError& message) {
+      shownMessage = {message.Line(1), message.Line(2), message.Line(3)};
+      QTest::mouseClick(message.CloseButton(), Qt::LeftButton);
+    });
+  }
+  /// The three lines the message screen shows for `code`.
+  QStringList MessageLines(int code) const {
+    auto copy = std::make_unique<GameState>(*game);
+    const Message message = OpenMessage(*copy, code);
+    return {QString::fromStdString(message.Lines[0]), QString::fromStdString(message.Lines[1]),
+            QString::fromStdString(message.Lines[2])};
+  }
+  /// Opens `screen` with `open`, runs `act` in it and closes it with "X" unless `act` did.
+  template <typename Screen>
+  void Run(Screen& screen, const std::function<void(Screen&)>& act) {
+    WhenShown<Screen>([act](Screen& shown) {
+      act(shown);
+      if (shown.isVisible()) QTest::mouseClick(shown.CloseButton(), Qt::LeftButton);
+    });
+    screen.Open();
+  }
+
+  std::unique_ptr<GameState> game;
+  Switches switches;
+  FakeSound sound;
+  TfmError message{*game, sound};
+  ScreenContext context{*game, switches, sound, {}, &message};
+  TfmFieldModernization stadium{context};
+  TfmTransfer transfer{context};
+  TfmFinance finance{context, transfer, stadium};
+  QStringList shownMessage;  ///< the lines of the last message screen closed
+};
+
+/// Minimises a shown screen and restores it, as a player switching windows would.
+inline void MinimiseAndRestore(QWidget& screen) {
+  screen.setWindowState(Qt::WindowMinimized);
+  QApplication::processEvents();
+  screen.setWindowState(Qt::WindowNoState);
+  screen.show();
+  QApplication::processEvents();
+}
+
+}  // namespace turvel
