@@ -35,34 +35,46 @@ done
 pactl info >/dev/null 2>&1 || { cat "$work/server.log"; echo "PulseAudio did not start"; exit 1; }
 pactl set-default-sink turvel_null
 
-# Records the null sink's monitor while the command runs; prints the peak.
+failed=0
+
+# Records the null sink's monitor while the command runs and leaves the peak in
+# `peak`. It runs in this shell, not in a command substitution, so that a
+# command that fails (the tune is not playing, no audio output) fails the test.
+peak=""
 record_peak() {
   local name=$1
   shift
   parecord --device=turvel_null.monitor --file-format=wav "$work/$name.wav" &
   local recorder=$!
   sleep 0.5
-  "$@"
+  local status=0
+  "$@" || status=$?
   sleep 0.3
   kill "$recorder"
   wait "$recorder" 2>/dev/null || true
-  sox "$work/$name.wav" -n stat 2>&1 | awk '/Maximum amplitude/ {print $3}'
-}
-
-failed=0
-check() {  # name peak expectation(loud|silent)
-  local loud
-  loud=$(awk -v p="$2" 'BEGIN { print (p > 0.02) ? "loud" : "silent" }')
-  if [ "$loud" = "$3" ]; then
-    echo "ok   $1: peak $2 ($3)"
-  else
-    echo "FAIL $1: peak $2, expected $3"
+  peak=$(sox "$work/$name.wav" -n stat 2>&1 | awk '/Maximum amplitude/ {print $3}') || peak=""
+  if [ "$status" -ne 0 ]; then
+    echo "FAIL $name: $1 exited with status $status"
     failed=1
   fi
 }
 
-check "nothing played" "$(record_peak silence sleep 1)" silent
-check "effect Click" "$(record_peak click "$soundcheck" effect Click 2)" loud
-check "tune MANIM" "$(record_peak manim "$soundcheck" music MANIM 4)" loud
+check() {  # name expectation(loud|silent): judges the last recorded peak
+  local loud
+  loud=$(awk -v p="$peak" 'BEGIN { print (p > 0.02) ? "loud" : "silent" }')
+  if [ -n "$peak" ] && [ "$loud" = "$2" ]; then
+    echo "ok   $1: peak $peak ($2)"
+  else
+    echo "FAIL $1: peak ${peak:-unmeasured}, expected $2"
+    failed=1
+  fi
+}
+
+record_peak silence sleep 1
+check "nothing played" silent
+record_peak click "$soundcheck" effect Click 2
+check "effect Click" loud
+record_peak manim "$soundcheck" music MANIM 4
+check "tune MANIM" loud
 [ "$failed" -eq 0 ] && echo "sound reached the sink" || echo "sound test failed"
 exit "$failed"

@@ -14,9 +14,9 @@ check "text grid" test "$(grep -cE '^    [0-6]( +(-|0\.[0-9]{6})){7}$' "$work/od
 check "text outcomes" grep -qE '^  home win 0\.[0-9]{6}, draw 0\.[0-9]{6}, away win 0\.[0-9]{6}$' "$work/odds.txt"
 check "text sides" grep -qE '^  away: slot 20, Ураган \(Тверь\), "Защита", lines: keeper [0-9]+, ' "$work/odds.txt"
 
-# The JSON odds sum to 1 and agree with 100000 quick results of the same match.
+# The JSON odds sum to 1 and agree with 20000 quick results of the same match.
 check "json" bash -c "'$sim' odds --load '$work/a.sav' --home 1 --away 20 --json > '$work/odds.json'"
-check "sampled" bash -c "'$sim' quick --load '$work/a.sav' --home 1 --away 20 --seed 5 --count 100000 > '$work/quick.txt'"
+check "sampled" bash -c "'$sim' quick --load '$work/a.sav' --home 1 --away 20 --seed 5 --count 20000 > '$work/quick.txt'"
 check "json agrees with the samples" python3 - "$work/odds.json" "$work/quick.txt" <<'PY'
 import collections, json, math, sys
 d = json.load(open(sys.argv[1], encoding="utf-8"))

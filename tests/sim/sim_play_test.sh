@@ -88,6 +88,7 @@ check "firing reported" bash -c "'$sim' play --load '$work/last.sav' --seed 2 --
 check "help live" bash -c "'$sim' --help | grep -q -- '--live plays the user'"
 check "live weeks" bash -c "'$sim' play --club 20 --seed 1 --weeks 8 --live > '$work/live.txt'"
 check "live weeks again" bash -c "'$sim' play --club 20 --seed 1 --weeks 8 --live | cmp -s - '$work/live.txt'"
+# Eight weeks hold eight league matches and the 1/16 final of round 6, which every club plays.
 check "live count" grep -qx 'live matches: 9, decided in extra time: [0-9]*, closed after the extra time: [0-9]*, stalled: 0' "$work/live.txt"
 check "live report" bash -c "'$sim' play --club 20 --seed 1 --weeks 8 --live --report > '$work/live_report.txt'"
 check "live report lists nine matches" test "$(grep -cE '^  round +[0-9]+ (league|cup) +.* [0-9]+:[0-9]+ \(quick [0-9]+:[0-9]+\), ' "$work/live_report.txt")" -eq 9

@@ -307,10 +307,12 @@ TEST(SaveSlots, ASaveSyncsItsFileThenRenamesItThenSyncsTheFolder) {
   // traced with the path of every descriptor.
   TempDir dir;
   const fs::path trace = dir.Path() / "trace.txt";
-  const std::string command = "strace -f -qq -y -e trace=fsync,fdatasync,rename,renameat,renameat2 -o '" +
-                              trace.string() + "' '" + fs::read_symlink("/proc/self/exe").string() +
-                              "' --gtest_filter=SaveSlots.RoundTripKeepsEveryByteAndStampsOnlyTheFile >/dev/null 2>&1";
-  ASSERT_EQ(std::system(command.c_str()), 0) << "needs strace (scripts/setup installs it)";
+  // The leak check of a sanitizer build cannot run under a tracer.
+  const std::string command =
+      "ASAN_OPTIONS=detect_leaks=0 strace -f -qq -y -e trace=fsync,fdatasync,rename,renameat,renameat2 -o '" +
+      trace.string() + "' '" + fs::read_symlink("/proc/self/exe").string() +
+      "' --gtest_filter=SaveSlots.RoundTripKeepsEveryByteAndStampsOnlyTheFile >/dev/null 2>&1";
+  ASSERT_EQ(std::system(command.c_str()), 0) << "the traced run failed; scripts/setup installs strace";
 
   const std::string calls = FileText(trace);
   std::smatch renamed;
