@@ -77,7 +77,7 @@ struct Screens {
   Switches switches;
   SilentSound sound;
   ScreenContext context{*game, switches, sound, {}};
-  TfmError message{*game, sound};
+  TfmError message{context};
   TfmPlayersTrain training{context};
   TfmSelectTactic tactics{context};
   TfmSellPlayer sale{context};

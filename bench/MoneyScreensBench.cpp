@@ -53,8 +53,8 @@ struct Screens {
   std::unique_ptr<GameState> game = std::make_unique<GameState>();
   Switches switches;
   SilentSound sound;
-  TfmError message{*game, sound};
   ScreenContext context{*game, switches, sound, {}, &message};
+  TfmError message{context};
   TfmFieldModernization stadium{context};
   TfmTransfer transfer{context};
   TfmFinance finance{context, transfer, stadium};

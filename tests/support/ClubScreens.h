@@ -29,7 +29,7 @@ struct ClubScreens {
   Switches switches;                ///< animation, sound and music
   FakeSound sound;                  ///< every sound asked for
   ScreenContext context{*game, switches, sound, {}};
-  TfmError message{*game, sound};
+  TfmError message{context};
   TfmPlayersTrain training{context};
   TfmSelectTactic tactics{context};
   TfmSellPlayer sale{context};

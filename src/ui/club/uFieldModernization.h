@@ -1,6 +1,7 @@
 // The stadium screen: more seats and a better pitch, bought for cash.
 #pragma once
 
+#include "data/MessageCodes.h"
 #include "widgets/GameScreen.h"
 
 class QLabel;

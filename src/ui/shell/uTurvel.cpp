@@ -9,6 +9,10 @@
 
 #include "club/uFieldModernization.h"
 #include "club/uFinance.h"
+#include "club/uPlayersTrain.h"
+#include "club/uSelectTactic.h"
+#include "club/uSellPlayer.h"
+#include "club/uTeam.h"
 #include "club/uTransfer.h"
 #include "data/SoundNames.h"
 #include "match/MatchState.h"

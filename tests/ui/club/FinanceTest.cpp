@@ -120,12 +120,13 @@ TEST(FinanceScreen, FootballersOpensTheBuyScreenOnlyUpToRoundThirty) {
     s.game->CurrentRound = static_cast<std::uint8_t>(round);
     bool buyScreenShown = false;
     s.Run<TfmFinance>(s.finance, [&](TfmFinance& shown) {
-      WhenShown<TfmTransfer>(
-          [&](TfmTransfer& buy) {
-            buyScreenShown = true;
-            QTest::mouseClick(buy.CloseButton(), Qt::LeftButton);
-          },
-          30);
+      // Not a WhenShown: on round 31 the buy screen must not show at all.
+      QTimer::singleShot(300, [&] {
+        if (auto* buy = qobject_cast<TfmTransfer*>(QApplication::activeModalWidget()); buy && buy->isVisible()) {
+          buyScreenShown = true;
+          QTest::mouseClick(buy->CloseButton(), Qt::LeftButton);
+        }
+      });
       QTest::mousePress(shown.RowLink(TfmFinance::kFootballers), Qt::LeftButton);
       QTest::qWait(400);  // long enough for the buy screen to have shown itself
     });

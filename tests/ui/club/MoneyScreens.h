@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "FakeSound.h"
+#include "Minimise.h"
 #include "ModalDriver.h"
 #include "StateFixtures.h"
 #include "club/uFieldModernization.h"
@@ -59,21 +60,12 @@ struct MoneyScreens {
   std::unique_ptr<GameState> game;
   Switches switches;
   FakeSound sound;
-  TfmError message{*game, sound};
   ScreenContext context{*game, switches, sound, {}, &message};
+  TfmError message{context};
   TfmFieldModernization stadium{context};
   TfmTransfer transfer{context};
   TfmFinance finance{context, transfer, stadium};
   QStringList shownMessage;  ///< the lines of the last message screen closed
 };
-
-/// Minimises a shown screen and restores it, as a player switching windows would.
-inline void MinimiseAndRestore(QWidget& screen) {
-  screen.setWindowState(Qt::WindowMinimized);
-  QApplication::processEvents();
-  screen.setWindowState(Qt::WindowNoState);
-  screen.show();
-  QApplication::processEvents();
-}
 
 }  // namespace turvel

@@ -91,9 +91,9 @@ TEST(MoneySeason, PlayedThroughTheWindowsEndsAsWithoutThem) {
 
   MoneyScreens s(StartingGame());
   GameState& game = *s.game;
-  TfmGamePlay roundResults(game, s.sound);
-  TfmKubokPlay cupRound(game, s.sound);
-  TfmResultsSeason seasonEnd(game, s.sound);
+  TfmGamePlay roundResults(s.context);
+  TfmKubokPlay cupRound(s.context);
+  TfmResultsSeason seasonEnd(s.context);
   MatchState match;  // the live match of the program's run
   WeekScreensCloser weekCloser;
   MatchWindowCloser matchCloser;
@@ -120,7 +120,7 @@ TEST(MoneySeason, PlayedThroughTheWindowsEndsAsWithoutThem) {
       });
       ++moves.medicalSteps;
     }
-    QtGameUi ui(game, s.sound, {s.message, roundResults, cupRound, seasonEnd}, match, s.switches, nullptr);
+    QtGameUi ui(s.context, {roundResults, cupRound, seasonEnd}, match, nullptr);
     PlayNextRound(game, ui);
     ASSERT_LT(week, headlessWeeks.size());
     ASSERT_TRUE(SameGame(game, headlessWeeks[week])) << "week " << week + 1;

@@ -115,7 +115,7 @@ TEST_F(SelectTacticScreen, ChosenInALiveMatchItChangesTheMatchTactic) {
     GameState& game = *live.game;
     game.Tactic[kUserSlot] = 0;
     auto match = std::make_unique<MatchState>();
-    SteppedMatchWindow window(game, *match, live.sound, live.message);
+    SteppedMatchWindow window(live.context, *match);
     window.SetTacticsScreen(&live.tactics);
     SetFixedSeed(7);
     const int other = 21;
