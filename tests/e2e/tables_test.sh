@@ -11,21 +11,7 @@ out=$(realpath -m "$2")
 mkdir -p "$out"
 source "$(dirname "$0")/xvfb.sh"
 export XDG_RUNTIME_DIR=$out QT_QPA_PLATFORM=xcb PULSE_SERVER=unix:/nonexistent/turvel-no-sound
-passes=0
-failures=0
-ok() { echo "ok   $1"; passes=$((passes + 1)); }
-fail() { echo "FAIL $1"; failures=$((failures + 1)); }
-
-# wait_window NAME SECONDS: the id of the first visible window whose name matches
-wait_window() {
-  for _ in $(seq $(($2 * 10))); do
-    local id
-    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.1
-  done
-  return 1
-}
+source "$(dirname "$0")/driver.sh"
 
 # wait_gone ID SECONDS: true once the window is no longer visible
 wait_gone() {
@@ -35,8 +21,6 @@ wait_gone() {
   done
   return 1
 }
-
-click_at() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
 
 # shot NAME: a screenshot of the whole display, kept as NAME.png
 shot() {
