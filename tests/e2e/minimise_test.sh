@@ -59,6 +59,8 @@ save_into() {
   xdotool type --window "$slots" --delay 30 "cde"
   xdotool key --window "$slots" Return
   sleep 0.5
+  # The window manager may give the restored options screen a new window.
+  options=$(wait_window '^Настройка игры$' 5) || { fail "options screen back after saving"; return; }
   click_at "$options" 583 392  # "X" of the options screen
   sleep 0.3
 }
