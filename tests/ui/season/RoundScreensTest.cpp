@@ -48,6 +48,18 @@ void PlayHeadlessUntil(GameState& state, int round) {
   }
 }
 
+/// A new game played without windows until `round` is the current round,
+/// then one more week through the live match window's hand-off with the
+/// animation off: the game that week played through the windows must leave.
+std::unique_ptr<GameState> HeadlessGameAfterWeek(int round) {
+  auto headless = NewGameState(kUserSlot, kSeed);
+  PlayHeadlessUntil(*headless, round);
+  HeadlessLiveUi headlessUi(*headless);
+  headlessUi.AnimationOn = false;
+  PlayNextRound(*headless, headlessUi);
+  return headless;
+}
+
 /// The game's screens over one state, as the main menu owns them, with
 /// match animation off.
 struct Screens {
@@ -120,10 +132,7 @@ TEST(RoundResultsScreen, ListsBothLeaguesAndClosingPlaysTheWeekAsWithoutWindows)
 }
 
 TEST(RoundResultsScreen, EscapeClosesItLikeTheCloseButton) {
-  auto headless = NewGameState(kUserSlot, kSeed);
-  HeadlessLiveUi headlessUi(*headless);  // the same hand-off as the window, animation off
-  headlessUi.AnimationOn = false;
-  PlayNextRound(*headless, headlessUi);
+  const auto headless = HeadlessGameAfterWeek(1);
 
   auto game = NewGameState(kUserSlot, kSeed);
   Screens screens(*game);
@@ -135,11 +144,7 @@ TEST(RoundResultsScreen, EscapeClosesItLikeTheCloseButton) {
 }
 
 TEST(CupRoundScreen, ListsTheStagePlayedAndTheWeekEndsAsWithoutWindows) {
-  auto headless = NewGameState(kUserSlot, kSeed);
-  PlayHeadlessUntil(*headless, 6);
-  HeadlessLiveUi headlessUi(*headless);  // the same hand-off as the window, animation off
-  headlessUi.AnimationOn = false;
-  PlayNextRound(*headless, headlessUi);
+  const auto headless = HeadlessGameAfterWeek(6);
 
   auto game = NewGameState(kUserSlot, kSeed);
   PlayHeadlessUntil(*game, 6);
@@ -311,11 +316,7 @@ TEST_F(SeasonEndScreen, MinimisedAndRestoredItAnnouncesNothingAgain) {
 }
 
 TEST(WeekScreens, MinimisedAndRestoredTheCupAndRoundScreensPlayTheWeekOnce) {
-  auto headless = NewGameState(kUserSlot, kSeed);
-  PlayHeadlessUntil(*headless, 6);
-  HeadlessLiveUi headlessUi(*headless);  // the same hand-off as the window, animation off
-  headlessUi.AnimationOn = false;
-  PlayNextRound(*headless, headlessUi);
+  const auto headless = HeadlessGameAfterWeek(6);
 
   auto game = NewGameState(kUserSlot, kSeed);
   PlayHeadlessUntil(*game, 6);
