@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "MatchTestSupport.h"
 #include "ScriptedRandom.h"
 #include "match/PitchModel.h"
@@ -123,27 +125,53 @@ TEST(MoveObject, EndsAndSidesTurnObjectsBack) {
   }
 }
 
-/// SideA player 5 steps one pixel right onto `x` with the ball just ahead of him.
-MatchState ShotSetUp(int x, int y) {
+/// `mover` (SideA's player 5 unless told) steps one pixel toward the goal he
+/// attacks onto (x, y), the ball one pixel beyond him and one lower.
+MatchState ShotSetUp(int x, int y, int mover = 5) {
+  const int ahead = IsSideA(mover) ? 1 : -1;
   MatchState match = ParkedPitch();
   match.TacticA = 0;
-  match.MatchObjects[5] = {.X = x - 1, .Y = y, .VX = 1, .VY = 0};
-  match.MatchObjects[kBall] = {.X = x + 1, .Y = y + 1};
+  match.MatchObjects[mover] = {.X = x - ahead, .Y = y, .VX = static_cast<double>(ahead), .VY = 0};
+  match.MatchObjects[kBall] = {.X = x + ahead, .Y = y + 1};
   return match;
+}
+
+/// One step onto the shooting zones: where the mover lands, the aiming draw
+/// and what the ball does then.
+struct ShotCase {
+  int x, y;
+  int shotDraw;  // n of the aiming draw, 0 for none
+  int aimDraw;   // its answer
+  int shots;
+  double ballVx, ballVy;
+};
+
+/// Moves `mover` onto each case's spot and checks his shot or dribble.
+void ExpectShotZones(const std::vector<ShotCase>& cases, int mover) {
+  const int ahead = IsSideA(mover) ? 1 : -1;
+  for (const ShotCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
+    ScriptedRandom random{{4, 0}, {4, 0}};
+    if (c.shotDraw != 0) random.Then(c.shotDraw, c.aimDraw);
+    ScopedRandomSource scope(random);
+    MatchState match = ShotSetUp(c.x, c.y, mover);
+    MoveObject(match, mover);
+    EXPECT_TRUE(match.MatchObjects[mover].HasBall);
+    EXPECT_EQ(ahead == 1 ? match.ShotsA : match.ShotsB, c.shots);
+    EXPECT_EQ(match.MatchObjects[mover].ShotCooldown, c.shots == 1 ? 10 : 0);
+    EXPECT_DOUBLE_EQ(match.MatchObjects[kBall].VX, c.ballVx);
+    EXPECT_DOUBLE_EQ(match.MatchObjects[kBall].VY, c.ballVy);
+    if (c.shots == 0 && ahead == 1) {
+      EXPECT_EQ(match.MatchObjects[kBall].X, c.x + 12);  // SideA dribbles the ball at his feet, 12 ahead
+    }
+  }
 }
 
 TEST(TakeBall, ShotZonesOfSideA) {
   // The shot steers from the ball at (x + 1, y + 1) toward its aim, 1.2 times
   // Steer's step on each axis; the aim heights are chosen where one pixel more
   // or less would change the step.
-  struct Case {
-    int x, y;
-    int shotDraw;  // n of the aiming draw, 0 for none
-    int aimDraw;   // its answer
-    int shots;
-    double ballVx, ballVy;
-  };
-  const Case cases[] = {
+  ExpectShotZones({
       {340, 60, 0, 0, 0, 1.2, 0},       // midfield: dribbles, the ball runs at his pace
       {341, 60, 35, 0, 1, 4.8, -2.4},   // at (450, 40) from (342, 61)
       {341, 60, 35, 11, 1, 4.8, -2.4},  // at (450, 51): 10 above
@@ -158,35 +186,12 @@ TEST(TakeBall, ShotZonesOfSideA) {
       {399, 60, 30, 6, 1, 3.6, -2.4},   // at (430, 51) from (400, 61): 30 away, 10 above
       {391, 60, 30, 26, 1, 3.6, 2.4},   // at (430, 71), 10 below
       {391, 20, 30, 0, 1, 3.6, 2.4},    // at (430, 45) at any height, 24 below
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
-    ScriptedRandom random{{4, 0}, {4, 0}};
-    if (c.shotDraw != 0) random.Then(c.shotDraw, c.aimDraw);
-    ScopedRandomSource scope(random);
-    MatchState match = ShotSetUp(c.x, c.y);
-    MoveObject(match, 5);
-    EXPECT_TRUE(match.MatchObjects[5].HasBall);
-    EXPECT_EQ(match.ShotsA, c.shots);
-    EXPECT_EQ(match.MatchObjects[5].ShotCooldown, c.shots == 1 ? 10 : 0);
-    EXPECT_DOUBLE_EQ(match.MatchObjects[kBall].VX, c.ballVx);
-    EXPECT_DOUBLE_EQ(match.MatchObjects[kBall].VY, c.ballVy);
-    if (c.shots == 0) {
-      EXPECT_EQ(match.MatchObjects[kBall].X, c.x + 12);
-    }
-  }
+  }, 5);
 }
 
 TEST(TakeBall, ShotZonesOfSideB) {
   // Player 16 steps one pixel left onto (x, y); the ball lies at (x - 1, y + 1).
-  struct Case {
-    int x, y;
-    int shotDraw;  // n of the aiming draw, 0 for none
-    int aimDraw;   // its answer
-    int shots;
-    double ballVx, ballVy;
-  };
-  const Case cases[] = {
+  ExpectShotZones({
       {49, 60, 25, 6, 1, -3.6, -2.4},   // at (15, 51) from (48, 61): 33 away, 10 above
       {50, 60, 25, 0, 1, -3.6, -2.4},   // from 50 on: at (10, 45) from (49, 61)
       {89, 60, 25, 24, 1, -4.8, 1.2},   // at (10, 69) from (88, 61), 8 below
@@ -198,21 +203,7 @@ TEST(TakeBall, ShotZonesOfSideB) {
       {41, 115, 25, 0, 1, -2.4, -4.8},  // at (30, 45) from (40, 116): 10 away
       {60, 115, 25, 21, 1, -1.2, -4.8}, // at (55, 66) from (59, 116): 4 away
       {60, 31, 25, 0, 1, -3.6, 2.4},    // at (10, 45) from (59, 32): 49 away, 13 below
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
-    ScriptedRandom random{{4, 0}, {4, 0}};
-    if (c.shotDraw != 0) random.Then(c.shotDraw, c.aimDraw);
-    ScopedRandomSource scope(random);
-    MatchState match = ParkedPitch();
-    match.MatchObjects[16] = {.X = c.x + 1, .Y = c.y, .VX = -1, .VY = 0};
-    match.MatchObjects[kBall] = {.X = c.x - 1, .Y = c.y + 1};
-    MoveObject(match, 16);
-    EXPECT_TRUE(match.MatchObjects[16].HasBall);
-    EXPECT_EQ(match.ShotsB, c.shots);
-    EXPECT_DOUBLE_EQ(match.MatchObjects[kBall].VX, c.ballVx);
-    EXPECT_DOUBLE_EQ(match.MatchObjects[kBall].VY, c.ballVy);
-  }
+  }, 16);
 }
 
 TEST(TakeBall, ShotCooldownCountsOnceInTenMoves) {
