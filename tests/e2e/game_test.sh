@@ -16,7 +16,9 @@ source "$(dirname "$0")/driver.sh"
 
 work=$(mktemp -d)  # the game's working folder: saves and settings go here
 
-# 1. A normal start on a large enough screen.
+# 1. A normal start on a large enough screen. Locks left in the output folder
+# by earlier builds go first, so the one seen below is this game's.
+rm -f "$out"/turvel-*.lock
 start_xvfb 1024x768 "$out/xvfb-main.log"
 cd "$work"
 "$game" >"$out/game.log" 2>&1 &
