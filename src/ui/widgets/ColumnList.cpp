@@ -89,6 +89,9 @@ ColumnList::ColumnList(QWidget* parent) : QListWidget(parent) {
   viewport()->setCursor(HandCursor());
   QFont small = font();
   small.setPixelSize(12);
+  // The lists hold Cyrillic and Latin names and figures, which need no
+  // shaping: the glyphs are looked up directly and come out the same.
+  small.setStyleStrategy(QFont::PreferNoShaping);
   setFont(small);
   SetBackground(kFrameNavy);
 }
