@@ -14,8 +14,8 @@ namespace {
 
 /// Gives every row the same fixed height and paints the rows.
 ///
-/// A plain row (not selected, without the keyboard focus, its text fitting
-/// on one line) is painted here with one text layout, where the style would
+/// A plain row (not selected, without the keyboard focus, only a text that
+/// fits on one line) is painted here with one text layout, where the style would
 /// lay the same text out three times; the pixels are the style's own: the
 /// same margin, alignment, colours and baseline. Every other row goes
 /// through the style, so that the selection bar, the focus frame and the
@@ -30,13 +30,18 @@ class ColumnRowDelegate : public QStyledItemDelegate {
   }
 
   void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-    if (option.state & (QStyle::State_Selected | QStyle::State_HasFocus) || index.data(Qt::FontRole).isValid() ||
-        index.data(Qt::BackgroundRole).isValid()) {
-      QStyledItemDelegate::paint(painter, option, index);
-      return;
+    if (!PaintPlainRow(painter, option, index)) QStyledItemDelegate::paint(painter, option, index);
+  }
+
+ private:
+  /// Paints the row if it is a plain one and says whether it was.
+  static bool PaintPlainRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) {
+    if (option.state & (QStyle::State_Selected | QStyle::State_HasFocus) ||
+        option.features & QStyleOptionViewItem::WrapText || HasOwnLook(index)) {
+      return false;
     }
     const QString text = index.data(Qt::DisplayRole).toString();
-    if (text.isEmpty()) return;  // a plain empty row shows only the list's background
+    if (text.isEmpty()) return true;  // a plain empty row shows only the list's background
 
     const QWidget* widget = option.widget;
     const QStyle* style = widget ? widget->style() : QApplication::style();
@@ -58,10 +63,7 @@ class ColumnRowDelegate : public QStyledItemDelegate {
     line.setPosition({0, 0});
     const bool oneLine = !layout.createLine().isValid();
     layout.endLayout();
-    if (!oneLine || line.naturalTextWidth() > textRect.width()) {
-      QStyledItemDelegate::paint(painter, option, index);
-      return;
-    }
+    if (!oneLine || line.naturalTextWidth() > textRect.width()) return false;  // the style elides it
 
     QPalette::ColorGroup group = QPalette::Normal;
     if (!(option.state & QStyle::State_Enabled)) {
@@ -75,6 +77,16 @@ class ColumnRowDelegate : public QStyledItemDelegate {
     const QRect placed = QStyle::alignedRect(Qt::LayoutDirectionAuto, alignment & Qt::AlignVertical_Mask,
                                              layout.boundingRect().size().toSize(), textRect);
     layout.draw(painter, QPointF(textRect.x(), placed.top()));
+    return true;
+  }
+
+  /// True when the row brings a font, a background, a picture or a check box
+  /// of its own: the style paints those.
+  static bool HasOwnLook(const QModelIndex& index) {
+    for (int role : {Qt::FontRole, Qt::BackgroundRole, Qt::DecorationRole, Qt::CheckStateRole}) {
+      if (index.data(role).isValid()) return true;
+    }
+    return false;
   }
 };
 

@@ -107,7 +107,7 @@ TEST(ColumnListPaint, PlainRowsHaveTheStylesPixels) {
   }
 }
 
-TEST(ColumnListPaint, ColouredSelectedAndFocusedRowsHaveTheStylesPixels) {
+TEST(ColumnListPaint, MarkedSelectedFocusedHoveredAndDisabledRowsHaveTheStylesPixels) {
   Twins twins({"marks", false, kFrameNavy, {}, {"* Иванов", "Петров", "* Сидоров", "Козлов", kLongName}});
   twins.Both([](ColumnList& list) {
     list.item(0)->setForeground(kMarkYellow);
@@ -118,14 +118,23 @@ TEST(ColumnListPaint, ColouredSelectedAndFocusedRowsHaveTheStylesPixels) {
   twins.Both([](ColumnList& list) { list.setCurrentRow(2); });
   twins.ExpectSamePixels("a marked row selected");
 
-  // Each list in turn holds the keyboard focus on its current row when it is painted.
+  // Each list in turn holds the keyboard focus on its current row, then the
+  // mouse over its fourth row, when it is painted.
   QImage focused[2];
+  QImage hovered[2];
   for (ColumnList* list : {&twins.Game(), &twins.Styled()}) {
+    const bool styled = list == &twins.Styled();
     list->setFocus();
     list->setCurrentRow(1);
-    focused[list == &twins.Styled()] = list->grab().toImage();
+    focused[styled] = list->grab().toImage();
+    QTest::mouseMove(list->viewport(), list->visualItemRect(list->item(3)).center());
+    hovered[styled] = list->grab().toImage();
   }
   EXPECT_EQ(focused[0], focused[1]) << "the focused current row";
+  EXPECT_EQ(hovered[0], hovered[1]) << "a row under the mouse";
+
+  twins.Both([](ColumnList& list) { list.setEnabled(false); });
+  twins.ExpectSamePixels("a disabled list");
 }
 
 }  // namespace
