@@ -1,11 +1,13 @@
 // Opening the finance report, the stadium screen and the buy screen: filling
 // them from the core, showing them and painting them once, on the offscreen
-// platform. The counter "frame_share" is the time of one opening as a share
-// of a 16.7 ms frame (60 frames a second); the aim is below 0.10.
+// platform. The counter "frame_%" is the time of one opening as a percentage
+// of a 16.7 ms frame (60 frames a second), as in the other screen benchmarks;
+// the aim is below 10.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QTimer>
+#include <chrono>
 #include <cstring>
 #include <memory>
 
@@ -76,10 +78,10 @@ void BenchOpening(benchmark::State& bench, Screen Screens::*member) {
   Screens screens;
   Screen& screen = screens.*member;
   OpenOnce(screen);  // the first showing creates the platform window
+  const auto start = std::chrono::steady_clock::now();
   for (auto _ : bench) OpenOnce(screen);
-  bench.counters["frame_share"] =
-      benchmark::Counter(static_cast<double>(bench.iterations()) * kFrameSeconds,
-                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  bench.counters["frame_%"] = 100.0 * seconds / static_cast<double>(bench.iterations()) / kFrameSeconds;
 }
 
 void BM_OpenFinanceReport(benchmark::State& bench) { BenchOpening(bench, &Screens::finance); }

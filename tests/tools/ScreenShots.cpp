@@ -2,8 +2,9 @@
 // the about box, a sample framed screen, the options screen, the save screen
 // with a saved game listed, the message screen for an error and for the
 // championship, the round-results, cup round and season-end screens of a
-// game played without windows up to their day, the live match window at
-// minute 30, and the season screens at the end of a whole career.
+// game played without windows up to their day, the club's squad, training,
+// sale and buy screens, the live match window at minute 30, and the season
+// screens and the leader's squad at the end of a whole career.
 //   turvel_screenshots OUTPUT_DIR   (run under a real display such as Xvfb)
 #include <QApplication>
 #include <QDir>
@@ -15,10 +16,14 @@
 #include <cstdio>
 #include <functional>
 
+#include "ClubScreens.h"
 #include "FakeSound.h"
 #include "TestContext.h"
+#include "club/uTeamInfo.h"
+#include "club/uTransfer.h"
 #include "data/Random.h"
 #include "data/SaveSlots.h"
+#include "data/Squad.h"
 #include "data/uSaveLoad.h"
 #include "match/LiveHandOff.h"
 #include "match/uVisual2.h"
@@ -196,6 +201,20 @@ int main(int argc, char** argv) {
   turvel::TfmResultsSeason seasonEnd(seasonScreens.context);
   ok = ok && ShootModal(seasonEnd, out.filePath("season_end.png"), [&] { seasonEnd.Show(headless); });
 
+  // The club's screens drawn with column lists, over the same game: the squad
+  // with the second place marked, training, a sale and the buy screen.
+  turvel::TfmPlayersTrain training(seasonScreens.context);
+  turvel::TfmSelectTactic tactics(seasonScreens.context);
+  turvel::TfmSellPlayer sale(seasonScreens.context);
+  turvel::TfmTeam team(seasonScreens.context, training, tactics, sale);
+  QTimer::singleShot(300, &team, [&] { turvel::ClickRow(team.Table().NameColumn(), 1); });
+  ok = ok && ShootModal(team, out.filePath("club_squad.png"), [&] { team.Open(); });
+  ok = ok && ShootModal(training, out.filePath("club_training.png"), [&] { training.Open(); });
+  const turvel::SaleChoice choice{turvel::PlayerAt(season, season.UserTeam, 9), 9};
+  ok = ok && ShootModal(sale, out.filePath("club_sale.png"), [&] { sale.Open(choice); });
+  turvel::TfmTransfer transfer(seasonScreens.context);
+  ok = ok && ShootModal(transfer, out.filePath("club_buy.png"), [&] { transfer.Open(); });
+
   // The live match window at minute 30 of a new game.
   static turvel::GameState matchGame{};
   matchGame.UserTeam = 20;
@@ -230,5 +249,7 @@ int main(int argc, char** argv) {
   ok = ok && ShootModal(history, out.filePath("career_history.png"), [&] { history.Open(userPosition); });
   turvel::TfmGraphMonitor& graph = history.Graph();
   ok = ok && ShootModal(graph, out.filePath("career_graph.png"), [&] { graph.Open(userPosition, 2010); });
+  turvel::TfmTeamInfo& leader = hub.TeamInfoScreen();
+  ok = ok && ShootModal(leader, out.filePath("career_other_club.png"), [&] { leader.Open(1); });
   return ok ? 0 : 1;
 }

@@ -1,6 +1,9 @@
 #include "widgets/ColumnList.h"
 
+#include <QApplication>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QTextLayout>
 #include <QStyledItemDelegate>
 
 #include "widgets/GameColors.h"
@@ -9,12 +12,81 @@
 namespace turvel {
 namespace {
 
-/// Gives every row the same fixed height whatever the font.
-class FixedRowDelegate : public QStyledItemDelegate {
+/// Gives every row the same fixed height and paints the rows.
+///
+/// A plain row (not selected, without the keyboard focus, only a text that
+/// fits on one line) is painted here with one text layout, where the style would
+/// lay the same text out three times; the pixels are the style's own: the
+/// same margin, alignment, colours and baseline. Every other row goes
+/// through the style, so that the selection bar, the focus frame and the
+/// elision of a text too long look as they always have.
+class ColumnRowDelegate : public QStyledItemDelegate {
  public:
   using QStyledItemDelegate::QStyledItemDelegate;
-  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-    return {QStyledItemDelegate::sizeHint(option, index).width(), ColumnList::kRowHeight};
+
+  QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override {
+    // No width of its own: the list makes every row as wide as the column.
+    return {0, ColumnList::kRowHeight};
+  }
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    if (!PaintPlainRow(painter, option, index)) QStyledItemDelegate::paint(painter, option, index);
+  }
+
+ private:
+  /// Paints the row if it is a plain one and says whether it was.
+  static bool PaintPlainRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) {
+    if (option.state & (QStyle::State_Selected | QStyle::State_HasFocus) ||
+        option.features & QStyleOptionViewItem::WrapText || HasOwnLook(index)) {
+      return false;
+    }
+    const QString text = index.data(Qt::DisplayRole).toString();
+    if (text.isEmpty()) return true;  // a plain empty row shows only the list's background
+
+    const QWidget* widget = option.widget;
+    const QStyle* style = widget ? widget->style() : QApplication::style();
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+    const QRect textRect = option.rect.adjusted(margin, 0, -margin, 0);
+    const QVariant alignmentData = index.data(Qt::TextAlignmentRole);
+    const Qt::Alignment alignment =
+        alignmentData.isValid() ? Qt::Alignment(alignmentData.toInt()) : option.displayAlignment;
+
+    QTextOption textOption;
+    textOption.setWrapMode(QTextOption::ManualWrap);
+    textOption.setTextDirection(option.direction);
+    textOption.setAlignment(QStyle::visualAlignment(option.direction, alignment));
+    QTextLayout layout(text, option.font);
+    layout.setTextOption(textOption);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(textRect.width());
+    line.setPosition({0, 0});
+    const bool oneLine = !layout.createLine().isValid();
+    layout.endLayout();
+    if (!oneLine || line.naturalTextWidth() > textRect.width()) return false;  // the style elides it
+
+    QPalette::ColorGroup group = QPalette::Normal;
+    if (!(option.state & QStyle::State_Enabled)) {
+      group = QPalette::Disabled;
+    } else if (!(option.state & QStyle::State_Active)) {
+      group = QPalette::Inactive;
+    }
+    const QVariant foreground = index.data(Qt::ForegroundRole);
+    painter->setPen(foreground.canConvert<QBrush>() ? foreground.value<QBrush>().color()
+                                                    : option.palette.color(group, QPalette::Text));
+    const QRect placed = QStyle::alignedRect(Qt::LayoutDirectionAuto, alignment & Qt::AlignVertical_Mask,
+                                             layout.boundingRect().size().toSize(), textRect);
+    layout.draw(painter, QPointF(textRect.x(), placed.top()));
+    return true;
+  }
+
+  /// True when the row brings a font, a background, a picture or a check box
+  /// of its own: the style paints those.
+  static bool HasOwnLook(const QModelIndex& index) {
+    for (int role : {Qt::FontRole, Qt::BackgroundRole, Qt::DecorationRole, Qt::CheckStateRole}) {
+      if (index.data(role).isValid()) return true;
+    }
+    return false;
   }
 };
 
@@ -22,13 +94,16 @@ class FixedRowDelegate : public QStyledItemDelegate {
 
 ColumnList::ColumnList(QWidget* parent) : QListWidget(parent) {
   setFrameShape(QFrame::NoFrame);
-  setItemDelegate(new FixedRowDelegate(this));
+  setItemDelegate(new ColumnRowDelegate(this));
   setUniformItemSizes(true);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   viewport()->setCursor(HandCursor());
   QFont small = font();
   small.setPixelSize(12);
+  // The lists hold Cyrillic and Latin names and figures, which need no
+  // shaping: the glyphs are looked up directly and come out the same.
+  small.setStyleStrategy(QFont::PreferNoShaping);
   setFont(small);
   SetBackground(kFrameNavy);
 }
