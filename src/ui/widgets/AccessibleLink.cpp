@@ -1,0 +1,53 @@
+#include "widgets/AccessibleLink.h"
+
+#include <QAccessibleWidget>
+#include <QLabel>
+
+namespace turvel {
+namespace {
+
+/// A clickable label seen as a link. Pressing it through the accessibility
+/// interface emits the label's Pressed() signal from the event loop, so a
+/// screen it opens does not hold up the caller's request.
+class AccessibleLink : public QAccessibleWidget {
+ public:
+  explicit AccessibleLink(QLabel* label) : QAccessibleWidget(label, QAccessible::Link) {}
+
+  QString text(QAccessible::Text kind) const override {
+    QString shown = QAccessibleWidget::text(kind);
+    if (kind == QAccessible::Name && shown.isEmpty()) shown = static_cast<QLabel*>(widget())->text();
+    return shown;
+  }
+
+  QStringList actionNames() const override { return {pressAction()}; }
+
+  void doAction(const QString& action) override {
+    if (action == pressAction() && widget()->isEnabled()) {
+      QMetaObject::invokeMethod(widget(), "Pressed", Qt::QueuedConnection);
+    }
+  }
+};
+
+QAccessibleInterface* LinkFactory(const QString& className, QObject* object) {
+  if (className == QLatin1String("turvel::LinkLabel") || className == QLatin1String("turvel::HoverLabel")) {
+    return new AccessibleLink(static_cast<QLabel*>(object));
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void InstallAccessibleLinks() {
+  static const bool installed = [] {
+    QAccessible::installFactory(LinkFactory);
+    return true;
+  }();
+  (void)installed;
+}
+
+void NamePicture(QWidget* picture, const QString& name) {
+  picture->setAccessibleName(name);
+  picture->setToolTip(name);
+}
+
+}  // namespace turvel
