@@ -26,7 +26,7 @@ import time
 import pyatspi
 
 MAIN_MENU = 'Футбольный клуб "Турвель"'
-# Roles a player clicks, picks from or types into.
+# Roles a player clicks, picks from or types into; an editable text field is one too.
 ACTION_ROLES = {
     pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_TOGGLE_BUTTON, pyatspi.ROLE_CHECK_BOX, pyatspi.ROLE_RADIO_BUTTON,
     pyatspi.ROLE_LINK, pyatspi.ROLE_LIST, pyatspi.ROLE_LIST_BOX, pyatspi.ROLE_TABLE, pyatspi.ROLE_TREE,
@@ -137,7 +137,8 @@ def controls(window):
             if child is None:
                 continue
             role = child.getRole()
-            if role in ACTION_ROLES or press_index(child) is not None:
+            typed_into = role == pyatspi.ROLE_TEXT and has_state(child, pyatspi.STATE_EDITABLE)
+            if role in ACTION_ROLES or typed_into or press_index(child) is not None:
                 found.append(child)
             if role not in ROW_ROLES:
                 walk(child)
@@ -161,8 +162,7 @@ def press_index(accessible):
 
 def describe(window, control):
     extents = control.queryComponent().getExtents(pyatspi.WINDOW_COORDS)
-    return '%s: %s at %d,%d (%dx%d)' % (window.name, control.getRoleName(), extents.x, extents.y, extents.width,
-                                        extents.height)
+    return '%s: %s at %d,%d' % (window.name, control.getRoleName(), extents.x, extents.y)
 
 
 def check_names(window):
