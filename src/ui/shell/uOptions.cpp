@@ -10,7 +10,7 @@
 #include "shell/Settings.h"
 #include "shell/uAbout.h"
 #include "shell/uSelectTeam.h"
-#include "widgets/AccessibleLink.h"
+#include "widgets/Accessibility.h"
 #include "widgets/HoverLabel.h"
 #include "widgets/ScreenContext.h"
 #include "widgets/ScreenText.h"

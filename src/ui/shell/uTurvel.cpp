@@ -27,7 +27,7 @@
 #include "season/uSelectTable.h"
 #include "shell/Settings.h"
 #include "shell/uOptions.h"
-#include "widgets/AccessibleLink.h"
+#include "widgets/Accessibility.h"
 #include "widgets/PictureButton.h"
 #include "widgets/ScreenText.h"
 

@@ -2,7 +2,7 @@
 
 #include <QMouseEvent>
 
-#include "widgets/AccessibleLink.h"
+#include "widgets/Accessibility.h"
 #include "widgets/GameColors.h"
 #include "widgets/HandCursor.h"
 

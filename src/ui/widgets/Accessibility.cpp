@@ -1,4 +1,4 @@
-#include "widgets/AccessibleLink.h"
+#include "widgets/Accessibility.h"
 
 #include <QAccessibleWidget>
 #include <QLabel>
