@@ -171,6 +171,14 @@ def check_names(window):
             fail('no name: ' + describe(window, control))
 
 
+def has_controls(window):
+    """Whether the window has controls: a popup that goes by itself has none."""
+    try:
+        return bool(controls(window))
+    except Exception:  # the popup went away while it was looked at
+        return False
+
+
 def signature(window):
     return (window.name, tuple(sorted(control.name for control in controls(window))))
 
@@ -223,13 +231,14 @@ def settle(app, out, window):
 
 
 def wait_after_press(app, window):
-    """Waits until the press opened a window or closed `window`; false when it plainly did neither."""
+    """The windows the press opened, once it opened some or closed `window`; none when it did neither."""
     deadline = time.monotonic() + NOTHING_OPENED_SECONDS
     while time.monotonic() < deadline:
-        if new_windows(app) or not showing(window):
-            return True
+        opened = new_windows(app)
+        if opened or not showing(window):
+            return opened
         time.sleep(0.05)
-    return False
+    return []
 
 
 def close(app, out, window):
@@ -291,8 +300,9 @@ def press_all(app, out, window):
         print('  press %s "%s" on %s' % (control.getRoleName(), control.name, window.name), flush=True)
         press(control)
         opened = wait_after_press(app, window)
-        # A control that works only at some moments (a substitution only in open play) is tried again.
-        if control.name in later and not opened and showing(window):
+        # A control that works only at some moments (a substitution only in open play) is
+        # tried again when it opened no screen; a popup of the match came by itself.
+        if control.name in later and not any(has_controls(w) for w in opened) and showing(window):
             tries[control.name] = tries.get(control.name, 0) + 1
             if tries[control.name] < LATER_TRIES:
                 pressed.discard(kind(control))
