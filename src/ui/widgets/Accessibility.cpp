@@ -3,6 +3,9 @@
 #include <QAccessibleWidget>
 #include <QLabel>
 
+#include "widgets/HoverLabel.h"
+#include "widgets/LinkLabel.h"
+
 namespace turvel {
 namespace {
 
@@ -29,7 +32,9 @@ class AccessibleLink : public QAccessibleWidget {
 };
 
 QAccessibleInterface* LinkFactory(const QString& className, QObject* object) {
-  if (className == QLatin1String("turvel::LinkLabel") || className == QLatin1String("turvel::HoverLabel")) {
+  // Called for each class of the object from its own up: a link's own class comes first.
+  if (className == QLatin1String(LinkLabel::staticMetaObject.className()) ||
+      className == QLatin1String(HoverLabel::staticMetaObject.className())) {
     return new AccessibleLink(static_cast<QLabel*>(object));
   }
   return nullptr;
@@ -38,11 +43,10 @@ QAccessibleInterface* LinkFactory(const QString& className, QObject* object) {
 }  // namespace
 
 void InstallAccessibleLinks() {
-  static const bool installed = [] {
+  [[maybe_unused]] static const bool installed = [] {
     QAccessible::installFactory(LinkFactory);
     return true;
   }();
-  (void)installed;
 }
 
 void NamePicture(QWidget* picture, const QString& name) {
