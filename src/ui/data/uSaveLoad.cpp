@@ -19,11 +19,13 @@ TfmSaveLoad::TfmSaveLoad(ScreenContext& context, QWidget* parent) : GameScreen(c
     const int y = 80 + 46 * (n - 1);
     const auto i = static_cast<std::size_t>(n - 1);
     slotButtons_[i] = AddCommandButton(QString::number(n), {40, y, 44, 35});
+    slotButtons_[i]->setAccessibleName(QStringLiteral("Ячейка %1").arg(n));
     connect(slotButtons_[i], &ColorButton::clicked, this, [this, n] { OnSlotButton(n); });
 
     titleEdits_[i] = new QLineEdit(this);
     titleEdits_[i]->setGeometry(100, y + 4, 250, 27);
     titleEdits_[i]->setMaxLength(kTitleMaxLength);
+    titleEdits_[i]->setAccessibleName(QStringLiteral("Название игры в ячейке %1").arg(n));
     // White on navy like the game's lists; a disabled title stays readable.
     titleEdits_[i]->setStyleSheet(QStringLiteral(
         "QLineEdit { background: #000080; color: white; border: 1px solid #0000ff; }"

@@ -22,6 +22,8 @@ TfmGamePlay::TfmGamePlay(ScreenContext& context, QWidget* parent) : GameScreen(c
   AddPicture(this, QStringLiteral(":/pictures/splash.png"), 480, 80);
   leagueSwitch_ = AddLink(QString(), 30, 250);
   MakeBold(leagueSwitch_, 16);
+  // The caption names the league it leads to; the name holds for both.
+  leagueSwitch_->setAccessibleName(QStringLiteral("Перейти к результатам игр в другой лиге"));
   connect(leagueSwitch_, &LinkLabel::Pressed, this, &TfmGamePlay::SwitchLeague);
 }
 

@@ -1,7 +1,6 @@
 #include "shell/uOptions.h"
 
 #include <QLabel>
-#include <functional>
 
 #include "data/SaveSlots.h"
 #include "data/SoundNames.h"
@@ -11,7 +10,8 @@
 #include "shell/Settings.h"
 #include "shell/uAbout.h"
 #include "shell/uSelectTeam.h"
-#include "widgets/HandCursor.h"
+#include "widgets/Accessibility.h"
+#include "widgets/HoverLabel.h"
 #include "widgets/ScreenContext.h"
 #include "widgets/ScreenText.h"
 
@@ -25,18 +25,6 @@ const std::array<QString, 7> kItemTexts{
     QStringLiteral("Загрузить игру"),  QStringLiteral("Сохранить игру"), QStringLiteral("Новая игра"),
     QStringLiteral("О программе"),     QStringLiteral("Анимация матчей"), QStringLiteral("Звук.эффекты"),
     QStringLiteral("Фоновая музыка"),
-};
-
-/// Clicks on the icon open the club choice.
-class ClickableLabel : public QLabel {
- public:
-  ClickableLabel(QWidget* parent, std::function<void()> onClick) : QLabel(parent), onClick_(std::move(onClick)) {}
-
- protected:
-  void mousePressEvent(QMouseEvent*) override { onClick_(); }
-
- private:
-  std::function<void()> onClick_;  // what a click does
 };
 
 }  // namespace
@@ -60,16 +48,17 @@ TfmOptions::TfmOptions(ScreenContext& context, QWidget* parent)
     connect(items_[i], &LinkLabel::Pressed, this, [this, item] { OnItem(item); });
   }
 
-  auto* icon = new ClickableLabel(this, [this] {
+  // Clicks on the icon open the club choice; the mouse over it is over the background.
+  auto* icon = new HoverLabel(this);
+  connect(icon, &HoverLabel::Hovered, this, [this] { Refresh(0); });
+  connect(icon, &HoverLabel::Pressed, this, [this] {
     Sound().PlaySound(kSoundClick);
     selectTeam_->exec();
     HideIconForGood();
     emit GameReplaced();
   });
   icon->setGeometry(60, 300, kIconSize, kIconSize);
-  icon->setCursor(HandCursor());
-  icon->setAccessibleName(QStringLiteral("Выбрать команду"));
-  icon->setToolTip(QStringLiteral("Выбрать команду"));
+  NamePicture(icon, QStringLiteral("Выбрать команду"));
   icon_ = icon;
   iconTimer_.setInterval(kIconFrameMs);
   connect(&iconTimer_, &QTimer::timeout, this, &TfmOptions::AdvanceIcon);

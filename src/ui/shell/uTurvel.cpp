@@ -27,6 +27,7 @@
 #include "season/uSelectTable.h"
 #include "shell/Settings.h"
 #include "shell/uOptions.h"
+#include "widgets/Accessibility.h"
 #include "widgets/PictureButton.h"
 #include "widgets/ScreenText.h"
 
@@ -41,7 +42,7 @@ struct ButtonPlace {
 
 constexpr std::array<ButtonPlace, TfmTurvel::kButtonCount> kButtonPlaces{{
     {":/pictures/btn_squad.png", 200, 398, "Состав команды"},
-    {":/pictures/btn_finance.png", 320, 398, "Финансы"},
+    {":/pictures/btn_finance.png", 320, 398, "Финансовый отчет"},
     {":/pictures/btn_options.png", 440, 398, "Настройка игры"},
     {":/pictures/btn_round.png", 200, 454, "Следующий тур"},
     {":/pictures/btn_tables.png", 320, 454, "Таблицы"},
@@ -67,8 +68,7 @@ TfmTurvel::TfmTurvel(GameState& game, Switches& switches, SoundInterface& sound,
     const ButtonPlace& place = kButtonPlaces[static_cast<std::size_t>(b)];
     buttons_[static_cast<std::size_t>(b)] = new PictureButton(QString::fromLatin1(place.picture), this);
     buttons_[static_cast<std::size_t>(b)]->move(place.x, place.y);
-    buttons_[static_cast<std::size_t>(b)]->setAccessibleName(ToQString(place.name));
-    buttons_[static_cast<std::size_t>(b)]->setToolTip(ToQString(place.name));
+    NamePicture(buttons_[static_cast<std::size_t>(b)], ToQString(place.name));
     connect(buttons_[static_cast<std::size_t>(b)], &PictureButton::clicked, this,
             [this, b] { OnButton(static_cast<Button>(b)); });
   }

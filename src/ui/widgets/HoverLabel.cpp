@@ -2,11 +2,13 @@
 
 #include <QMouseEvent>
 
+#include "widgets/Accessibility.h"
 #include "widgets/HandCursor.h"
 
 namespace turvel {
 
 HoverLabel::HoverLabel(QWidget* parent) : QLabel(parent) {
+  InstallAccessibleLinks();
   setCursor(HandCursor());
   setMouseTracking(true);
 }

@@ -2,12 +2,14 @@
 
 #include <QMouseEvent>
 
+#include "widgets/Accessibility.h"
 #include "widgets/GameColors.h"
 #include "widgets/HandCursor.h"
 
 namespace turvel {
 
 LinkLabel::LinkLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
+  InstallAccessibleLinks();
   setCursor(HandCursor());
   setMouseTracking(true);
   SetTextColor(kLinkBlue);

@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# The real game read through the desktop's accessibility interface (AT-SPI)
+# on a private Xvfb display and session bus: atspi_walk.py opens every screen
+# reachable from the main menu by pressing the controls it finds by name, and
+# fails on any control a player can click, pick from or type into that has
+# no name. Match animation is on, so the live match's own screens are reached.
+# Screenshots of the screens walked stay in OUTPUT_DIR (listed in screens.txt).
+#   accessibility_test.sh path/to/turvel OUTPUT_DIR
+set -uo pipefail
+game=$(realpath "$1")
+out=$(realpath -m "$2")
+here=$(cd "$(dirname "$0")" && pwd)
+
+# A session bus of its own, gone with the test: the accessibility bus and its
+# registry are started on it, whatever the machine runs.
+if [ -z "${TURVEL_A11Y_SESSION:-}" ]; then
+  command -v dbus-run-session >/dev/null || { echo "missing dbus-run-session"; exit 1; }
+  exec dbus-run-session -- env TURVEL_A11Y_SESSION=1 "$0" "$@"
+fi
+
+mkdir -p "$out"
+rm -f "$out"/*.png "$out/screens.txt"
+source "$here/xvfb.sh"
+source "$here/driver.sh"
+runtime=$(mktemp -d)  # short socket paths for the accessibility bus; the game's lock file
+chmod 700 "$runtime"
+work=$(mktemp -d)     # the game's working folder: saves and settings go here
+export XDG_RUNTIME_DIR=$runtime QT_QPA_PLATFORM=xcb PULSE_SERVER=unix:/nonexistent/turvel-no-sound
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+python=/usr/bin/python3  # the system's Python, which has the AT-SPI bindings
+
+start_xvfb 1024x768 "$out/xvfb.log"
+
+# The registry answers once the accessibility bus is up; the game starts after it,
+# so it finds the bus at once. A loaded machine may take a while: try for 60 s.
+registry_up=""
+for _ in $(seq 30); do
+  if timeout 10 "$python" -c 'import pyatspi; pyatspi.Registry.getDesktop(0).childCount' >/dev/null 2>&1; then
+    registry_up=1
+    break
+  fi
+  sleep 1
+done
+[ -n "$registry_up" ] && ok "accessibility registry answers" || fail "accessibility registry answers"
+
+printf '[Turvel]\r\n[Animation]\r\nYes\r\n[Sound]\r\nNo\r\n[Music]\r\nNo\r\n' >"$work/Turvel.ini"
+cd "$work"
+"$game" >"$out/game.log" 2>&1 &
+pid=$!
+
+timeout 480 "$python" "$here/atspi_walk.py" "$pid" "$out" >"$out/walk.log" 2>&1
+walk=$?
+cat "$out/walk.log"
+[ "$walk" -eq 0 ] && ok "every control of every screen walked has a name" ||
+  fail "walk ended with status $walk (see FAIL lines above)"
+
+# The walk reached the screens of every part of the game.
+for title in 'Состав команды' 'Тренировочный процесс' 'Смена тактики команды' 'Финансовый отчет' 'Трансфер' \
+  'Модернизация стадиона' 'Настройка игры' 'Сохранение и загрузка' 'О программе' 'Выберите свою команду' \
+  'Игра' 'Статистика' 'Замена игроков' 'Игры текущего тура' 'Таблицы' 'Турнирная таблица' 'Результаты игр' \
+  'Команда' 'Графики' 'Кубок' 'Информация' 'Календарь' 'Ошибка'; do
+  grep -qx "screen $title" "$out/walk.log" && ok "walked: $title" || fail "walked: $title"
+done
+
+wait_exit "$pid" 20 && ok "the game ends by its \"Выход\" pressed by name" || fail "the game ends by \"Выход\""
+kill "$pid" 2>/dev/null
+cd /
+rm -rf "$work" "$runtime"
+echo "accessibility e2e: $passes passed, $failures failed"
+[ "$failures" -eq 0 ]

@@ -1,0 +1,158 @@
+// What a screen reader finds on the game's screens: every control that can be
+// clicked has a name, links can be pressed without a mouse, and picture
+// buttons say what they do.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+#include <map>
+#include <set>
+
+#include "StateFixtures.h"
+#include "FakeSound.h"
+#include "TempDir.h"
+#include "match/MatchState.h"
+#include "match/uVisual2.h"
+#include "shell/uTurvel.h"
+#include "widgets/HoverLabel.h"
+#include "widgets/LinkLabel.h"
+#include "widgets/PictureButton.h"
+
+namespace turvel {
+namespace {
+
+/// The control a click on `widget` reaches: a list's rows area stands for the list.
+QWidget* ControlOf(QWidget* widget) {
+  auto* list = qobject_cast<QAbstractScrollArea*>(widget->parentWidget());
+  return list && list->viewport() == widget ? list : widget;
+}
+
+/// Whether the player can click `widget` or type into it: buttons, lists,
+/// edit fields, links, and anything else that wears the game's hand cursor.
+bool IsClickable(const QWidget* widget) {
+  return qobject_cast<const QAbstractButton*>(widget) || qobject_cast<const QAbstractItemView*>(widget) ||
+         qobject_cast<const QLineEdit*>(widget) || qobject_cast<const LinkLabel*>(widget) ||
+         qobject_cast<const HoverLabel*>(widget) ||
+         (widget->testAttribute(Qt::WA_SetCursor) && widget->cursor().shape() == Qt::BitmapCursor);
+}
+
+/// Where a failure points: the screen's title and the control's class and place.
+std::string Describe(const QWidget* control) {
+  const QRect place = control->geometry();
+  return control->window()->windowTitle().toStdString() + ": " + control->metaObject()->className() + " at " +
+         std::to_string(place.x()) + "," + std::to_string(place.y());
+}
+
+/// The roles a screen reader offers to press, pick from or type into.
+bool IsActionRole(QAccessible::Role role) {
+  switch (role) {
+    case QAccessible::PushButton:
+    case QAccessible::Link:
+    case QAccessible::List:
+    case QAccessible::Table:
+    case QAccessible::EditableText:
+      return true;
+    default:
+      return false;
+  }
+}
+
+class AccessibleNamesTest : public testing::Test {
+ protected:
+  std::unique_ptr<GameState> game = ZeroState();
+  Switches switches;
+  FakeSound sound;
+  TempDir folder;
+  /// The main menu creates every screen but the match window as its children.
+  TfmTurvel menu{*game, switches, sound, false, folder.Path()};
+  MatchState match;
+  TfmVisual2 matchWindow{menu.Context(), match, &menu};
+};
+
+TEST_F(AccessibleNamesTest, EveryClickableControlOfEveryScreenHasANameAndAnActionRole) {
+  std::set<QWidget*> controls;  // a list and its rows area are one control
+  for (QWidget* widget : menu.findChildren<QWidget*>()) {
+    if (IsClickable(widget)) controls.insert(ControlOf(widget));
+  }
+  std::map<QAccessible::Role, int> checked;  // controls seen per role: the walk reached every kind
+  for (QWidget* control : controls) {
+    QAccessibleInterface* seen = QAccessible::queryAccessibleInterface(control);
+    ASSERT_NE(seen, nullptr) << Describe(control);
+    EXPECT_FALSE(seen->text(QAccessible::Name).trimmed().isEmpty()) << Describe(control);
+    EXPECT_TRUE(IsActionRole(seen->role())) << Describe(control) << " has role " << seen->role();
+    if (qobject_cast<PictureButton*>(control)) {
+      EXPECT_EQ(control->toolTip(), seen->text(QAccessible::Name)) << Describe(control);
+    }
+    ++checked[seen->role()];
+  }
+  for (QAccessible::Role role : {QAccessible::PushButton, QAccessible::Link, QAccessible::List,
+                                 QAccessible::EditableText}) {
+    EXPECT_GT(checked[role], 0) << "no control of role " << role << " was found";
+  }
+}
+
+TEST_F(AccessibleNamesTest, MainMenuPicturesAreNamedInTheGamesWordsWithTheNameAsHint) {
+  const std::pair<TfmTurvel::Button, const char*> expected[] = {
+      {TfmTurvel::kSquad, "Состав команды"}, {TfmTurvel::kFinance, "Финансовый отчет"},
+      {TfmTurvel::kOptions, "Настройка игры"}, {TfmTurvel::kNextRound, "Следующий тур"},
+      {TfmTurvel::kTables, "Таблицы"},        {TfmTurvel::kExit, "Выход"},
+  };
+  for (const auto& [button, name] : expected) {
+    QAccessibleInterface* seen = QAccessible::queryAccessibleInterface(menu.ButtonAt(button));
+    EXPECT_EQ(seen->text(QAccessible::Name), QString::fromUtf8(name));
+    EXPECT_EQ(seen->role(), QAccessible::PushButton);
+    EXPECT_EQ(menu.ButtonAt(button)->toolTip(), QString::fromUtf8(name));
+  }
+}
+
+/// A link label and a hover label of one screen, as the accessibility layer sees them.
+class LinkScreen : public testing::Test {
+ protected:
+  QWidget screen;
+  LinkLabel* link = new LinkLabel(QStringLiteral("Взять"), &screen);
+  HoverLabel* hover = new HoverLabel(&screen);
+};
+
+TEST_F(LinkScreen, LinksAreNamedByTheirTextUnlessGivenAName) {
+  hover->setText(QStringLiteral("2001"));
+  for (QLabel* label : {static_cast<QLabel*>(link), static_cast<QLabel*>(hover)}) {
+    QAccessibleInterface* seen = QAccessible::queryAccessibleInterface(label);
+    EXPECT_EQ(seen->role(), QAccessible::Link);
+    EXPECT_EQ(seen->text(QAccessible::Name), label->text());
+    label->setAccessibleName(QStringLiteral("График"));
+    EXPECT_EQ(seen->text(QAccessible::Name), QStringLiteral("График"));
+  }
+}
+
+TEST_F(LinkScreen, PressingALinkByItsActionDoesWhatAClickDoesOnceTheCallerHasReturned) {
+  QSignalSpy linkPresses(link, &LinkLabel::Pressed);
+  QSignalSpy hoverPresses(hover, &HoverLabel::Pressed);
+  for (QLabel* label : {static_cast<QLabel*>(link), static_cast<QLabel*>(hover)}) {
+    QAccessibleActionInterface* actions = QAccessible::queryAccessibleInterface(label)->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    EXPECT_EQ(actions->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+    actions->doAction(QAccessibleActionInterface::pressAction());
+  }
+  // A screen the press opens must not run inside the screen reader's request.
+  EXPECT_EQ(linkPresses.count(), 0);
+  EXPECT_EQ(hoverPresses.count(), 0);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(linkPresses.count(), 1);
+  EXPECT_EQ(hoverPresses.count(), 1);
+}
+
+TEST_F(LinkScreen, ADisabledLinkCannotBePressedByItsActionEither) {
+  QSignalSpy presses(link, &LinkLabel::Pressed);
+  link->setEnabled(false);
+  QAccessible::queryAccessibleInterface(link)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(presses.count(), 0);
+  EXPECT_TRUE(QAccessible::queryAccessibleInterface(link)->state().disabled);
+}
+
+}  // namespace
+}  // namespace turvel
