@@ -4,6 +4,9 @@
 # at run time: its sounds, tunes, pictures and names are built into it, and
 # the music's sound font comes from the system.
 include(GNUInstallDirs)
+# Installing and packaging need the programs and the manual pages alone, so
+# they do not wait for the tests and benchmarks to build.
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
 
 install(TARGETS turvel-sim RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 if(NOT TURVEL_WITH_QT)
@@ -38,8 +41,14 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME turvel)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "football club manager for one player")
+# The long description below the summary line; CPack indents its lines.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-  "football club manager for one player\n Pick one of 32 clubs in two leagues and a cup and lead it from 2001 to\n 2011: the starting eleven, training, tactics, transfers, finances and the\n stadium. Your own matches are shown as a small live animation with sound\n and music. The interface is in Russian.\n .\n turvel-sim plays the same game from the command line.")
+  "Pick one of 32 clubs in two leagues and a cup and lead it from 2001 to
+2011: the starting eleven, training, tactics, transfers, finances and the
+stadium. Your own matches are shown as a small live animation with sound
+and music. The interface is in Russian.
+
+turvel-sim plays the same game from the command line.")
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Turvel developers <turvel@example.org>")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)

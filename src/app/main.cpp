@@ -69,6 +69,8 @@ int main(int argc, char* argv[]) {
 
   QApplication app(argc, argv);
   QApplication::setApplicationName(turvel::kApplicationTitle);
+  // Lets the desktop match the game's windows with its entry and icon.
+  QGuiApplication::setDesktopFileName(QStringLiteral("turvel"));
 
   // A save past a file-size limit then fails with its message instead of ending the game.
   turvel::IgnoreFileSizeSignal();
