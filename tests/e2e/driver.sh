@@ -30,3 +30,15 @@ click_at() {
   xdotool mousemove --window "$1" "$2" "$3" click 1
   sleep 0.3
 }
+
+# open_slots LINK_Y: opens the options screen from the main menu $menu, then
+# its save (152) or load (102) item; sets options and slots
+open_slots() {
+  slots=""
+  click_at "$menu" 480 423
+  options=$(wait_window '^Настройка игры$' 10) || return 1
+  sleep 0.3
+  click_at "$options" 100 "$1"
+  slots=$(wait_window '^Сохранение и загрузка$' 10) || return 1
+  sleep 0.3
+}

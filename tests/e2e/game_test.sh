@@ -144,18 +144,6 @@ start_in() {
   menu=$(wait_window 'Футбольный клуб "Турвель"' 20)
 }
 
-# open_slots LINK_Y: opens the options screen, then its save (152) or load
-# (102) item; sets options and slots
-open_slots() {
-  slots=""
-  click_at "$menu" 480 423
-  options=$(wait_window '^Настройка игры$' 10) || return 1
-  sleep 0.3
-  click_at "$options" 100 "$1"
-  slots=$(wait_window '^Сохранение и загрузка$' 10) || return 1
-  sleep 0.3
-}
-
 # close_all: closes whatever message, the slot screen and the options screen
 # with their "X", then presses the exit button; true when the program ended
 close_all() {

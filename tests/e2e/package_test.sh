@@ -5,8 +5,8 @@
 # packages it needs; unpacked into a scratch root, the game started there on
 # Xvfb with a fresh HOME shows its main menu, and a save made through the
 # options lands in ~/.local/share/turvel (or $XDG_DATA_HOME/turvel), not in
-# the folder it was started from. A data folder that cannot be made gives a
-# message and an exit, not a crash.
+# the folder it was started from; --folder names another. A data folder that
+# cannot be made gives a message and an exit, not a crash.
 #   package_test.sh BUILD_DIR SOURCE_DIR OUTPUT_DIR
 set -uo pipefail
 build=$1
@@ -102,26 +102,18 @@ if start_game "$out/installed.log"; then
   import -window root "$out/installed_main_menu.png"
   [ "$(stat -c %a "$data" 2>/dev/null)" = 700 ] && ok "data folder made with mode 0700" ||
     fail "data folder made with mode 0700"
-  click_at "$menu" 480 423
-  if options=$(wait_window '^Настройка игры$' 10); then
-    sleep 0.3
-    click_at "$options" 100 152
-    if slots=$(wait_window '^Сохранение и загрузка$' 10); then
-      sleep 0.3
-      click_at "$slots" 62 97
-      xdotool type --window "$slots" --delay 20 "Installed"
-      xdotool key --window "$slots" Return
-      sleep 0.5
-      [ "$(stat -c %s "$data/Saves/1.sav" 2>/dev/null)" = 33280 ] && grep -q Installed "$data/Saves/1.sav" &&
-        ok "save lands in ~/.local/share/turvel/Saves/1.sav" || fail "save lands in ~/.local/share/turvel/Saves/1.sav"
-    else
-      fail "save screen shown"
-    fi
+  if open_slots 152; then
+    click_at "$slots" 62 97
+    xdotool type --window "$slots" --delay 20 "Installed"
+    xdotool key --window "$slots" Return
+    sleep 0.5
+    [ "$(stat -c %s "$data/Saves/1.sav" 2>/dev/null)" = 33280 ] && grep -q Installed "$data/Saves/1.sav" &&
+      ok "save lands in ~/.local/share/turvel/Saves/1.sav" || fail "save lands in ~/.local/share/turvel/Saves/1.sav"
     click_at "$options" 583 392
     sleep 0.5
     [ -f "$data/Turvel.ini" ] && ok "settings written to the data folder" || fail "settings written to the data folder"
   else
-    fail "options screen shown"
+    fail "save screen shown"
   fi
   [ -z "$(ls -A "$started_in")" ] && ok "nothing written where the game was started" ||
     fail "written where the game was started: $(ls -A "$started_in")"
@@ -143,7 +135,20 @@ else
 fi
 kill "$pid" 2>/dev/null
 
-# 6. A file where the data folder's parent should be: a message box, then code 1.
+# 6. --folder names the folder instead, relative to where the game starts.
+(cd "$started_in" && exec env HOME="$home" "$game" --folder games) >"$out/folder.log" 2>&1 &
+pid=$!
+if menu=$(wait_window 'Футбольный клуб "Турвель"' 20); then
+  [ "$(stat -c %a "$started_in/games" 2>/dev/null)" = 700 ] && ok "--folder: that folder made" ||
+    fail "--folder: that folder made"
+  click_at "$menu" 480 479
+  wait_exit "$pid" 10 || fail "--folder: exit button ends the game"
+else
+  fail "--folder: main menu shown"
+fi
+kill "$pid" 2>/dev/null
+
+# 7. A file where the data folder's parent should be: a message box, then code 1.
 : >"$scratch/not-a-folder"
 (cd "$started_in" && exec env XDG_DATA_HOME="$scratch/not-a-folder" "$game") >"$out/unmakeable.log" 2>&1 &
 pid=$!
