@@ -22,15 +22,15 @@ foreach(icon IN LISTS TURVEL_ICONS)
   install(FILES ${icon} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME turvel.png)
 endforeach()
 
-# Manual pages go compressed, as Debian keeps them; -n leaves the time out,
-# so the same page always gives the same bytes.
+# Manual pages get the version, and go compressed as Debian keeps them; -n
+# leaves the time out, so the same page always gives the same bytes.
 set(TURVEL_MAN_PAGES)
 foreach(page turvel.6 turvel-sim.6)
+  configure_file(${PROJECT_SOURCE_DIR}/dist/man/${page} ${CMAKE_BINARY_DIR}/man/${page} @ONLY)
   set(compressed ${CMAKE_BINARY_DIR}/man/${page}.gz)
   add_custom_command(OUTPUT ${compressed}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/man
-    COMMAND gzip -9nc ${PROJECT_SOURCE_DIR}/dist/man/${page} > ${compressed}
-    DEPENDS ${PROJECT_SOURCE_DIR}/dist/man/${page}
+    COMMAND gzip -9nc ${CMAKE_BINARY_DIR}/man/${page} > ${compressed}
+    DEPENDS ${CMAKE_BINARY_DIR}/man/${page}
     COMMENT "Compressing the manual page ${page}")
   list(APPEND TURVEL_MAN_PAGES ${compressed})
 endforeach()

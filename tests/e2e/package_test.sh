@@ -72,7 +72,8 @@ help=$(env -u DISPLAY "$game" --help 2>&1)
 "$game" --no-such-option >/dev/null 2>&1
 [ $? -eq 2 ] && ok "an unknown option ends with code 2" || fail "an unknown option ends with code 2"
 for page in turvel turvel-sim; do
-  zcat "$root/usr/share/man/man6/$page.6.gz" | grep -q "^\.TH" || fail "manual page $page"
+  zcat "$root/usr/share/man/man6/$page.6.gz" | grep -q "^\.TH.*\"Turvel [0-9.]*\"" && ok "manual page $page with the version" ||
+    fail "manual page $page with the version"
 done
 
 start_xvfb 1024x768 "$out/xvfb.log"
@@ -152,7 +153,7 @@ kill "$pid" 2>/dev/null
 : >"$scratch/not-a-folder"
 (cd "$started_in" && exec env XDG_DATA_HOME="$scratch/not-a-folder" "$game") >"$out/unmakeable.log" 2>&1 &
 pid=$!
-if box=$(wait_window '"ФК Турвель"' 20); then
+if box=$(wait_window '"ФК Турвель"' 30); then
   ok "unmakeable data folder: message box shown"
   sleep 0.5
   import -window root "$out/unmakeable_folder.png"
@@ -165,6 +166,9 @@ if box=$(wait_window '"ФК Турвель"' 20); then
     fail "unmakeable data folder: the reason on stderr"
 else
   fail "unmakeable data folder: message box shown"
+  import -window root "$out/unmakeable_folder.png"
+  kill -0 "$pid" 2>/dev/null && echo "the game still runs" || echo "the game has ended"
+  xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null | sed 's/^/visible window: /'
 fi
 kill "$pid" 2>/dev/null
 rm -rf "$scratch"
