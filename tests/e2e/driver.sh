@@ -42,3 +42,12 @@ open_slots() {
   slots=$(wait_window '^Сохранение и загрузка$' 10) || return 1
   sleep 0.3
 }
+
+# press_return WINDOW: presses Return in a window that may close on the key
+# press. xdotool's key release then meets no window and fails, which would
+# leave Return held down in the server, repeating into whatever window comes
+# next; so the key is released once more without a window.
+press_return() {
+  xdotool key --window "$1" Return 2>/dev/null
+  xdotool keyup Return
+}

@@ -57,7 +57,7 @@ save_into() {
     import -window root "$out/restored.png"
   fi
   xdotool type --window "$slots" --delay 30 "cde"
-  xdotool key --window "$slots" Return
+  press_return "$slots"
   sleep 0.5
   click_at "$options" 583 392  # "X" of the options screen
   sleep 0.3

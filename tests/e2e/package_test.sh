@@ -106,7 +106,7 @@ if start_game "$out/installed.log"; then
   if open_slots 152; then
     click_at "$slots" 62 97
     xdotool type --window "$slots" --delay 20 "Installed"
-    xdotool key --window "$slots" Return
+    press_return "$slots"
     sleep 0.5
     [ "$(stat -c %s "$data/Saves/1.sav" 2>/dev/null)" = 33280 ] && grep -q Installed "$data/Saves/1.sav" &&
       ok "save lands in ~/.local/share/turvel/Saves/1.sav" || fail "save lands in ~/.local/share/turvel/Saves/1.sav"
@@ -157,7 +157,7 @@ if box=$(wait_window '"ФК Турвель"' 30); then
   ok "unmakeable data folder: message box shown"
   sleep 0.5
   import -window root "$out/unmakeable_folder.png"
-  xdotool key --window "$box" Return 2>/dev/null  # the box may be gone before the key is released
+  press_return "$box"
   wait "$pid"
   code=$?
   [ "$code" -eq 1 ] && ok "unmakeable data folder: the game ends with code 1" ||
