@@ -2,15 +2,22 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
+#include <string_view>
+#include <vector>
 
 #include "data/GameState.h"
 #include "data/SafeFile.h"
 #include "media/GameSound.h"
 #include "media/SoundDevice.h"
+#include "shell/GameFolder.h"
+#include "shell/GameOptions.h"
 #include "shell/SingleInstance.h"
 #include "shell/uFon.h"
 #include "shell/uSplash.h"
@@ -22,11 +29,48 @@ constexpr int kSplashMinimumMs = 1200;  // long enough to be read; a click close
 
 turvel::GameState theGame{};  // the game in progress, all zero until the menu starts one
 
+/// The folder this start keeps its saves and settings in, made when missing;
+/// nothing, after telling the player why, when there is none to be had.
+std::optional<std::filesystem::path> PrepareGameFolder(const turvel::GameOptions& options) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  const fs::path working = fs::current_path(error);
+  std::optional<fs::path> named;
+  if (options.Folder) named = working / *options.Folder;
+  const std::string home = turvel::HomeFolder();
+  const auto folder =
+      turvel::ChooseGameFolder(named, QCoreApplication::applicationDirPath().toStdString(), working,
+                               turvel::PlayerDataFolder(std::getenv("XDG_DATA_HOME"), home.c_str()));
+  const std::string fault = folder ? turvel::MakePrivateFolder(*folder) : "no home folder to keep the saves in";
+  if (fault.empty()) return folder;
+  std::fprintf(stderr, "turvel: %s\n", fault.c_str());
+  QMessageBox::critical(nullptr, turvel::kApplicationTitle,
+                        QStringLiteral("Игре негде хранить сохранения и настройки:\n") + QString::fromStdString(fault));
+  return std::nullopt;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+  const turvel::GameOptions options = turvel::ParseGameOptions(arguments);
+  if (!options.Error.empty()) {
+    std::fprintf(stderr, "turvel: %s (see turvel --help)\n", options.Error.c_str());
+    return 2;
+  }
+  if (options.Help) {
+    std::fwrite(turvel::kGameUsage.data(), 1, turvel::kGameUsage.size(), stdout);
+    return 0;
+  }
+  if (options.Version) {
+    std::printf("turvel %s\n", TURVEL_VERSION);
+    return 0;
+  }
+
   QApplication app(argc, argv);
   QApplication::setApplicationName(turvel::kApplicationTitle);
+  // Lets the desktop match the game's windows with its entry and icon.
+  QGuiApplication::setDesktopFileName(QStringLiteral("turvel"));
 
   // A save past a file-size limit then fails with its message instead of ending the game.
   turvel::IgnoreFileSizeSignal();
@@ -41,6 +85,8 @@ int main(int argc, char* argv[]) {
       break;
     case turvel::SingleInstance::Outcome::kFirst: break;
   }
+  const auto folder = PrepareGameFolder(options);
+  if (!folder) return 1;
 
   QElapsedTimer splashTime;
   splashTime.start();
@@ -51,7 +97,7 @@ int main(int argc, char* argv[]) {
 
   auto& switches = turvel::GameSwitches();
   const auto sound = turvel::GameSound::CreateReal(switches);
-  turvel::TfmTurvel mainMenu(theGame, switches, *sound, turvel::DetectSoundDevice(), std::filesystem::current_path());
+  turvel::TfmTurvel mainMenu(theGame, switches, *sound, turvel::DetectSoundDevice(), *folder);
   turvel::TfmFon background(mainMenu);
 
   if (splash && splashTime.elapsed() < kSplashMinimumMs) {

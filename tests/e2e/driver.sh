@@ -30,3 +30,24 @@ click_at() {
   xdotool mousemove --window "$1" "$2" "$3" click 1
   sleep 0.3
 }
+
+# open_slots LINK_Y: opens the options screen from the main menu $menu, then
+# its save (152) or load (102) item; sets options and slots
+open_slots() {
+  slots=""
+  click_at "$menu" 480 423
+  options=$(wait_window '^Настройка игры$' 10) || return 1
+  sleep 0.3
+  click_at "$options" 100 "$1"
+  slots=$(wait_window '^Сохранение и загрузка$' 10) || return 1
+  sleep 0.3
+}
+
+# press_return WINDOW: presses Return in a window that may close on the key
+# press. xdotool's key release then meets no window and fails, which would
+# leave Return held down in the server, repeating into whatever window comes
+# next; so the key is released once more without a window.
+press_return() {
+  xdotool key --window "$1" Return 2>/dev/null
+  xdotool keyup Return
+}

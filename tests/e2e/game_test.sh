@@ -90,7 +90,7 @@ if [ -n "${menu:-}" ]; then
       sleep 0.3
       click_at "$slots" 62 97
       xdotool type --window "$slots" --delay 20 "Test save"
-      xdotool key --window "$slots" Return
+      press_return "$slots"
       sleep 0.5
       [ "$(stat -c %s "$work/Saves/1.sav" 2>/dev/null)" = 33280 ] && ok "saved into slot 1" || fail "saved into slot 1"
       if [ "$(cat "$work/outside.txt")" = "not the game's" ] && [ ! -L "$work/Saves/1.sav" ] &&
@@ -144,18 +144,6 @@ start_in() {
   "$game" >"$2" 2>&1 &
   pid=$!
   menu=$(wait_window 'Футбольный клуб "Турвель"' 20)
-}
-
-# open_slots LINK_Y: opens the options screen, then its save (152) or load
-# (102) item; sets options and slots
-open_slots() {
-  slots=""
-  click_at "$menu" 480 423
-  options=$(wait_window '^Настройка игры$' 10) || return 1
-  sleep 0.3
-  click_at "$options" 100 "$1"
-  slots=$(wait_window '^Сохранение и загрузка$' 10) || return 1
-  sleep 0.3
 }
 
 # close_all: closes whatever message, the slot screen and the options screen
@@ -215,7 +203,7 @@ pid=$!
 if menu=$(wait_window 'Футбольный клуб "Турвель"' 20) && open_slots 152; then
   click_at "$slots" 62 97
   xdotool type --window "$slots" --delay 20 "Too big"
-  xdotool key --window "$slots" Return
+  press_return "$slots"
   wait_window '^Ошибка$' 10 >/dev/null && ok "file-size limit: the save shows its message" ||
     fail "file-size limit: the save shows its message"
   kill -0 "$pid" 2>/dev/null && ok "file-size limit: the game runs on" || fail "file-size limit: the game runs on"
@@ -270,7 +258,7 @@ if box=$(wait_window '"ФК Турвель"' 20); then
   ok "small screen: message box shown"
   sleep 0.5
   import -window root "$out/small_screen.png"
-  xdotool key --window "$box" Return
+  press_return "$box"
   wait_exit "$pid" 10 && ok "small screen: program ends after the box" || fail "small screen: program ends after the box"
 else
   fail "small screen: message box shown"

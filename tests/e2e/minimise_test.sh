@@ -57,7 +57,7 @@ save_into() {
     import -window root "$out/restored.png"
   fi
   xdotool type --window "$slots" --delay 30 "cde"
-  xdotool key --window "$slots" Return
+  press_return "$slots"
   sleep 0.5
   # The window manager may give the restored options screen a new window.
   options=$(wait_window '^Настройка игры$' 5) || { fail "options screen back after saving"; return; }

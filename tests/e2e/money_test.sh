@@ -43,7 +43,7 @@ save_to_slot() {
   sleep 0.3
   click_at "$slots" 62 $((97 + 46 * ($1 - 1)))
   xdotool type --window "$slots" --delay 20 "Money $1"
-  xdotool key --window "$slots" Return
+  press_return "$slots"
   sleep 0.5
   click_at "$options" 583 392
   wait_gone '^Настройка игры$' 5

@@ -1,0 +1,69 @@
+#include "shell/GameFolder.h"
+
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+namespace turvel {
+namespace fs = std::filesystem;
+
+namespace {
+
+/// A variable's value when it names an absolute path; relative paths are
+/// ignored, as the base-directory rules ask.
+std::optional<fs::path> AbsolutePath(const char* value) {
+  if (value == nullptr || *value == '\0') return std::nullopt;
+  fs::path path(value);
+  if (!path.is_absolute()) return std::nullopt;
+  return path;
+}
+
+bool IsFolder(const fs::path& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+}  // namespace
+
+std::optional<fs::path> PlayerDataFolder(const char* xdgDataHome, const char* home) {
+  if (const auto data = AbsolutePath(xdgDataHome)) return *data / "turvel";
+  if (const auto base = AbsolutePath(home)) return *base / ".local" / "share" / "turvel";
+  return std::nullopt;
+}
+
+std::string HomeFolder() {
+  const char* home = std::getenv("HOME");
+  if (home != nullptr && *home != '\0') return home;
+  const passwd* entry = ::getpwuid(::getuid());
+  return entry != nullptr && entry->pw_dir != nullptr ? entry->pw_dir : "";
+}
+
+std::optional<fs::path> ChooseGameFolder(const std::optional<fs::path>& named, const fs::path& executableFolder,
+                                         const fs::path& workingFolder, const std::optional<fs::path>& dataFolder) {
+  if (named) return named;
+  std::error_code ignored;
+  if (fs::exists(executableFolder / kWorkingFolderMarker, ignored)) return workingFolder;
+  return dataFolder;
+}
+
+std::string MakePrivateFolder(const fs::path& folder) {
+  if (folder.empty()) return "no folder named";
+  fs::path reached;
+  for (const fs::path& part : folder) {
+    reached /= part;
+    if (IsFolder(reached)) continue;
+    if (::mkdir(reached.c_str(), 0700) == 0) continue;
+    const int failure = errno;
+    // Another process may have made the folder between the look and the making.
+    if (failure == EEXIST && IsFolder(reached)) continue;
+    if (failure == EEXIST) return reached.string() + " is not a folder";
+    return reached.string() + ": cannot make the folder: " + std::strerror(failure);
+  }
+  return {};
+}
+
+}  // namespace turvel
