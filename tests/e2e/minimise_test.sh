@@ -35,15 +35,11 @@ cd "$work"
 "$game" >"$out/game-minimise.log" 2>&1 &
 pid=$!
 
-# save_into SLOT MINIMISE: types "Abcde" as the title of SLOT in the save
-# screen, iconifying and restoring the screen after "Ab" when MINIMISE is 1.
+# save_into SLOT MINIMISE: opens the save screen from the main menu and types
+# "Abcde" as the title of SLOT, iconifying and restoring the screen after "Ab"
+# when MINIMISE is 1.
 save_into() {
-  local options slots
-  options=$(wait_window '^Настройка игры$' 10) || { fail "options screen shown"; return; }
-  sleep 0.3
-  click_at "$options" 100 152  # "Сохранить игру"
-  slots=$(wait_window '^Сохранение и загрузка$' 10) || { fail "save screen shown"; return; }
-  sleep 0.3
+  open_slots 152 || { fail "save screen shown"; return; }
   click_at "$slots" 62 $((97 + 46 * ($1 - 1)))
   sleep 0.2
   xdotool type --window "$slots" --delay 30 "Ab"
@@ -67,9 +63,7 @@ save_into() {
 
 if menu=$(wait_window 'Футбольный клуб "Турвель"' 20); then
   sleep 0.5
-  click_at "$menu" 480 423  # options
   save_into 1 0
-  click_at "$menu" 480 423
   save_into 2 1
   one=$work/Saves/1.sav
   two=$work/Saves/2.sav
