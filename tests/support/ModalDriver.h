@@ -61,8 +61,8 @@ class ScreenWaits final : public testing::EmptyTestEventListener {
 
 }  // namespace modal_driver_detail
 
-/// Runs `act` on the next modal window that opens of type T, polling every
-/// 10 ms, so a test can click inside a screen shown with exec(). The test
+/// Runs `act` on the next modal window that opens of type T once it is the
+/// active window, polling every 10 ms, so a test can click inside a screen shown with exec(). The test
 /// fails when the screen has not shown within 5 s or by the end of the test;
 /// the wait never outlives its test.
 template <typename T>
@@ -71,7 +71,10 @@ void WhenShown(std::function<void(T&)> act, std::source_location where = std::so
   wait.Screen = T::staticMetaObject.className();
   wait.Where = where;
   QObject::connect(&wait.Poller, &QTimer::timeout, [&wait, act = std::move(act)] {
-    if (auto* modal = qobject_cast<T*>(QApplication::activeModalWidget()); modal && modal->isVisible()) {
+    // A player clicks a screen that has come up and taken the focus; under
+    // load the activation can follow the showing by a few polls.
+    if (auto* modal = qobject_cast<T*>(QApplication::activeModalWidget());
+        modal && modal->isVisible() && modal->isActiveWindow()) {
       wait.Done = true;
       wait.Poller.stop();
       act(*modal);
