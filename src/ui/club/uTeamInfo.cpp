@@ -56,7 +56,8 @@ TfmTeamInfo::TfmTeamInfo(ScreenContext& context, TfmSt& history, TfmCalendar& ca
 
   auto* inert = new InertFocus(this);
   int x = kTableLeft;
-  for (int width : kColumnWidths) {
+  for (std::size_t k = 0; k < kColumnWidths.size(); ++k) {
+    const int width = kColumnWidths[k];
     heads_.push_back(AddText(this, QString(), Qt::cyan, 12, {x, kHeadTop, width, 18}));
     auto* column = new ColumnList(this);
     column->setGeometry(x, kListTop, width, kSquadTableRows * ColumnList::kRowHeight);
@@ -64,6 +65,9 @@ TfmTeamInfo::TfmTeamInfo(ScreenContext& context, TfmSt& history, TfmCalendar& ca
     column->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     column->PassFocusTo(inert);
     column->setUniformItemSizes(true);  // every row is one line: no measuring of each item
+    // The separator's dashes run wider than this narrower name column: they
+    // are cut at its edge as a dashed line instead of ending in "…".
+    if (kTeamInfoColumns[k] == SquadColumn::Name) column->setTextElideMode(Qt::ElideNone);
     column->setAccessibleName(QStringLiteral("Игроки команды"));
     columns_.push_back(column);
     x += width;
