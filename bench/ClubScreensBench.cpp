@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 
+#include "ScreenBench.h"
 #include "club/uPlayersTrain.h"
 #include "club/uSelectTactic.h"
 #include "club/uSellPlayer.h"
@@ -26,15 +27,8 @@
 namespace turvel {
 namespace {
 
-constexpr double kFrameSeconds = 1.0 / 60.0;
-
-class SilentSound final : public SoundInterface {
- public:
-  void PlaySound(std::string_view) override {}
-  void PlayMusic(std::string_view) override {}
-  void StopMusic() override {}
-  bool IsMusicPlaying() override { return false; }
-};
+using screen_bench::kFrameSeconds;
+using screen_bench::SilentSound;
 
 /// Closes a screen as soon as its first paint has been done, and notes when.
 class FirstPaint : public QObject {

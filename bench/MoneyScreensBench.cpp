@@ -5,6 +5,8 @@
 // the aim is below 10.
 #include <benchmark/benchmark.h>
 
+#include "ScreenBench.h"
+
 #include <QApplication>
 #include <QTimer>
 #include <chrono>
@@ -24,25 +26,9 @@
 namespace turvel {
 namespace {
 
-constexpr double kFrameSeconds = 1.0 / 60.0;
-
-/// One application for the whole run, on the offscreen platform.
-void EnsureApplication() {
-  static int argc = 1;
-  static char name[] = "turvel_bench";
-  static char* argv[] = {name, nullptr};
-  if (QApplication::instance() != nullptr) return;
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  static QApplication app(argc, argv);
-}
-
-class SilentSound final : public SoundInterface {
- public:
-  void PlaySound(std::string_view) override {}
-  void PlayMusic(std::string_view) override {}
-  void StopMusic() override {}
-  bool IsMusicPlaying() override { return false; }
-};
+using screen_bench::EnsureApplication;
+using screen_bench::kFrameSeconds;
+using screen_bench::SilentSound;
 
 /// The three screens over a new game, as the main menu creates them.
 struct Screens {

@@ -3,6 +3,8 @@
 // "frame_%" is the share of one 16.7 ms frame (60 Hz) an opening takes.
 #include <benchmark/benchmark.h>
 
+#include "ScreenBench.h"
+
 #include <QApplication>
 #include <ctime>
 #include <functional>
@@ -23,19 +25,8 @@
 namespace turvel {
 namespace {
 
-constexpr double kFrameSeconds = 1.0 / 60.0;
-
-/// The Qt application of the benchmark run, on the offscreen platform.
-void EnsureApplication() {
-  static int argc = 1;
-  static char name[] = "turvel_screens_bench";
-  static char* argv[] = {name, nullptr};
-  static QApplication* application = [] {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    return new QApplication(argc, argv);
-  }();
-  (void)application;
-}
+using screen_bench::EnsureApplication;
+using screen_bench::kFrameSeconds;
 
 /// The hub and its screens over a game in round 17 of 2003.
 struct World {

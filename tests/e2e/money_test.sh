@@ -34,13 +34,7 @@ shot() {
 
 # save_to_slot N: options -> "Сохранить игру" -> slot N -> a title -> Return -> "X"
 save_to_slot() {
-  click_at "$menu" 480 423
-  local options slots
-  options=$(wait_window '^Настройка игры$' 10) || { fail "options screen shown"; return 1; }
-  sleep 0.3
-  click_at "$options" 100 152
-  slots=$(wait_window '^Сохранение и загрузка$' 10) || { fail "save screen shown"; return 1; }
-  sleep 0.3
+  open_slots 152 || { fail "save screen shown"; return 1; }
   click_at "$slots" 62 $((97 + 46 * ($1 - 1)))
   xdotool type --window "$slots" --delay 20 "Money $1"
   press_return "$slots"
@@ -78,13 +72,7 @@ sleep 0.5
 
 # load_slot N: options -> "Загрузить игру" -> slot N -> "X"
 load_slot() {
-  click_at "$menu" 480 423
-  local options slots
-  options=$(wait_window '^Настройка игры$' 10) || { fail "options screen shown"; return 1; }
-  sleep 0.3
-  click_at "$options" 100 102
-  slots=$(wait_window '^Сохранение и загрузка$' 10) || { fail "load screen shown"; return 1; }
-  sleep 0.3
+  open_slots 102 || { fail "load screen shown"; return 1; }
   click_at "$slots" 62 $((97 + 46 * ($1 - 1)))
   sleep 0.5
   click_at "$options" 583 392
