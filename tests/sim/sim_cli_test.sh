@@ -165,8 +165,10 @@ if command -v strace >/dev/null; then
   # A three-week run killed on its way to the rename keeps the save it started from.
   rm -f "$saves"/*
   cp "$work/a.sav" "$saves/old.sav"
-  code=$( (strace -f -qq -o /dev/null -e trace=rename,renameat,renameat2 -e inject=rename,renameat,renameat2:signal=KILL \
-    "$sim" play --load "$saves/old.sav" --seed 3 --weeks 3 --save "$saves/old.sav" >/dev/null 2>&1; echo $?) 2>/dev/null)
+  renames=rename,renameat,renameat2
+  code=$( (strace -f -qq -o /dev/null -e trace=$renames -e inject=$renames:signal=KILL \
+    "$sim" play --load "$saves/old.sav" --seed 3 --weeks 3 --save "$saves/old.sav" >/dev/null 2>&1
+    echo $?) 2>/dev/null)
   check "play killed before the rename" test "$code" -eq 137
   check "play killed before the rename keeps the old save" cmp -s "$work/a.sav" "$saves/old.sav"
 else

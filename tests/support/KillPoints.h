@@ -74,7 +74,10 @@ inline TracedRun RunKilledAt(const std::function<void()>& body, std::size_t kill
       continue;
     }
     __ptrace_syscall_info info{};
-    if (::ptrace(PTRACE_GET_SYSCALL_INFO, child, sizeof info, &info) <= 0) run.Traced = false;
+    if (::ptrace(PTRACE_GET_SYSCALL_INFO, child, sizeof info, &info) <= 0) {
+      run.Traced = false;
+      break;
+    }
     const bool entering = info.op == PTRACE_SYSCALL_INFO_ENTRY;
     if (entering) lastCall = static_cast<long>(info.entry.nr);
     run.Stops.push_back({lastCall, entering});
@@ -108,11 +111,14 @@ inline std::string StepReached(const TracedRun& run) {
 }
 
 /// Whether a write killed at `step` had renamed its temporary file into place.
-inline bool RenameMade(const std::string& step) { return step == "after the rename" || step == "after the folder's sync"; }
+inline bool RenameMade(const std::string& step) {
+  return step == "after the rename" || step == "after the folder's sync";
+}
 
 /// The step names `StepReached` gives, in their order.
-inline const std::vector<std::string> kWriteSteps = {"before the write", "after the write", "after the file's sync",
-                                              "after the rename", "after the folder's sync"};
+inline const std::vector<std::string> kWriteSteps = {"before the write", "after the write",
+                                                     "after the file's sync", "after the rename",
+                                                     "after the folder's sync"};
 
 /// Runs `body` in a traced child killed at each of its stops in turn, from
 /// the first to its exit, with `prepare` before each run and `check` after

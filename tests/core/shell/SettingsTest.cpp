@@ -257,7 +257,8 @@ TEST(Settings, AKilledWriteLeavesTheOldFileOrTheNewOneWhole) {
       [&](const TracedRun& run) {
         const std::string step = StepReached(run);
         stepsReached.insert(step);
-        EXPECT_EQ(ReadFile(file), RenameMade(step) ? kAllOn : kAllOff) << "killed at stop " << run.Stops.size() << ", " << step;
+        EXPECT_EQ(ReadFile(file), RenameMade(step) ? kAllOn : kAllOff)
+            << "killed at stop " << run.Stops.size() << ", " << step;
       });
   ASSERT_GT(kills, 0u) << "this machine does not let a test trace its child processes";
   EXPECT_EQ(stepsReached, std::set<std::string>(kWriteSteps.begin(), kWriteSteps.end()));
