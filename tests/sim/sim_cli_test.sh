@@ -117,4 +117,62 @@ check "cash at the limit loads" bash -c "'$sim' inspect '$work/rich.sav' | grep 
 check "cash at the limit plays" bash -c "'$sim' play --load '$work/rich.sav' --weeks 3 --seed 5 --save '$work/richer.sav' >/dev/null"
 check "and still loads" bash -c "'$sim' inspect '$work/richer.sav' | grep -q '\"Cash\": 1000000000,'"
 
+# --save replaces its file as the game replaces a save. A planted link is
+# refused and the file it names left alone; a file-size limit leaves the old
+# file whole and no temporary file; a kill at a chosen step of the write
+# leaves the old save or the new one whole.
+saves="$work/saves"
+mkdir "$saves"
+printf 'victim' >"$saves/victim.txt"
+ln -s victim.txt "$saves/link.sav"
+ln -s missing.sav "$saves/dangling.sav"
+expect_error "saving through a link" new --club 3 --save "$saves/link.sav"
+check "the link is refused as a link" grep -q 'link.sav is a symbolic link$' "$work/err"
+expect_error "saving through a link to a missing file" new --club 3 --save "$saves/dangling.sav"
+check "the linked file is kept" test "$(cat "$saves/victim.txt")" = victim
+check "both links are kept" test -L "$saves/link.sav" -a -L "$saves/dangling.sav"
+check "nothing made at a link's end" test ! -e "$saves/missing.sav"
+rm "$saves"/*
+
+cp "$work/a.sav" "$saves/old.sav"
+(ulimit -f 20 && exec "$sim" play --load "$saves/old.sav" --seed 3 --weeks 3 --save "$saves/old.sav") \
+  >/dev/null 2>"$work/err"
+code=$?
+check "a file-size limit fails with code 2" test "$code" -eq 2
+check "and says why" grep -q 'File too large' "$work/err"
+check "the old save is kept whole" cmp -s "$work/a.sav" "$saves/old.sav"
+check "no temporary file is left" test "$(ls -A "$saves")" = old.sav
+
+# killed_at CALLS N SAVE NAME: turvel-sim replaces a copy of a.sav with a new
+# game of club 5, killed on entering the Nth of the system calls CALLS; the
+# file must then be SAVE, byte for byte.
+"$sim" new --club 5 --seed 9 --save "$work/new.sav"
+killed_at() {
+  rm -f "$saves"/*
+  cp "$work/a.sav" "$saves/old.sav"
+  # The subshell reports the kill's exit code; its shell's word on the kill goes nowhere.
+  local code
+  code=$( (strace -f -qq -o /dev/null -e trace="$1" -e inject="$1:signal=KILL:when=$2" \
+    "$sim" new --club 5 --seed 9 --save "$saves/old.sav" >/dev/null 2>&1; echo $?) 2>/dev/null)
+  check "$4: killed" test "$code" -eq 137
+  check "$4: the file is $3" cmp -s "$work/$3" "$saves/old.sav"
+}
+if command -v strace >/dev/null; then
+  killed_at write 1 a.sav "before the write"
+  killed_at fsync,fdatasync 1 a.sav "between the write and the sync"
+  killed_at rename,renameat,renameat2 1 a.sav "between the sync and the rename"
+  killed_at fsync,fdatasync 2 new.sav "between the rename and the folder's sync"
+  # A three-week run killed on its way to the rename keeps the save it started from.
+  rm -f "$saves"/*
+  cp "$work/a.sav" "$saves/old.sav"
+  renames=rename,renameat,renameat2
+  code=$( (strace -f -qq -o /dev/null -e trace=$renames -e inject=$renames:signal=KILL \
+    "$sim" play --load "$saves/old.sav" --seed 3 --weeks 3 --save "$saves/old.sav" >/dev/null 2>&1
+    echo $?) 2>/dev/null)
+  check "play killed before the rename" test "$code" -eq 137
+  check "play killed before the rename keeps the old save" cmp -s "$work/a.sav" "$saves/old.sav"
+else
+  check "strace is installed (scripts/setup installs it)" false
+fi
+
 finish sim_cli

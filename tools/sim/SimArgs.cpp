@@ -101,7 +101,7 @@ std::unique_ptr<GameState> ReadStateFile(const std::string& path) {
 void WriteStateFile(const GameState& state, const std::string& path) {
   StateImage image;
   CopyStateToImage(state, image);
-  if (const auto refusal = WriteWholeFile(path, image)) throw UsageError(*refusal);
+  if (const auto refusal = ReplaceFile(path, image)) throw UsageError(*refusal);
 }
 
 }  // namespace turvel::sim

@@ -48,7 +48,10 @@ void ApplySeed(Args& args);
 /// Reads a save image; a file that is missing, not a regular file, not
 /// exactly 33,280 bytes or not a sound image is a usage error.
 std::unique_ptr<GameState> ReadStateFile(const std::string& path);
-/// Writes the state's image to a file, which must be a regular one when it exists.
+/// Writes the state's image to a file as the game writes a save
+/// (`ReplaceFile`): the old file stays whole until the new one is on disk,
+/// and one that is a link or not a regular file is refused, never written
+/// through. A failure is a usage error.
 void WriteStateFile(const GameState& state, const std::string& path);
 
 }  // namespace turvel::sim

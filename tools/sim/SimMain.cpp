@@ -58,8 +58,10 @@ usage:
 --seed S (0..9223372036854775807) makes every random draw, and so the output,
 repeat exactly; without it the game seeds from the clock.
 A save image FILE to read must be a regular file of exactly 33,280 bytes that
-passes the game's check of loaded saves; one to write must be a regular file
-when it exists.
+passes the game's check of loaded saves. One to write is replaced as the game
+replaces a save, so that a failure or a kill leaves the old file whole; when
+it exists it must be a regular file its owner may write (a link is refused,
+never written through).
 Errors print one line on stderr and exit with code 2.
 )";
 

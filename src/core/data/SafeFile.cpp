@@ -74,6 +74,21 @@ std::string TemporaryName(const fs::path& file) {
   return name + ".tmp";
 }
 
+/// Whether whatever stands at `file` in its open `folder` may be replaced:
+/// nothing there, or a regular file its owner may write, whose permission bits
+/// go to `mode`. Nothing when it may, else why not.
+std::optional<std::string> CheckReplaceable(const fs::path& file, int folder, std::optional<mode_t>& mode) {
+  struct stat info {};
+  if (::fstatat(folder, file.filename().c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
+    return errno == ENOENT ? std::nullopt : std::optional(Reason(file, "cannot examine"));
+  }
+  if (S_ISLNK(info.st_mode)) return file.string() + " is a symbolic link";
+  if (!S_ISREG(info.st_mode)) return file.string() + " is not a regular file";
+  if ((info.st_mode & S_IWUSR) == 0) return file.string() + " is write-protected";
+  mode = info.st_mode & 0777;
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<std::string> ReadFileStart(const fs::path& file, std::size_t limit, FileStart& start) {
@@ -97,22 +112,14 @@ std::optional<std::string> ReadFileStart(const fs::path& file, std::size_t limit
   return std::nullopt;
 }
 
-std::optional<std::string> WriteWholeFile(const fs::path& file, std::span<const std::uint8_t> bytes) {
-  // O_NONBLOCK: a named pipe without a reader is refused at once instead of waited on.
-  Descriptor fd(::open(file.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666));
-  if (!fd.IsOpen()) return Reason(file, "cannot open for writing");
-  struct stat info {};
-  if (auto refusal = CheckRegular(file, fd.Get(), info)) return refusal;
-  if (::ftruncate(fd.Get(), 0) != 0) return Reason(file, "cannot empty");
-  if (!WriteAll(fd.Get(), bytes)) return Reason(file, "cannot write");
-  if (!fd.Close()) return Reason(file, "cannot write");
-  return std::nullopt;
-}
-
 std::optional<std::string> ReplaceFile(const fs::path& file, std::span<const std::uint8_t> bytes) {
   const fs::path folderPath = file.has_parent_path() ? file.parent_path() : fs::path(".");
   Descriptor folder(::open(folderPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (!folder.IsOpen()) return Reason(folderPath, "cannot open the folder");
+  // A link here is refused rather than replaced: it was put there on purpose
+  // and the file it names is not this program's to write.
+  std::optional<mode_t> keptMode;
+  if (auto refusal = CheckReplaceable(file, folder.Get(), keptMode)) return refusal;
 
   // O_EXCL with O_CREAT makes a new file or fails: a link or a file already
   // at the name is never followed, written or taken over.
@@ -131,6 +138,7 @@ std::optional<std::string> ReplaceFile(const fs::path& file, std::span<const std
     ::unlinkat(folder.Get(), name.c_str(), 0);
     return reason;
   };
+  if (keptMode && ::fchmod(temporary.Get(), *keptMode) != 0) return fail("cannot set the permissions");
   if (!WriteAll(temporary.Get(), bytes)) return fail("cannot write");
   if (::fsync(temporary.Get()) != 0) return fail("cannot sync");
   if (!temporary.Close()) return fail("cannot write");

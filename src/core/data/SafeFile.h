@@ -25,18 +25,15 @@ struct FileStart {
 /// success, else a one-line reason.
 std::optional<std::string> ReadFileStart(const std::filesystem::path& file, std::size_t limit, FileStart& start);
 
-/// Writes `bytes` as the whole content of `file`, which is made when missing
-/// and must otherwise be a regular file (a link to one is followed). Opening
-/// never waits; a short write is an error. Nothing on success, else a
-/// one-line reason.
-std::optional<std::string> WriteWholeFile(const std::filesystem::path& file, std::span<const std::uint8_t> bytes);
-
 /// Replaces `file` by a file holding `bytes` so that the old one stays whole
 /// until the new one is on disk: the bytes go to a temporary file of a fresh
 /// name made in the same folder (never an existing name, never through a
 /// link), which is synced and renamed over `file`; then the folder is synced
-/// so the rename survives a power loss. A failure leaves no temporary file.
-/// Nothing on success, else a one-line reason.
+/// so the rename survives a power loss. Whatever already stands at `file`
+/// must be a regular file its owner may write, whose permissions the new file
+/// keeps; a link, a folder, a named pipe or a device there is refused and left
+/// as it is, never written through. A failure leaves the old file whole and no
+/// temporary file. Nothing on success, else a one-line reason.
 std::optional<std::string> ReplaceFile(const std::filesystem::path& file, std::span<const std::uint8_t> bytes);
 
 /// Makes a write past the process's file-size limit a short write, which the

@@ -26,16 +26,6 @@ std::optional<std::string> ReadSlotImage(const fs::path& file, StateImage& image
   return std::nullopt;
 }
 
-/// Whether an existing slot file may be replaced: a regular file whose owner
-/// may write it. A missing file may always be made.
-bool SlotReplaceable(const fs::path& file) {
-  std::error_code error;
-  const fs::file_status status = fs::symlink_status(file, error);
-  if (status.type() == fs::file_type::not_found) return true;
-  if (error || status.type() != fs::file_type::regular) return false;
-  return (status.permissions() & fs::perms::owner_write) != fs::perms::none;
-}
-
 }  // namespace
 
 fs::path SlotPath(const fs::path& base, int slot) { return base / "Saves" / (std::to_string(slot) + ".sav"); }
@@ -74,7 +64,7 @@ MessageCode SaveGame(GameState& state, const fs::path& base, int slot, std::stri
   const fs::path file = SlotPath(base, slot);
   std::error_code error;
   fs::create_directories(file.parent_path(), error);
-  if (error || !SlotReplaceable(file)) return kMessageSaveFailed;
+  if (error) return kMessageSaveFailed;
   return ReplaceFile(file, *image) ? kMessageSaveFailed : kMessageNone;
 }
 

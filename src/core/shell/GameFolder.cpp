@@ -13,15 +13,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-/// A variable's value when it names an absolute path; relative paths are
-/// ignored, as the base-directory rules ask.
-std::optional<fs::path> AbsolutePath(const char* value) {
-  if (value == nullptr || *value == '\0') return std::nullopt;
-  fs::path path(value);
-  if (!path.is_absolute()) return std::nullopt;
-  return path;
-}
-
 bool IsFolder(const fs::path& path) {
   struct stat info {};
   return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
@@ -29,9 +20,16 @@ bool IsFolder(const fs::path& path) {
 
 }  // namespace
 
+std::optional<fs::path> AbsolutePathOf(const char* value) {
+  if (value == nullptr || *value == '\0') return std::nullopt;
+  fs::path path(value);
+  if (!path.is_absolute()) return std::nullopt;
+  return path;
+}
+
 std::optional<fs::path> PlayerDataFolder(const char* xdgDataHome, const char* home) {
-  if (const auto data = AbsolutePath(xdgDataHome)) return *data / "turvel";
-  if (const auto base = AbsolutePath(home)) return *base / ".local" / "share" / "turvel";
+  if (const auto data = AbsolutePathOf(xdgDataHome)) return *data / "turvel";
+  if (const auto base = AbsolutePathOf(home)) return *base / ".local" / "share" / "turvel";
   return std::nullopt;
 }
 

@@ -15,6 +15,11 @@ namespace turvel {
 /// a developer's and the tests' runs expect; an installed game has none.
 constexpr std::string_view kWorkingFolderMarker = "turvel-uses-working-folder";
 
+/// An environment variable's value when it names an absolute path; nothing
+/// when it is unset (null), empty or relative. The XDG base-directory rules
+/// count a relative path in their variables as invalid, to be ignored.
+std::optional<std::filesystem::path> AbsolutePathOf(const char* value);
+
 /// The player's data folder for the game: `$XDG_DATA_HOME/turvel` when
 /// XDG_DATA_HOME is an absolute path, else `<home>/.local/share/turvel`. A
 /// relative or empty XDG_DATA_HOME counts as unset. Nothing when `home` is not

@@ -1,5 +1,6 @@
 #include "shell/Settings.h"
 
+#include <cstdio>
 #include <sstream>
 #include <string>
 
@@ -64,7 +65,9 @@ bool WriteSettings(const std::filesystem::path& file, const Switches& switches) 
                            "[Animation]\r\n" + value(switches.AnimationOn) + "\r\n" +
                            "[Sound]\r\n" + value(switches.SoundOn) + "\r\n" +
                            "[Music]\r\n" + value(switches.MusicOn) + "\r\n";
-  return !WriteWholeFile(file, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+  const auto refusal = ReplaceFile(file, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+  if (refusal) std::fprintf(stderr, "turvel: the switches hold for this session only: %s\n", refusal->c_str());
+  return !refusal;
 }
 
 }  // namespace turvel

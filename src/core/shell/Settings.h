@@ -17,9 +17,12 @@ std::filesystem::path SettingsPath(const std::filesystem::path& base);
 /// without a sound device both sound switches are off whatever the file says.
 Switches ReadSettings(const std::filesystem::path& file, bool soundDevicePresent);
 
-/// Writes the signature and the three switches, CR LF lines. False when the
-/// file could not be written, or is not a regular file (never waited on);
-/// the game ignores that.
+/// Writes the signature and the three switches, CR LF lines, replacing the
+/// file as a save is replaced (`ReplaceFile`): a failure or a kill leaves the
+/// old file whole, and a link or anything but a regular file at its name is
+/// refused, never written through or waited on. On failure the switches still
+/// hold for the session: stderr says why they were not kept, and the result
+/// is false.
 bool WriteSettings(const std::filesystem::path& file, const Switches& switches);
 
 }  // namespace turvel

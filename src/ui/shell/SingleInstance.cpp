@@ -10,6 +10,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <optional>
+
+#include "shell/GameFolder.h"
 
 namespace turvel {
 namespace {
@@ -22,11 +26,10 @@ std::uint64_t StableHash(const std::string& text) {
   return hash;
 }
 
-/// The user's runtime folder, or nothing when the environment names none.
-const char* RuntimeFolder() {
-  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-  return runtime != nullptr && *runtime != '\0' ? runtime : nullptr;
-}
+/// The user's runtime folder, or nothing when the environment names none. A
+/// relative XDG_RUNTIME_DIR counts as unset: it would put the lock in whatever
+/// folder the game is started from, and copies started elsewhere would miss it.
+std::optional<std::filesystem::path> RuntimeFolder() { return AbsolutePathOf(std::getenv("XDG_RUNTIME_DIR")); }
 
 std::string Describe(const std::string& path, const char* what) {
   return path + ": " + what + ": " + std::strerror(errno);
@@ -46,9 +49,10 @@ std::string FolderFault(const std::string& folder) {
 }  // namespace
 
 std::string SingleInstance::LockFolder() {
-  if (const char* runtime = RuntimeFolder()) return runtime;
-  const char* temporary = std::getenv("TMPDIR");
-  const std::string base = temporary != nullptr && *temporary != '\0' ? temporary : "/tmp";
+  if (const auto runtime = RuntimeFolder()) return runtime->string();
+  // A relative TMPDIR is passed over for the same reason.
+  const auto temporary = AbsolutePathOf(std::getenv("TMPDIR"));
+  const std::string base = temporary ? temporary->string() : "/tmp";
   return base + "/turvel-" + std::to_string(::geteuid());
 }
 
@@ -72,7 +76,7 @@ SingleInstance::~SingleInstance() {
 
 SingleInstance::Outcome SingleInstance::TakeLock(const std::string& key) {
   const std::string folder = LockFolder();
-  if (RuntimeFolder() == nullptr && ::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
+  if (!RuntimeFolder() && ::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
     why_ = Describe(folder, "cannot make the folder");
     return Outcome::kCheckUnusable;
   }

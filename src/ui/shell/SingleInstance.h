@@ -29,8 +29,9 @@ class SingleInstance {
   const std::string& Why() const { return why_; }
 
   /// The folder of the lock: the user's runtime folder (XDG_RUNTIME_DIR)
-  /// when set, else "turvel-<uid>" in the temporary folder (TMPDIR, else
-  /// /tmp), which the game makes with mode 0700.
+  /// when set to an absolute path, else "turvel-<uid>" in the temporary
+  /// folder (TMPDIR when absolute, else /tmp), which the game makes with
+  /// mode 0700. A relative path in either variable counts as unset.
   static std::string LockFolder();
   /// The lock file's path in `LockFolder`.
   static std::string LockPath(const std::string& key);

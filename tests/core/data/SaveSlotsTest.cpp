@@ -12,8 +12,10 @@
 #include <fstream>
 #include <functional>
 #include <regex>
+#include <set>
 
 #include "ChildProcess.h"
+#include "KillPoints.h"
 #include "StateFixtures.h"
 #include "TempDir.h"
 #include "data/Cp1251.h"
@@ -325,6 +327,39 @@ TEST(SaveSlots, ASaveSyncsItsFileThenRenamesItThenSyncsTheFolder) {
       << "the temporary file is synced before the rename:\n" << calls;
   EXPECT_TRUE(std::regex_search(after, std::regex(R"(fsync\(\d+<[^>]*/Saves>\) = 0)")))
       << "the folder is synced after the rename:\n" << calls;
+}
+
+TEST(SaveSlots, AKilledSaveLeavesTheOldImageOrTheNewOneWhole) {
+  TempDir dir;
+  auto state = NewGameState(20);
+  ASSERT_EQ(SaveGame(*state, dir.Path(), 1, "Старая", "old"), kMessageNone);
+  const auto oldBytes = FileBytes(SlotPath(dir.Path(), 1));
+  state->Cash += 5000;
+  auto save = [&] { SaveGame(*state, dir.Path(), 1, "Новая", "new"); };
+  TempDir unkilled;  // the new image, saved once without a kill
+  auto copy = std::make_unique<GameState>(*state);
+  ASSERT_EQ(SaveGame(*copy, unkilled.Path(), 1, "Новая", "new"), kMessageNone);
+  const auto newBytes = FileBytes(SlotPath(unkilled.Path(), 1));
+  ASSERT_NE(newBytes, oldBytes);
+
+  // The save is killed at every system call it makes, once before the call
+  // and once after it; each time the slot holds one image whole: the old one
+  // until the rename has been made, the new one from then on.
+  std::set<std::string> stepsReached;
+  const std::size_t kills = KillAtEveryStop(
+      [&] {
+        WriteBytes(SlotPath(dir.Path(), 1), oldBytes);
+        for (const std::string& name : Leftovers(dir.Path())) fs::remove(dir.Path() / "Saves" / name);
+      },
+      save,
+      [&](const TracedRun& run) {
+        const std::string step = StepReached(run);
+        stepsReached.insert(step);
+        EXPECT_EQ(FileBytes(SlotPath(dir.Path(), 1)), RenameMade(step) ? newBytes : oldBytes)
+            << "killed at stop " << run.Stops.size() << ", " << step;
+      });
+  ASSERT_GT(kills, 0u) << "this machine does not let a test trace its child processes";
+  EXPECT_EQ(stepsReached, std::set<std::string>(kWriteSteps.begin(), kWriteSteps.end()));
 }
 
 TEST(SaveSlots, SavesPathTakenByAFile) {

@@ -1,12 +1,16 @@
 // The settings file: reading with its fall-backs and writing.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <fstream>
 #include <functional>
+#include <set>
 
 #include "ChildProcess.h"
+#include "KillPoints.h"
 #include "TempDir.h"
+#include "data/SafeFile.h"
 #include "shell/Settings.h"
 
 namespace turvel {
@@ -146,6 +150,118 @@ TEST(Settings, WritingNeverWaitsOnANamedPipe) {
   EXPECT_TRUE(written.InTime);
   EXPECT_EQ(written.ExitCode, 0);
   EXPECT_TRUE(std::filesystem::is_fifo(file));
+}
+
+constexpr const char* kAllOn = "[Turvel]\r\n[Animation]\r\nYes\r\n[Sound]\r\nYes\r\n[Music]\r\nYes\r\n";
+constexpr const char* kAllOff = "[Turvel]\r\n[Animation]\r\nNo\r\n[Sound]\r\nNo\r\n[Music]\r\nNo\r\n";
+constexpr const char* kNotKept = "turvel: the switches hold for this session only: ";
+
+/// The names in a folder, sorted.
+std::set<std::string> Names(const std::filesystem::path& folder) {
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.insert(entry.path().filename().string());
+  return names;
+}
+
+TEST(Settings, ALinkOrAWriteProtectedFileIsNeverWrittenAndStderrSaysWhy) {
+  namespace fs = std::filesystem;
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path& folder, const fs::path& file)> plant;
+    const char* reason;  // the end of the line on stderr
+  } cases[] = {
+      {"a link to another file",
+       [](const fs::path& folder, const fs::path& file) {
+         WriteFile(folder / "victim.txt", "victim");
+         fs::create_symlink(folder / "victim.txt", file);
+       },
+       "Turvel.ini is a symbolic link\n"},
+      {"a link to a missing file",
+       [](const fs::path& folder, const fs::path& file) { fs::create_symlink(folder / "victim.txt", file); },
+       "Turvel.ini is a symbolic link\n"},
+      {"a link to another settings file",
+       [](const fs::path& folder, const fs::path& file) {
+         WriteFile(folder / "victim.txt", kAllOff);
+         fs::create_symlink("victim.txt", file);
+       },
+       "Turvel.ini is a symbolic link\n"},
+      {"a write-protected file",
+       [](const fs::path&, const fs::path& file) {
+         WriteFile(file, kAllOff);
+         fs::permissions(file, fs::perms::owner_read | fs::perms::group_read);
+       },
+       "Turvel.ini is write-protected\n"},
+  };
+  for (const Case& c : cases) {
+    TempDir dir;
+    const auto file = SettingsPath(dir.Path());
+    c.plant(dir.Path(), file);
+    const auto typeBefore = fs::symlink_status(file).type();
+    const std::string victimBefore = ReadFile(dir.Path() / "victim.txt");
+    const std::string fileBefore = ReadFile(file);
+    const std::set<std::string> namesBefore = Names(dir.Path());
+
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(WriteSettings(file, {1, 1, 1, 1})) << c.what;
+    const std::string said = testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ(said.rfind(kNotKept, 0), 0u) << c.what << ": " << said;
+    EXPECT_TRUE(said.ends_with(c.reason)) << c.what << ": " << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << c.what << ": " << said;
+    EXPECT_EQ(fs::symlink_status(file).type(), typeBefore) << c.what;
+    EXPECT_EQ(ReadFile(dir.Path() / "victim.txt"), victimBefore) << c.what;
+    EXPECT_EQ(ReadFile(file), fileBefore) << c.what;
+    EXPECT_EQ(Names(dir.Path()), namesBefore) << c.what << ": nothing made, nothing left";
+  }
+}
+
+TEST(Settings, ReplacingAFileKeepsItsPermissions) {
+  TempDir dir;
+  const auto file = SettingsPath(dir.Path());
+  WriteFile(file, kAllOff);
+  std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  ASSERT_TRUE(WriteSettings(file, {1, 1, 1, 1}));
+  EXPECT_EQ(ReadFile(file), kAllOn);
+  EXPECT_EQ(std::filesystem::status(file).permissions(),
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  EXPECT_EQ(Names(dir.Path()), std::set<std::string>{"Turvel.ini"});
+}
+
+TEST(Settings, AFileSizeLimitKeepsTheOldFileWhole) {
+  TempDir dir;
+  const auto file = SettingsPath(dir.Path());
+  WriteFile(file, kAllOff);
+  const ChildOutcome written = RunInChild([&] {
+    IgnoreFileSizeSignal();  // as the game does at start
+    const rlimit limit{20, 20};  // fewer bytes than the settings take
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    return WriteSettings(file, {1, 1, 1, 1}) ? 1 : 0;
+  });
+  EXPECT_TRUE(written.InTime);
+  EXPECT_EQ(written.Signal, 0);
+  EXPECT_EQ(written.ExitCode, 0);
+  EXPECT_EQ(ReadFile(file), kAllOff);
+  EXPECT_EQ(Names(dir.Path()), std::set<std::string>{"Turvel.ini"});
+}
+
+TEST(Settings, AKilledWriteLeavesTheOldFileOrTheNewOneWhole) {
+  TempDir dir;
+  const auto file = SettingsPath(dir.Path());
+  std::set<std::string> stepsReached;
+  const std::size_t kills = KillAtEveryStop(
+      [&] {
+        for (const std::string& name : Names(dir.Path())) std::filesystem::remove(dir.Path() / name);
+        WriteFile(file, kAllOff);
+      },
+      [&] { WriteSettings(file, {1, 1, 1, 1}); },
+      [&](const TracedRun& run) {
+        const std::string step = StepReached(run);
+        stepsReached.insert(step);
+        EXPECT_EQ(ReadFile(file), RenameMade(step) ? kAllOn : kAllOff)
+            << "killed at stop " << run.Stops.size() << ", " << step;
+      });
+  ASSERT_GT(kills, 0u) << "this machine does not let a test trace its child processes";
+  EXPECT_EQ(stepsReached, std::set<std::string>(kWriteSteps.begin(), kWriteSteps.end()));
 }
 
 }  // namespace

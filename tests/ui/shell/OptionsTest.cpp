@@ -91,6 +91,23 @@ TEST_F(OptionsTest, SwitchesToggleShowStruckOutWhenOffAndAreWrittenOnClose) {
   EXPECT_EQ(written.MusicOn, 1);
 }
 
+TEST_F(OptionsTest, ASettingsFileThatIsALinkIsNotWrittenThroughAndTheSwitchesHoldForTheSession) {
+  const auto victim = folder.Path() / "victim.txt";
+  std::ofstream(victim) << "victim";
+  std::filesystem::create_symlink(victim, SettingsPath(folder.Path()));
+  testing::internal::CaptureStderr();
+  RunOptions([&](TfmOptions&) { PressItem(TfmOptions::kAnimation); });
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(switches.AnimationOn, 1);
+  EXPECT_TRUE(std::filesystem::is_symlink(SettingsPath(folder.Path())));
+  std::ifstream in(victim);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "victim");
+  EXPECT_NE(said.find("the switches hold for this session only: " + SettingsPath(folder.Path()).string() +
+                      " is a symbolic link"),
+            std::string::npos)
+      << said;
+}
+
 TEST_F(OptionsTest, WithoutASoundDeviceTheSoundItemsAreDisabledAndStayOff) {
   switches.SoundDevicePresent = 0;
   switches.SoundOn = switches.MusicOn = 0;

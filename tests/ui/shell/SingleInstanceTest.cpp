@@ -126,6 +126,30 @@ TEST(SingleInstance, WithoutARuntimeFolderTheLockIsKeptInAFolderOfTheUsersOwn) {
   EXPECT_EQ(fs::path(SingleInstance::LockPath(kKey)).parent_path(), own);
 }
 
+TEST(SingleInstance, ARelativeRuntimeFolderCountsAsUnsetWhereverTheGameStarts) {
+  TempDir temporary, firstStart, secondStart;
+  const ScopedEnv tmpdir("TMPDIR", temporary.Path().string());
+  const fs::path own = temporary.Path() / ("turvel-" + std::to_string(::geteuid()));
+  const fs::path startedIn = fs::current_path();
+  for (const char* relative : {"run", "./run", "run/user"}) {
+    const ScopedEnv runtime("XDG_RUNTIME_DIR", relative);
+    // Two copies started from different folders meet at one lock.
+    fs::current_path(firstStart.Path());
+    SingleInstance first(kKey);
+    EXPECT_EQ(first.Result(), Outcome::kFirst) << relative << ": " << first.Why();
+    EXPECT_EQ(SingleInstance::LockFolder(), own.string()) << relative;
+    fs::current_path(secondStart.Path());
+    EXPECT_EQ(SingleInstance(kKey).Result(), Outcome::kAnotherCopy) << relative;
+    fs::current_path(startedIn);
+    EXPECT_TRUE(fs::is_empty(firstStart.Path())) << relative;
+    EXPECT_TRUE(fs::is_empty(secondStart.Path())) << relative;
+  }
+  // A relative TMPDIR is passed over too.
+  const ScopedEnv runtime("XDG_RUNTIME_DIR", std::nullopt);
+  const ScopedEnv relativeTmp("TMPDIR", "tmp");
+  EXPECT_EQ(SingleInstance::LockFolder(), "/tmp/turvel-" + std::to_string(::geteuid()));
+}
+
 TEST(SingleInstance, AnUnusableLockStartsTheGameAndSaysWhy) {
   const passwd* nobody = ::getpwnam("nobody");
   ASSERT_NE(nobody, nullptr);
