@@ -213,7 +213,9 @@ TEST(PlacePenalty, PutsTheTakerBeforeTheStillBallAndLeavesTheKeeperInPlace) {
     for (const Placed& p : c.placed) {
       EXPECT_EQ(ValueOf(match.MatchObjects[p.object], p.what), p.value) << "object " << p.object << " " << p.what;
     }
-    if (c.holder != 0) EXPECT_FALSE(match.MatchObjects[c.holder].HasBall);
+    if (c.holder != 0) {
+      EXPECT_FALSE(match.MatchObjects[c.holder].HasBall);
+    }
   }
 }
 

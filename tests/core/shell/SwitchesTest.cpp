@@ -2,8 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace turvel {
 namespace {
+
+/// The four flags, readable in a failure: "animation 1 sound 0 music 0 device 1".
+std::string Flags(const Switches& s) {
+  return "animation " + std::to_string(s.AnimationOn) + " sound " + std::to_string(s.SoundOn) + " music " +
+         std::to_string(s.MusicOn) + " device " + std::to_string(s.SoundDevicePresent);
+}
 
 TEST(ApplySoundDevice, RecordsTheDeviceAndSilencesSoundWithoutOne) {
   struct Case {
@@ -24,62 +32,46 @@ TEST(ApplySoundDevice, RecordsTheDeviceAndSilencesSoundWithoutOne) {
     SCOPED_TRACE(c.what);
     Switches s = c.before;
     ApplySoundDevice(s, c.device);
-    EXPECT_EQ(s.SoundDevicePresent, c.after.SoundDevicePresent);
-    EXPECT_EQ(s.SoundOn, c.after.SoundOn);
-    EXPECT_EQ(s.MusicOn, c.after.MusicOn);
-    EXPECT_EQ(s.AnimationOn, c.after.AnimationOn);
+    EXPECT_EQ(Flags(s), Flags(c.after));
   }
 }
 
-/// The field of a switch, read back.
-std::uint8_t ValueOf(const Switches& s, SwitchKind kind) {
-  switch (kind) {
-    case SwitchKind::Animation:
-      return s.AnimationOn;
-    case SwitchKind::Sound:
-      return s.SoundOn;
-    case SwitchKind::Music:
-      break;
-  }
-  return s.MusicOn;
-}
-
-TEST(TurnSwitch, FlipsTheClickedSwitchAndSoundNeedsADevice) {
+TEST(TurnSwitch, FlipsTheClickedSwitchOnlyAndSoundNeedsADevice) {
+  constexpr Switches kNoDevice{};
+  constexpr Switches kDevice{.SoundDevicePresent = 1};
   struct Case {
+    const char* what;
+    Switches before;
     SwitchKind kind;
-    bool device;
     bool canTurn;
-    std::uint8_t afterOneClick;   // from off
-    std::uint8_t afterTwoClicks;  // back
+    Switches after;
   };
   const Case cases[] = {
-      {SwitchKind::Animation, true, true, 1, 0},  {SwitchKind::Animation, false, true, 1, 0},
-      {SwitchKind::Sound, true, true, 1, 0},      {SwitchKind::Sound, false, false, 0, 0},
-      {SwitchKind::Music, true, true, 1, 0},      {SwitchKind::Music, false, false, 0, 0},
+      {"animation on, with a device", kDevice, SwitchKind::Animation, true,
+       {.AnimationOn = 1, .SoundDevicePresent = 1}},
+      {"animation on, without a device", kNoDevice, SwitchKind::Animation, true, {.AnimationOn = 1}},
+      {"animation off again", {.AnimationOn = 1, .SoundOn = 1, .MusicOn = 1, .SoundDevicePresent = 1},
+       SwitchKind::Animation, true, {.AnimationOn = 0, .SoundOn = 1, .MusicOn = 1, .SoundDevicePresent = 1}},
+      {"sound effects on", kDevice, SwitchKind::Sound, true, {.SoundOn = 1, .SoundDevicePresent = 1}},
+      {"sound effects off again", {.SoundOn = 1, .SoundDevicePresent = 1}, SwitchKind::Sound, true, kDevice},
+      {"sound effects stay off without a device", kNoDevice, SwitchKind::Sound, false, kNoDevice},
+      {"music on", kDevice, SwitchKind::Music, true, {.MusicOn = 1, .SoundDevicePresent = 1}},
+      {"music off again", {.MusicOn = 1, .SoundDevicePresent = 1}, SwitchKind::Music, true, kDevice},
+      {"music stays off without a device", kNoDevice, SwitchKind::Music, false, kNoDevice},
+      // Switches read from a settings file before the missing device was
+      // recorded: a click turns them off, never on.
+      {"sound effects left on without a device go off", {.SoundOn = 1, .MusicOn = 1}, SwitchKind::Sound, false,
+       {.MusicOn = 1}},
+      {"music left on without a device goes off", {.SoundOn = 1, .MusicOn = 1}, SwitchKind::Music, false,
+       {.SoundOn = 1}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "switch " << static_cast<int>(c.kind) << " device " << c.device);
-    Switches s{.SoundDevicePresent = static_cast<std::uint8_t>(c.device ? 1 : 0)};
+    SCOPED_TRACE(c.what);
+    Switches s = c.before;
     EXPECT_EQ(CanTurnSwitch(s, c.kind), c.canTurn);
     TurnSwitch(s, c.kind);
-    EXPECT_EQ(ValueOf(s, c.kind), c.afterOneClick);
-    // Only the clicked switch moves.
-    for (SwitchKind other : {SwitchKind::Animation, SwitchKind::Sound, SwitchKind::Music}) {
-      if (other != c.kind) EXPECT_EQ(ValueOf(s, other), 0);
-    }
-    TurnSwitch(s, c.kind);
-    EXPECT_EQ(ValueOf(s, c.kind), c.afterTwoClicks);
+    EXPECT_EQ(Flags(s), Flags(c.after));
   }
-}
-
-TEST(TurnSwitch, ASoundSwitchLeftOnWithoutADeviceGoesOff) {
-  // A settings file written on a machine with sound, read where there is none
-  // before ApplySoundDevice ran: the click turns it off, never on.
-  Switches s{.AnimationOn = 0, .SoundOn = 1, .MusicOn = 1, .SoundDevicePresent = 0};
-  TurnSwitch(s, SwitchKind::Sound);
-  TurnSwitch(s, SwitchKind::Music);
-  EXPECT_EQ(s.SoundOn, 0);
-  EXPECT_EQ(s.MusicOn, 0);
 }
 
 }  // namespace
