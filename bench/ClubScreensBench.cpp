@@ -8,27 +8,18 @@
 #include <QEvent>
 #include <QTimer>
 #include <chrono>
-#include <cstring>
 #include <functional>
 #include <memory>
 
+#include "ClubScreens.h"
 #include "ScreenBench.h"
-#include "club/uPlayersTrain.h"
-#include "club/uSelectTactic.h"
-#include "club/uSellPlayer.h"
-#include "club/uTeam.h"
-#include "season/NewGame.h"
-#include "data/Random.h"
+#include "StateFixtures.h"
 #include "data/Squad.h"
-#include "media/SoundInterface.h"
-#include "season/uError.h"
-#include "widgets/ScreenContext.h"
 
 namespace turvel {
 namespace {
 
 using screen_bench::kFrameSeconds;
-using screen_bench::SilentSound;
 
 /// Closes a screen as soon as its first paint has been done, and notes when.
 class FirstPaint : public QObject {
@@ -56,30 +47,17 @@ class FirstPaint : public QObject {
   bool painted_ = false;
 };
 
-/// The four screens over a new game of the default club, one club with a free
-/// place so that the sell screen lists a bid.
-struct Screens {
-  Screens() {
-    std::memset(game.get(), 0, sizeof(GameState));
-    game->UserTeam = 20;
-    SetFixedSeed(3);
-    NewGame(*game);
-    PlayerAt(*game, 1, 18) = 0;
-    context.MessageScreen = &message;
-  }
-  std::unique_ptr<GameState> game = std::make_unique<GameState>();
-  Switches switches;
-  SilentSound sound;
-  ScreenContext context{*game, switches, sound, {}};
-  TfmError message{context};
-  TfmPlayersTrain training{context};
-  TfmSelectTactic tactics{context};
-  TfmSellPlayer sale{context};
-  TfmTeam team{context, training, tactics, sale};
-};
+/// A new game of the default club, one club with a free place so that the
+/// sell screen lists a bid.
+std::unique_ptr<GameState> BenchGame() {
+  auto game = NewGameState(20, 3);
+  PlayerAt(*game, 1, 18) = 0;
+  return game;
+}
 
-Screens& TheScreens() {
-  static Screens screens;
+/// The four screens over that game, as the main menu owns them.
+ClubScreens& TheScreens() {
+  static ClubScreens screens(BenchGame());
   return screens;
 }
 
@@ -97,25 +75,25 @@ void OpenUntilFirstPaint(benchmark::State& bench, QWidget& screen, const std::fu
 }
 
 void BM_OpenSquadScreen(benchmark::State& bench) {
-  Screens& s = TheScreens();
+  ClubScreens& s = TheScreens();
   OpenUntilFirstPaint(bench, s.team, [&] { s.team.Open(); });
 }
 BENCHMARK(BM_OpenSquadScreen)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_OpenTrainingScreen(benchmark::State& bench) {
-  Screens& s = TheScreens();
+  ClubScreens& s = TheScreens();
   OpenUntilFirstPaint(bench, s.training, [&] { s.training.Open(); });
 }
 BENCHMARK(BM_OpenTrainingScreen)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_OpenTacticsScreen(benchmark::State& bench) {
-  Screens& s = TheScreens();
+  ClubScreens& s = TheScreens();
   OpenUntilFirstPaint(bench, s.tactics, [&] { s.tactics.Open(); });
 }
 BENCHMARK(BM_OpenTacticsScreen)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_OpenSellScreen(benchmark::State& bench) {
-  Screens& s = TheScreens();
+  ClubScreens& s = TheScreens();
   const SaleChoice choice{PlayerAt(*s.game, 20, 9), 9};
   OpenUntilFirstPaint(bench, s.sale, [&] { s.sale.Open(choice); });
 }

@@ -5,48 +5,19 @@
 // the aim is below 10.
 #include <benchmark/benchmark.h>
 
-#include "ScreenBench.h"
-
 #include <QApplication>
 #include <QTimer>
 #include <chrono>
-#include <cstring>
-#include <memory>
 
-#include "club/uFieldModernization.h"
-#include "club/uFinance.h"
-#include "club/uTransfer.h"
-#include "season/NewGame.h"
-#include "data/Random.h"
-#include "media/SoundInterface.h"
-#include "season/uError.h"
-#include "shell/Switches.h"
-#include "widgets/ScreenContext.h"
+#include "MoneyScreens.h"
+#include "ScreenBench.h"
+#include "StateFixtures.h"
 
 namespace turvel {
 namespace {
 
 using screen_bench::EnsureApplication;
 using screen_bench::kFrameSeconds;
-using screen_bench::SilentSound;
-
-/// The three screens over a new game, as the main menu creates them.
-struct Screens {
-  Screens() {
-    std::memset(game.get(), 0, sizeof(GameState));
-    game->UserTeam = 20;
-    SetFixedSeed(1);
-    NewGame(*game);
-  }
-  std::unique_ptr<GameState> game = std::make_unique<GameState>();
-  Switches switches;
-  SilentSound sound;
-  ScreenContext context{*game, switches, sound, {}, &message};
-  TfmError message{context};
-  TfmFieldModernization stadium{context};
-  TfmTransfer transfer{context};
-  TfmFinance finance{context, transfer, stadium};
-};
 
 /// Opens `screen` as a player's click does and closes it once it has been painted.
 template <typename Screen>
@@ -59,9 +30,9 @@ void OpenOnce(Screen& screen) {
 }
 
 template <typename Screen>
-void BenchOpening(benchmark::State& bench, Screen Screens::*member) {
+void BenchOpening(benchmark::State& bench, Screen MoneyScreens::*member) {
   EnsureApplication();
-  Screens screens;
+  MoneyScreens screens(NewGameState(20, 1));  // the three screens over a new game
   Screen& screen = screens.*member;
   OpenOnce(screen);  // the first showing creates the platform window
   const auto start = std::chrono::steady_clock::now();
@@ -70,9 +41,9 @@ void BenchOpening(benchmark::State& bench, Screen Screens::*member) {
   bench.counters["frame_%"] = 100.0 * seconds / static_cast<double>(bench.iterations()) / kFrameSeconds;
 }
 
-void BM_OpenFinanceReport(benchmark::State& bench) { BenchOpening(bench, &Screens::finance); }
-void BM_OpenStadiumScreen(benchmark::State& bench) { BenchOpening(bench, &Screens::stadium); }
-void BM_OpenBuyScreen(benchmark::State& bench) { BenchOpening(bench, &Screens::transfer); }
+void BM_OpenFinanceReport(benchmark::State& bench) { BenchOpening(bench, &MoneyScreens::finance); }
+void BM_OpenStadiumScreen(benchmark::State& bench) { BenchOpening(bench, &MoneyScreens::stadium); }
+void BM_OpenBuyScreen(benchmark::State& bench) { BenchOpening(bench, &MoneyScreens::transfer); }
 BENCHMARK(BM_OpenFinanceReport)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_OpenStadiumScreen)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_OpenBuyScreen)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -1,11 +1,8 @@
-// What the screen benchmarks share: the frame they are measured against, the
-// offscreen application and a sound layer that plays nothing.
+// What the screen benchmarks share: the frame they are measured against and
+// the offscreen application. Their screens and sound are the tests' fixtures.
 #pragma once
 
 #include <QApplication>
-#include <string_view>
-
-#include "media/SoundInterface.h"
 
 namespace turvel::screen_bench {
 
@@ -21,14 +18,5 @@ inline void EnsureApplication() {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   static QApplication app(argc, argv);
 }
-
-/// Sounds and tunes asked for by the screens, dropped.
-class SilentSound final : public SoundInterface {
- public:
-  void PlaySound(std::string_view) override {}
-  void PlayMusic(std::string_view) override {}
-  void StopMusic() override {}
-  bool IsMusicPlaying() override { return false; }
-};
 
 }  // namespace turvel::screen_bench

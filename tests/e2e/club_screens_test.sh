@@ -20,30 +20,8 @@ click() {
   sleep 0.15
 }
 
-# shoot NAME: a screenshot of the whole display
-shoot() {
-  sleep 0.4
-  import -window root "$out/$1.png"
-}
-
 # The table row of a squad place: places 1..11 on rows 0..10, then the separator.
 row_of() { if [ "$1" -le 11 ]; then echo $(($1 - 1)); else echo "$1"; fi; }
-
-# close_week_screens: closes the match window, the round screens and any
-# messages with their "X"; true when the round-results screen was seen.
-close_week_screens() {
-  local round_seen=1
-  for _ in $(seq 30); do
-    local id
-    id=$(xdotool search --onlyvisible --name '^(Ошибка|Игра|Игры текущего тура|Кубок России)' 2>/dev/null | head -n 1)
-    if [ -n "$id" ]; then
-      xdotool getwindowname "$id" | grep -q '^Игры текущего тура$' && round_seen=0
-      click "$id" 583 392
-    fi
-    sleep 0.1
-  done
-  return "$round_seen"
-}
 
 work=$(mktemp -d)  # the game's working folder: the save goes here
 round=$("$squadfix" save "$work" 4) || { echo "FAIL no game with a refused eleven"; exit 1; }
@@ -79,7 +57,7 @@ fi
 # The next press is refused: only the message screen comes.
 click "$menu" 240 479
 if message=$(wait_window '^Ошибка$' 10); then
-  shoot refused_week
+  shot refused_week
   close_week_screens && fail "refused week: no round played" || ok "refused week: no round played"
 else
   fail "refusal shown"
@@ -89,14 +67,14 @@ fi
 click "$menu" 240 423
 if squad=$(wait_window '^Состав команды$' 10); then
   ok "squad screen shown"
-  shoot squad_screen
+  shot squad_screen
   trained=""
   while read -r what a b; do
     [ -z "$what" ] && continue
     if [ "$what" = exchange ]; then
       click "$squad" 120 $((78 + 16 * $(row_of "$a")))
       click "$squad" 120 $((78 + 16 * $(row_of "$b")))
-      [ -z "$trained" ] && shoot squad_marked
+      [ -z "$trained" ] && shot squad_marked
       click "$squad" 554 132
       ok "exchanged places $a and $b"
     else
@@ -104,7 +82,7 @@ if squad=$(wait_window '^Состав команды$' 10); then
       if training=$(wait_window '^Тренировочный процесс$' 10); then
         click "$training" 120 $((70 + 16 * $(row_of "$a")))
         click "$training" 490 91
-        [ -z "$trained" ] && shoot training_screen
+        [ -z "$trained" ] && shot training_screen
         trained=1
         click "$training" 583 392
         ok "place $a set to rest"
@@ -113,12 +91,12 @@ if squad=$(wait_window '^Состав команды$' 10); then
       fi
     fi
   done <<<"$steps"
-  shoot squad_mended
+  shot squad_mended
 
   click "$squad" 554 177
   if tactics=$(wait_window '^Смена тактики команды$' 10); then
     click "$tactics" 80 208
-    shoot tactics_screen
+    shot tactics_screen
     click "$tactics" 583 392
     ok "tactics screen shown"
   else
@@ -129,7 +107,7 @@ if squad=$(wait_window '^Состав команды$' 10); then
   click "$squad" 120 $((78 + 16 * 18))
   click "$squad" 554 222
   if sale=$(wait_window '^Продажа футболиста$' 10); then
-    shoot sell_screen
+    shot sell_screen
     click "$sale" 583 392
     ok "sell screen shown"
   else

@@ -1,5 +1,6 @@
 # Sourced by the end-to-end tests that drive the game with xdotool: counting
-# the checks, and finding, clicking and waiting for windows.
+# the checks, finding, clicking and waiting for windows, screenshots and
+# closing the windows a week raises. Screenshots go to the caller's $out.
 passes=0
 failures=0
 ok() { echo "ok   $1"; passes=$((passes + 1)); }
@@ -11,6 +12,20 @@ wait_window() {
     local id
     id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
     [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+
+# wait_gone WINDOW SECONDS: true once WINDOW (a window id, or a name pattern)
+# is no longer visible
+wait_gone() {
+  for _ in $(seq $(($2 * 10))); do
+    if [[ $1 =~ ^[0-9]+$ ]]; then
+      xdotool search --onlyvisible --name '.' 2>/dev/null | grep -qx "$1" || return 0
+    else
+      xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
+    fi
     sleep 0.1
   done
   return 1
@@ -50,4 +65,35 @@ open_slots() {
 press_return() {
   xdotool key --window "$1" Return 2>/dev/null
   xdotool keyup Return
+}
+
+# shot NAME: a screenshot of the whole display, kept as $out/NAME.png
+shot() {
+  sleep 0.4
+  import -window root "$out/$1.png"
+}
+
+# close_week_screens [shots]: closes the match window (it shows the quick
+# score, as animation is off), the round-results and cup round screens and any
+# message screens a week raised with their "X", as a player would (a key sent
+# to a window that is closing lands elsewhere). With "shots" the first
+# round-results screen and the match window are kept as round_results.png and
+# match_window.png. True when the round-results screen was seen.
+close_week_screens() {
+  local round_seen=1
+  for _ in $(seq 30); do
+    local id name
+    id=$(xdotool search --onlyvisible --name '^(Ошибка|Игра|Игры текущего тура|Кубок России)$' 2>/dev/null | head -n 1)
+    if [ -n "$id" ]; then
+      name=$(xdotool getwindowname "$id" 2>/dev/null)
+      if [ "$name" = "Игры текущего тура" ] && [ "$round_seen" -ne 0 ]; then
+        round_seen=0
+        [ "${1:-}" = shots ] && import -window root "$out/round_results.png"
+      fi
+      [ "$name" = "Игра" ] && [ "${1:-}" = shots ] && import -window root "$out/match_window.png"
+      click_at "$id" 583 392
+    fi
+    sleep 0.1
+  done
+  return "$round_seen"
 }

@@ -46,28 +46,6 @@ area_has_colour() {
   convert "$out/shot.png" -crop "$3x$4+$1+$2" -format %c histogram:info:- | grep -qi "#$5"
 }
 
-# close_week_screens: closes the match window (it shows the quick score, as
-# animation is off), the round-results screen and any message screens a week
-# raised with their "X", as a player would (a key sent to a window that
-# is closing lands elsewhere); true when the round-results screen was seen.
-close_week_screens() {
-  local round_seen=1
-  for _ in $(seq 30); do
-    local id
-    id=$(xdotool search --onlyvisible --name '^(Ошибка|Игра|Игры текущего тура)$' 2>/dev/null | head -n 1)
-    if [ -n "$id" ]; then
-      if [ "$round_seen" -ne 0 ] && xdotool getwindowname "$id" | grep -q '^Игры текущего тура$'; then
-        round_seen=0
-        import -window root "$out/round_results.png"
-      fi
-      if xdotool getwindowname "$id" | grep -q '^Игра$'; then import -window root "$out/match_window.png"; fi
-      click_at "$id" 583 392
-    fi
-    sleep 0.1
-  done
-  return "$round_seen"
-}
-
 # 3. Options: save into slot 1; play a week; load slot 1 back.
 # The options screen is centred on 1024x768, so its corner is at 205,177;
 # "Сохранить игру" stands at 60..240, 140..165 in it.
@@ -109,7 +87,7 @@ if [ -n "${menu:-}" ]; then
   fi
 
   click_at "$menu" 240 479  # next round
-  close_week_screens && ok "round 1: round-results screen shown and closed" || fail "round 1: round-results screen shown"
+  close_week_screens shots && ok "round 1: round-results screen shown and closed" || fail "round 1: round-results screen shown"
   click_at "$menu" 480 423
   if options=$(wait_window '^Настройка игры$' 10); then
     sleep 0.3

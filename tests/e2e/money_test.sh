@@ -17,21 +17,6 @@ source "$(dirname "$0")/xvfb.sh"
 export XDG_RUNTIME_DIR=$out QT_QPA_PLATFORM=xcb PULSE_SERVER=unix:/nonexistent/turvel-no-sound
 source "$(dirname "$0")/driver.sh"
 
-# wait_gone NAME SECONDS: true once no visible window has that name
-wait_gone() {
-  for _ in $(seq $(($2 * 10))); do
-    xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
-    sleep 0.1
-  done
-  return 1
-}
-
-# shot NAME: a screenshot of the whole display, kept in the output folder
-shot() {
-  sleep 0.4
-  import -window root "$out/$1.png"
-}
-
 # save_to_slot N: options -> "Сохранить игру" -> slot N -> a title -> Return -> "X"
 save_to_slot() {
   open_slots 152 || { fail "save screen shown"; return 1; }

@@ -13,21 +13,6 @@ source "$(dirname "$0")/xvfb.sh"
 export XDG_RUNTIME_DIR=$out QT_QPA_PLATFORM=xcb PULSE_SERVER=unix:/nonexistent/turvel-no-sound
 source "$(dirname "$0")/driver.sh"
 
-# wait_gone ID SECONDS: true once the window is no longer visible
-wait_gone() {
-  for _ in $(seq $(($2 * 10))); do
-    xdotool search --onlyvisible --name '.' 2>/dev/null | grep -qx "$1" || return 0
-    sleep 0.1
-  done
-  return 1
-}
-
-# shot NAME: a screenshot of the whole display, kept as NAME.png
-shot() {
-  sleep 0.4
-  import -window root "$out/$1.png"
-}
-
 # shot_has_colour NAME X Y WIDTH HEIGHT RRGGBB: that colour is in the area of
 # screenshot NAME, counted from the corner of a centred 613x413 screen
 shot_has_colour() {
@@ -45,16 +30,6 @@ open_screen() {
 close_screen() {
   click_at "$1" 583 392
   wait_gone "$1" 10 || fail "window $1 closes"
-}
-
-# close_week_screens: closes the windows a week raises with their "X"
-close_week_screens() {
-  for _ in $(seq 30); do
-    local id
-    id=$(xdotool search --onlyvisible --name '^(Ошибка|Игра|Игры текущего тура|Кубок России)$' 2>/dev/null | head -n 1)
-    [ -n "$id" ] && click_at "$id" 583 392
-    sleep 0.1
-  done
 }
 
 # The hub's links stand 40 pixels apart from y 84.

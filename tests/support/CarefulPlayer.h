@@ -92,8 +92,7 @@ inline void ApplyCarefulAction(GameState& state, SquadMarks& marks, const Carefu
     ExchangeMarkedPlaces(state, marks);
     ShowSquad(state, marks);
   } else {
-    TrainingOptions shown{};
-    NewTrain(state, RowOfPlace(action.PlaceA), 0, shown);
+    NewTrain(state, RowOfPlace(action.PlaceA), TrainingFocus::None);
   }
 }
 

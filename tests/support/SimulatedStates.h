@@ -2,7 +2,6 @@
 // show the season: the autopilot manages the user's club so no week is refused.
 #pragma once
 
-#include <cstring>
 #include <memory>
 
 #include "StateFixtures.h"
@@ -29,14 +28,5 @@ inline std::unique_ptr<GameState> SimulatedGame(int round, int year = kFirstSeas
   PlayHeadlessUntil(*state, round, year);
   return state;
 }
-
-/// A byte-for-byte copy of a game, to compare with after a screen has shown it.
-inline std::unique_ptr<GameState> CopyOf(const GameState& state) {
-  auto copy = std::make_unique<GameState>();
-  std::memcpy(copy.get(), &state, sizeof(GameState));
-  return copy;
-}
-
-inline bool SameGame(const GameState& a, const GameState& b) { return std::memcmp(&a, &b, sizeof(GameState)) == 0; }
 
 }  // namespace turvel

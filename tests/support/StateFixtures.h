@@ -29,6 +29,16 @@ inline std::unique_ptr<GameState> NewGameState(int userTeam, std::uint64_t seed 
   return state;
 }
 
+/// A byte-for-byte copy of a game, to compare with after a screen has shown it.
+inline std::unique_ptr<GameState> CopyOf(const GameState& state) {
+  auto copy = std::make_unique<GameState>();
+  std::memcpy(copy.get(), &state, sizeof(GameState));
+  return copy;
+}
+
+/// Whether two games are the same byte for byte.
+inline bool SameGame(const GameState& a, const GameState& b) { return std::memcmp(&a, &b, sizeof(GameState)) == 0; }
+
 /// Passes every draw to the built-in source and records the ranges asked for.
 class RecordingRandom final : public RandomSource {
  public:

@@ -48,7 +48,9 @@ MessageCode ImprovePitch(GameState& state) {
   return kMessageNone;
 }
 
-bool CanOpenBuyScreen(const GameState& state) { return state.CurrentRound != kRoundsPerSeason + 1; }
+MessageCode CanOpenBuyScreen(const GameState& state) {
+  return state.CurrentRound == kRoundsPerSeason + 1 ? kMessageNothingDone : kMessageNone;
+}
 
 FinanceReport CreateFinance(const GameState& state) {
   const auto& f = state.Finance;

@@ -36,8 +36,9 @@ MessageCode BuySeats(GameState& state);
 /// kMessageNoCash when the cash is short, kMessageNothingDone when the pitch is at 99.
 MessageCode ImprovePitch(GameState& state);
 
-/// Whether "Футболисты" opens the buy screen: not after the last league round.
-bool CanOpenBuyScreen(const GameState& state);
+/// Whether "Футболисты" opens the buy screen: kMessageNone, or after the last
+/// league round kMessageNothingDone (no sound, no screen).
+MessageCode CanOpenBuyScreen(const GameState& state);
 
 /// One row of the finance report.
 struct FinanceRow {

@@ -46,19 +46,20 @@ SaleOffers MakeSaleOffers(const GameState& state, int playerId) {
   return offers;
 }
 
-bool SellToBidder(GameState& state, const SaleChoice& choice, const SaleOffers& offers, int offer) {
-  if (offer < 0 || offer >= kSaleOfferCount) return false;
+MessageCode SellToBidder(GameState& state, const SaleChoice& choice, const SaleOffers& offers, int offer) {
+  if (offer < 0 || offer >= kSaleOfferCount) return kMessageNothingDone;
   const SaleOffer& bid = offers[static_cast<std::size_t>(offer)];
-  if (bid.BuyerSlot <= 0) return false;
+  if (bid.BuyerSlot <= 0) return kMessageNothingDone;
   int freePlace = 1;
   while (freePlace <= kSquadSize && PlayerAt(state, bid.BuyerSlot, freePlace) != 0) ++freePlace;
-  if (freePlace > kSquadSize) return false;  // the bidder had a free place when it bid; never lose the player
+  // The bidder had a free place when it bid; the player is never lost.
+  if (freePlace > kSquadSize) return kMessageNothingDone;
 
   state.Cash += bid.OfferPrice;
   state.Finance[kFinancePlayers].Income += bid.OfferPrice;
   PlayerAt(state, state.UserTeam, choice.SellPlace) = 0;
   PlayerAt(state, bid.BuyerSlot, freePlace) = choice.SellPlayerId;
-  return true;
+  return kMessageNone;
 }
 
 void CloseSellScreen(GameState& state) { state.SellScreenUsed = 1; }

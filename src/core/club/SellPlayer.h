@@ -7,6 +7,7 @@
 
 #include "club/Team.h"
 #include "data/GameState.h"
+#include "data/MessageCodes.h"
 
 namespace turvel {
 
@@ -28,9 +29,9 @@ int AskingPrice(const GameState& state, int playerId);
 /// added. Draws: per bid Random(32) until a club qualifies, then Random(1000).
 SaleOffers MakeSaleOffers(const GameState& state, int playerId);
 
-/// Sells the chosen player to bid `offer` (0-based row). False, with nothing
-/// changed, when the row holds no bid.
-bool SellToBidder(GameState& state, const SaleChoice& choice, const SaleOffers& offers, int offer);
+/// Sells the chosen player to bid `offer` (0-based row): kMessageNone, or
+/// kMessageNothingDone, with nothing changed, when the row holds no bid.
+MessageCode SellToBidder(GameState& state, const SaleChoice& choice, const SaleOffers& offers, int offer);
 
 /// Closing the sell screen by any means uses up the round's sale.
 void CloseSellScreen(GameState& state);

@@ -60,13 +60,13 @@ void ExchangePlaces(GameState& state, int placeA, int placeB) {
   std::swap(PlayerAt(state, state.UserTeam, placeA), PlayerAt(state, state.UserTeam, placeB));
 }
 
-ExchangeResult ExchangeMarkedPlaces(GameState& state, SquadMarks& marks) {
-  if (marks.Count() != 2) return ExchangeResult::NothingDone;
-  ExchangeResult result = ExchangeResult::MarksCleared;
+MessageCode ExchangeMarkedPlaces(GameState& state, SquadMarks& marks) {
+  if (marks.Count() != 2) return kMessageNothingDone;
+  MessageCode result = kMessageNothingDone;
   if (!marks.SeparatorClicked()) {
     const std::vector<int> places = marks.MarkedPlaces();
     ExchangePlaces(state, places[0], places[1]);
-    result = ExchangeResult::Exchanged;
+    result = kMessageNone;
   }
   marks.Clear();
   return result;
@@ -89,12 +89,14 @@ MessageCode CheckSaleChoice(const GameState& state, const SquadMarks& marks, Sal
   return kMessageNone;
 }
 
+std::string_view SquadTacticLine(const GameState& state) { return TacticName(state.Tactic[state.UserTeam]); }
+
 SquadScreen ShowSquad(GameState& state, SquadMarks& marks) {
   ComputeLineStrength(state, state.UserTeam);
   marks.Clear();
   const ClubHeading heading = ClubHeadingOf(state, state.UserTeam);
   return {heading.Name, heading.CityLine, LineRatingTexts(state, state.UserTeam),
-          TacticName(state.Tactic[state.UserTeam]),
+          SquadTacticLine(state),
           BuildSquadTable(state, state.UserTeam, kSquadScreenColumns, &marks.Marks())};
 }
 

@@ -50,15 +50,13 @@ class SquadMarks {
 /// Exchanges the players on two places of the user's squad; nothing else.
 void ExchangePlaces(GameState& state, int placeA, int placeB);
 
-/// What "Замена" did.
-enum class ExchangeResult {
-  NothingDone,   ///< not exactly two marks: no sound, marks kept
-  Exchanged,     ///< "Click" played, the two places exchanged; marks cleared
-  MarksCleared,  ///< the separator had been clicked: no exchange, marks cleared
-};
-/// "Замена": exchanges the two marked places. The screen redraws with
-/// `ShowSquad` unless nothing was done.
-ExchangeResult ExchangeMarkedPlaces(GameState& state, SquadMarks& marks);
+/// "Замена": exchanges the two marked places and clears the marks:
+/// kMessageNone ("Click" is played and the screen redraws with `ShowSquad`).
+/// kMessageNothingDone leaves the game as it was: with not exactly two marks
+/// the marks stay; when the separator row had been clicked the marks are
+/// cleared without an exchange. The screen then shows the table with the marks
+/// as they are, without a sound.
+MessageCode ExchangeMarkedPlaces(GameState& state, SquadMarks& marks);
 
 /// "Продажа": kMessageNone after filling `choice`, or the refusal:
 /// kMessageSellLimit when the sell screen was used this round,
@@ -66,6 +64,10 @@ ExchangeResult ExchangeMarkedPlaces(GameState& state, SquadMarks& marks);
 /// kMessageChooseOnePlayer when two places are marked, kMessageSellGoalkeeper
 /// when the marked player is the club's only goalkeeper.
 MessageCode CheckSaleChoice(const GameState& state, const SquadMarks& marks, SaleChoice& choice);
+
+/// The user club's tactic as the squad screen shows it; empty for an unknown
+/// code (the screen then keeps the text it had).
+std::string_view SquadTacticLine(const GameState& state);
 
 /// Everything the squad screen shows.
 struct SquadScreen {

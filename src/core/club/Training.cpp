@@ -1,6 +1,7 @@
 #include "club/Training.h"
 
 #include "club/SquadTable.h"
+#include "data/Random.h"
 #include "data/Squad.h"
 
 namespace turvel {
@@ -14,16 +15,14 @@ int PlayerOnRow(const GameState& state, int row) {
 
 }  // namespace
 
-void SetTrainingFocus(GameState& state, int playerId, int focus) {
-  state.TrainingFocus[playerId] = static_cast<std::uint8_t>(focus);
-}
+TrainingFocus DrawSkillFocus() { return FocusOnSkill(static_cast<SkillIndex>(Random(kSkillCount))); }
 
 TrainingOptions PrintTrain(const GameState& state, int playerId) {
   TrainingOptions options{};
-  const int focus = state.TrainingFocus[playerId];
+  const TrainingFocus focus = state.Focus(playerId);
   for (int k = 0; k < kTrainingKinds; ++k) {
     options[static_cast<std::size_t>(k)] = {kTrainingLabels[static_cast<std::size_t>(k)],
-                                            k == focus ? kRgbLinkRed : kRgbLinkBlue};
+                                            TrainingOptionFocus(k) == focus ? kRgbLinkRed : kRgbLinkBlue};
   }
   return options;
 }
@@ -39,12 +38,11 @@ TrainingOptions TrainingRowClicked(const GameState& state, int row) {
   return player > 0 ? PrintTrain(state, player) : EmptyTrainingOptions();
 }
 
-bool NewTrain(GameState& state, int selectedRow, int focus, TrainingOptions& shown) {
+MessageCode NewTrain(GameState& state, int selectedRow, TrainingFocus focus) {
   const int player = PlayerOnRow(state, selectedRow);
-  if (player <= 0) return false;
-  SetTrainingFocus(state, player, focus);
-  shown = PrintTrain(state, player);
-  return true;
+  if (player <= 0) return kMessageNothingDone;
+  state.SetFocus(player, focus);
+  return kMessageNone;
 }
 
 }  // namespace turvel

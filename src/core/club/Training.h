@@ -6,13 +6,14 @@
 
 #include "data/Display.h"
 #include "data/GameState.h"
+#include "data/MessageCodes.h"
 
 namespace turvel {
 
-constexpr int kTrainingKinds = 5;  ///< focus values 0..4
+constexpr int kTrainingKinds = kTrainingFocusCount;  ///< the screen's options, one per focus
 constexpr Rgb kTrainingSelectionColour{64, 128, 128};  ///< background of the selected name row
 
-/// The option labels, by focus value 0..4.
+/// The option labels, top to bottom: option k sets `TrainingOptionFocus(k)`.
 constexpr std::array<std::string_view, kTrainingKinds> kTrainingLabels = {
     "Нет тренировок", "Физика (скорость)", "Техника (удар)", "Техника (отбор)", "Техника (ведение)"};
 
@@ -23,11 +24,14 @@ struct TrainingOption {
 };
 using TrainingOptions = std::array<TrainingOption, kTrainingKinds>;
 
-/// Stores the training focus 0..4 of a player; nothing else.
-void SetTrainingFocus(GameState& state, int playerId, int focus);
+/// The focus option 0..4 sets: the options stand in the order of the focus values.
+constexpr TrainingFocus TrainingOptionFocus(int option) { return static_cast<TrainingFocus>(option); }
+
+/// A focus on one of the four skills, drawn evenly: one draw, Random(4).
+TrainingFocus DrawSkillFocus();
 
 /// The five options for a player, his current focus in red (all blue for a
-/// focus outside 0..4).
+/// stored value that is no focus).
 TrainingOptions PrintTrain(const GameState& state, int playerId);
 /// Five empty labels: shown on opening and for the separator or an empty place.
 TrainingOptions EmptyTrainingOptions();
@@ -36,10 +40,10 @@ TrainingOptions EmptyTrainingOptions();
 /// empty labels for the separator row or an empty place.
 TrainingOptions TrainingRowClicked(const GameState& state, int row);
 
-/// A click on option `focus` with table row `selectedRow` selected (-1 none):
-/// stores the focus of the player on that row and returns his options; with
-/// no row, the separator or an empty place nothing changes and the result is
-/// false.
-bool NewTrain(GameState& state, int selectedRow, int focus, TrainingOptions& shown);
+/// A click on the option of `focus` with table row `selectedRow` selected (-1
+/// none): stores the focus of the player on that row and answers kMessageNone
+/// (his options are then `TrainingRowClicked` of the row); with no row, the
+/// separator or an empty place nothing changes: kMessageNothingDone.
+MessageCode NewTrain(GameState& state, int selectedRow, TrainingFocus focus);
 
 }  // namespace turvel

@@ -46,6 +46,24 @@ enum SkillIndex : int {
   kDribbling = 3,
 };
 
+/// What a player trains between matches. The save keeps it as one byte per
+/// player (`GameState::TrainingFocus`); `Focus` and `SetFocus` read and write it typed.
+enum class TrainingFocus : std::uint8_t {
+  None = 0,       ///< no training: an injured player heals only while he trains nothing
+  Speed = 1,      ///< trains kSpeed
+  Shooting = 2,   ///< trains kShooting
+  Tackling = 3,   ///< trains kTackling
+  Dribbling = 4,  ///< trains kDribbling
+};
+constexpr int kTrainingFocusCount = 5;  ///< None and one focus per skill
+
+/// Whether a stored byte names a focus; a loaded save with another value is refused.
+constexpr bool IsTrainingFocus(std::uint8_t stored) { return stored < kTrainingFocusCount; }
+/// The skill a focus other than None trains.
+constexpr SkillIndex TrainedSkill(TrainingFocus focus) { return static_cast<SkillIndex>(static_cast<int>(focus) - 1); }
+/// The focus that trains a skill.
+constexpr TrainingFocus FocusOnSkill(SkillIndex skill) { return static_cast<TrainingFocus>(skill + 1); }
+
 /// Tactics (`TacticCode`).
 enum TacticCode : std::uint8_t {
   kTacticStorm = 0,     ///< "Штурм"
@@ -139,7 +157,7 @@ using LeagueResultGrid = OneBased<OneBased<MatchResult, kLeagueSize>, kLeagueSiz
 /// The game state. Arrays marked 1-based are addressed from 1 through `OneBased`;
 /// the others (`std::array`) from 0, as the save layout defines them.
 struct GameState {
-  OneBased<std::uint8_t, kPlayerCount> TrainingFocus;  ///< per PlayerId: 0 none, 1 speed, 2 shooting, 3 tackling, 4 dribbling
+  OneBased<std::uint8_t, kPlayerCount> TrainingFocus;  ///< per PlayerId: a TrainingFocus value; read it through `Focus`
   std::uint8_t SellScreenUsed;                         ///< 1 once the sell screen was closed this round
   PascalString<30> SavedAt;                            ///< date and time of the save; set only in the file image
   OneBased<TransferOffer, kTransferOffers> TransferList;  ///< 1..2 goalkeepers, 3..5 defenders, 6..8 midfielders, 9..11 forwards
@@ -175,6 +193,9 @@ struct GameState {
   /// Skill k (0..3) of player p.
   std::int32_t& Skill(int player, int k) { return Skills[player][static_cast<std::size_t>(k)]; }
   std::int32_t Skill(int player, int k) const { return Skills[player][static_cast<std::size_t>(k)]; }
+  /// What player p trains.
+  turvel::TrainingFocus Focus(int player) const { return static_cast<turvel::TrainingFocus>(TrainingFocus[player]); }
+  void SetFocus(int player, turvel::TrainingFocus focus) { TrainingFocus[player] = static_cast<std::uint8_t>(focus); }
 };
 
 static_assert(sizeof(GameState) == kStateImageSize);

@@ -66,7 +66,7 @@ std::string FaultOf(const GameState& s) {
     }
   }
   for (int p = 1; p <= kPlayerCount; ++p) {
-    if (s.TrainingFocus[p] > 4) return at("TrainingFocus", p);
+    if (!IsTrainingFocus(s.TrainingFocus[p])) return at("TrainingFocus", p);
     for (int k = 0; k < kSkillCount; ++k) {
       if (!InRange(s.Skill(p, k), 0, kSkillLimit)) return at("Skills", p);
     }

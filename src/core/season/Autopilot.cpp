@@ -13,7 +13,7 @@
 namespace turvel {
 namespace {
 
-constexpr int kHealedFocus = 1;        // speed: it counts in every line of the eleven
+constexpr TrainingFocus kHealedFocus = TrainingFocus::Speed;  // speed counts in every line of the eleven
 constexpr int kMedicalAllHeal = 1300;  // the medical staff level at which all injured players heal
 constexpr int kMedicalOneHeals = 700;  // the level at which one injured player heals per round
 
@@ -135,7 +135,7 @@ bool SellToAfford(GameState& state, int place, int price, int keep) {
   }
   const int bestBid = best >= 0 ? offers[static_cast<std::size_t>(best)].OfferPrice : 0;
   const bool sold = best >= 0 && Affordable(std::int64_t{state.Cash} + bestBid, price, keep) &&
-                    SellToBidder(state, choice, offers, best);
+                    SellToBidder(state, choice, offers, best) == kMessageNone;
   CloseSellScreen(state);
   return sold;
 }
@@ -144,7 +144,7 @@ bool SellToAfford(GameState& state, int place, int price, int keep) {
 /// True when a player was bought.
 bool BuyAgainstShortage(GameState& state) {
   const Shortage shortage = ShortageOf(state);
-  if (shortage == Shortage::None || !CanOpenBuyScreen(state)) return false;
+  if (shortage == Shortage::None || CanOpenBuyScreen(state) != kMessageNone) return false;
   const int offer = CheapestOffer(state, shortage);
   if (offer == 0) return false;
   const int price = state.TransferList[offer].Price;
@@ -168,9 +168,9 @@ void RestInjured(GameState& state) {
     const int p = PlayerAt(state, state.UserTeam, place);
     if (p <= 0) continue;
     if (state.PlayerSeasonStats[p].InjuryRounds > 0) {
-      SetTrainingFocus(state, p, 0);
-    } else if (state.TrainingFocus[p] == 0) {
-      SetTrainingFocus(state, p, kHealedFocus);
+      state.SetFocus(p, TrainingFocus::None);
+    } else if (state.Focus(p) == TrainingFocus::None) {
+      state.SetFocus(p, kHealedFocus);
     }
   }
 }

@@ -1,6 +1,7 @@
 #include "season/CupBracket.h"
 
 #include "data/LeagueData.h"
+#include "season/RoundScreenTexts.h"
 
 namespace turvel {
 namespace {
@@ -24,7 +25,7 @@ bool CupStagePlayed(int currentRound, int stage) { return currentRound > StageAt
 CupBracket CupBracketOf(const GameState& state, int stage) {
   CupBracket bracket;
   const CupStage& shown = StageAt(stage);
-  bracket.Caption = "Кубок России: " + std::string(CupStageText(shown.Code));
+  bracket.Caption = CupRoundCaption(shown.Code);
   for (int s = 0; s < kCupStageCount; ++s) {
     bracket.StageVisible[static_cast<std::size_t>(s)] = BracketStageVisible(state.CurrentRound, s);
   }

@@ -229,11 +229,11 @@ void CloseRoundResults(GameState& state) {
 // When no squad member qualifies (for instance every player is set to no
 // training), the procedures change nothing and draw nothing.
 void TrainAfterWin(GameState& state, int slot) {
-  auto trains = [&state](int p) { return IsFit(state, p) && state.TrainingFocus[p] != 0; };
+  auto trains = [&state](int p) { return IsFit(state, p) && state.Focus(p) != TrainingFocus::None; };
   if (!AnySquadPlayer(state, slot, trains)) return;
   for (int n = 0; n < kPlayersChangedPerResult; ++n) {
     const int p = DrawSquadPlayer(state, slot, trains);
-    std::int32_t& skill = state.Skill(p, state.TrainingFocus[p] - 1);
+    std::int32_t& skill = state.Skill(p, TrainedSkill(state.Focus(p)));
     skill = std::min(skill + Random(3) + 1, kWinSkillCap);
   }
 }

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "club/Training.h"
 #include "data/Cp1251.h"
 #include "data/Random.h"
 #include "data/Rounding.h"
@@ -76,7 +77,7 @@ void NewGame(GameState& state) {
   std::memset(&state.Reserved, 0, sizeof state.Reserved);
   std::memset(&state.LeagueTable, 0, sizeof state.LeagueTable);
   std::memset(&state.PlayerSeasonStats, 0, sizeof state.PlayerSeasonStats);
-  for (int p = 1; p <= kPlayerCount; ++p) state.TrainingFocus[p] = static_cast<std::uint8_t>(Random(4) + 1);
+  for (int p = 1; p <= kPlayerCount; ++p) state.SetFocus(p, DrawSkillFocus());
   DrawCupFirstStage(state);
   for (int s = 1; s <= kClubCount; ++s) state.StandingOrder[s] = state.Slots[s].ClubId;
 }

@@ -32,7 +32,7 @@ void HealInjuries(GameState& state) {
   bool userPlayerHealed = false;
   for (int p = 1; p <= kPlayerCount; ++p) {
     PlayerSeasonRecord& stats = state.PlayerSeasonStats[p];
-    if (stats.InjuryRounds == 0 || state.TrainingFocus[p] != 0) continue;
+    if (stats.InjuryRounds == 0 || state.Focus(p) != TrainingFocus::None) continue;
     if (IsPlayerInSquad(state, p, state.UserTeam)) {
       if (medical == kMedicalAllHeal || (medical == kMedicalOneHeals && !userPlayerHealed)) {
         stats.InjuryRounds--;

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "club/Training.h"
 #include "data/Random.h"
 #include "data/Squad.h"
 #include "season/Cup.h"
@@ -149,7 +150,7 @@ void StartNewSeason(GameState& state) {
   std::memset(&state.LeagueTable, 0, sizeof state.LeagueTable);
   std::memset(&state.PlayerSeasonStats, 0, sizeof state.PlayerSeasonStats);
   for (int p = 1; p <= kPlayerCount; ++p) {
-    if (state.TrainingFocus[p] != 0) state.TrainingFocus[p] = static_cast<std::uint8_t>(Random(4) + 1);
+    if (state.Focus(p) != TrainingFocus::None) state.SetFocus(p, DrawSkillFocus());
   }
   AgePlayers(state);
   AutoLineupComputerClubs(state);

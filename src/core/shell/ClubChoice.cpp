@@ -12,4 +12,6 @@ void StartGameWithClub(GameState& state, int slot) {
   state.HomeClubChosen = slot == kDefaultUserTeam ? 1 : 0;
 }
 
+bool ClubChoiceOffered(int currentRound) { return currentRound <= 1; }
+
 }  // namespace turvel

@@ -114,7 +114,10 @@ void TfmFinance::OnLink(Link link) {
       Sound().PlaySound(kSoundClick);
       break;
     case kFootballers:
-      if (!CanOpenBuyScreen(game)) return;
+      if (const MessageCode code = CanOpenBuyScreen(game); code != kMessageNone) {
+        Context().ShowMessage(code);
+        return;
+      }
       Sound().PlaySound(kSoundClick);
       transfer_.Open();
       break;

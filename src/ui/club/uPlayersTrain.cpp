@@ -66,10 +66,12 @@ void TfmPlayersTrain::RowClicked(int row) {
   ShowOptions(TrainingRowClicked(Context().Game, row));
 }
 
-void TfmPlayersTrain::OptionClicked(int focus) {
+void TfmPlayersTrain::OptionClicked(int option) {
   Sound().PlaySound(kSoundInverse);
-  TrainingOptions shown{};
-  if (NewTrain(Context().Game, table_->NameColumn()->SelectedRow(), focus, shown)) ShowOptions(shown);
+  const int row = table_->NameColumn()->SelectedRow();
+  const MessageCode code = NewTrain(Context().Game, row, TrainingOptionFocus(option));
+  Context().ShowMessage(code);
+  if (code == kMessageNone) ShowOptions(TrainingRowClicked(Context().Game, row));
 }
 
 }  // namespace turvel

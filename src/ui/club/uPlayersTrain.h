@@ -32,7 +32,7 @@ class TfmPlayersTrain : public GameScreen {
  private:
   void ShowOptions(const TrainingOptions& options);
   void RowClicked(int row);
-  void OptionClicked(int focus);
+  void OptionClicked(int option);
 
   InertFocus* inert_;                                 ///< takes the focus from the other columns
   std::unique_ptr<SquadTableView> table_;             ///< the player table

@@ -85,7 +85,9 @@ void TfmSellPlayer::Open(const SaleChoice& choice) {
 }
 
 void TfmSellPlayer::OnSell() {
-  if (!SellToBidder(Context().Game, choice_, offers_, clubs_->SelectedRow())) return;
+  const MessageCode code = SellToBidder(Context().Game, choice_, offers_, clubs_->SelectedRow());
+  Context().ShowMessage(code);
+  if (code != kMessageNone) return;
   Sound().PlaySound(kSoundClick);
   done(QDialog::Accepted);
 }

@@ -115,7 +115,7 @@ void TfmTeam::ShowTable(const std::vector<TableColumn>& table) {
 
 void TfmTeam::paintEvent(QPaintEvent* event) {
   GameScreen::paintEvent(event);
-  const QString tactic = ToQString(TacticName(Context().Game.Tactic[Context().Game.UserTeam]));
+  const QString tactic = ToQString(SquadTacticLine(Context().Game));
   if (!tactic.isEmpty() && tactic != tacticLine_->text()) tacticLine_->setText(tactic);
 }
 
@@ -131,9 +131,13 @@ void TfmTeam::OnTraining() {
 }
 
 void TfmTeam::OnExchange() {
-  const ExchangeResult result = ExchangeMarkedPlaces(Context().Game, marks_);
-  if (result == ExchangeResult::NothingDone) return;
-  if (result == ExchangeResult::Exchanged) Sound().PlaySound(kSoundClick);
+  const MessageCode code = ExchangeMarkedPlaces(Context().Game, marks_);
+  Context().ShowMessage(code);
+  if (code != kMessageNone) {
+    ShowTable(SquadTableWithMarks(Context().Game, marks_));
+    return;
+  }
+  Sound().PlaySound(kSoundClick);
   ShowSquad();
 }
 

@@ -34,8 +34,8 @@ ScoreLines::ScoreLines(QWidget* screen, QWidget* inert, int x, int y, int nameWi
 void ScoreLines::Show(const std::vector<ScoreLine>& lines) {
   std::vector<QStringList> rows;
   for (const ScoreLine& line : lines) {
-    rows.push_back({line.Home, QStringLiteral("-"), line.Away, QString::number(line.HomeGoals), QStringLiteral("-"),
-                    QString::number(line.AwayGoals)});
+    rows.push_back({ToQString(line.Home), QStringLiteral("-"), ToQString(line.Away), QString::number(line.HomeGoals),
+                    QStringLiteral("-"), QString::number(line.AwayGoals)});
   }
   ShowRows(rows);
 }

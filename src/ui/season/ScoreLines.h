@@ -6,17 +6,10 @@
 #include <array>
 #include <vector>
 
+#include "season/RoundScreenTexts.h"
 #include "widgets/ColumnList.h"
 
 namespace turvel {
-
-/// One match as a score line shows it.
-struct ScoreLine {
-  QString Home;   ///< the home side (TeamA of a cup tie)
-  QString Away;   ///< the away side (TeamB)
-  int HomeGoals;  ///< goals of the home side
-  int AwayGoals;  ///< goals of the away side
-};
 
 /// Six columns side by side in white bold on black: home side, "-", away
 /// side, home goals, "-", away goals. Nothing in them can be selected.

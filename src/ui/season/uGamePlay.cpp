@@ -40,15 +40,10 @@ void TfmGamePlay::Show(GameUi& ui) {
 }
 
 void TfmGamePlay::ShowLeague() {
-  const std::string_view caption = LeagueSwitchCaption(shownLeague_);
-  leagueSwitch_->setText(ToQString(caption));
+  const LeagueRoundScreen screen = LeagueRoundTexts(Context().Game, matches_, shownLeague_);
+  leagueSwitch_->setText(ToQString(screen.SwitchCaption));
   leagueSwitch_->adjustSize();
-  std::vector<ScoreLine> lines;
-  for (const RoundMatch& match : matches_[shownLeague_]) {
-    lines.push_back({ToQString(SlotShortName(Context().Game, match.Home)),
-                     ToQString(SlotShortName(Context().Game, match.Away)), match.HomeGoals, match.AwayGoals});
-  }
-  lines_->Show(lines);
+  lines_->Show(screen.Lines);
 }
 
 void TfmGamePlay::SwitchLeague() {

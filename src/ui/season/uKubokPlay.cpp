@@ -2,7 +2,6 @@
 
 #include <QLabel>
 
-#include "data/LeagueData.h"
 #include "data/SoundNames.h"
 #include "media/SoundInterface.h"
 #include "season/Cup.h"
@@ -33,14 +32,9 @@ void TfmKubokPlay::Show(GameUi& ui) {
   const CupStage& stage = PlayCupRound(Context().Game, ui);
   // No tune has this name: asking for it silences whatever played.
   Sound().PlayMusic(kTuneCupRound);
-  caption_->setText(ToQString(CupRoundCaption(stage.Code)));
-  std::vector<ScoreLine> lines;
-  for (int t = stage.FirstTie; t <= stage.LastTie; ++t) {
-    const CupTie& tie = Context().Game.CupTies[t];
-    lines.push_back({ToQString(SlotClubName(Context().Game, tie.TeamA)),
-                     ToQString(SlotClubName(Context().Game, tie.TeamB)), tie.GoalsA, tie.GoalsB});
-  }
-  lines_->Show(lines);
+  const CupRoundScreen screen = CupRoundTexts(Context().Game, stage);
+  caption_->setText(ToQString(screen.Caption));
+  lines_->Show(screen.Lines);
   exec();
 }
 

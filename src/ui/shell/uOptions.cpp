@@ -7,6 +7,7 @@
 #include "data/uSaveLoad.h"
 #include "media/SoundInterface.h"
 #include "season/NewGame.h"
+#include "shell/ClubChoice.h"
 #include "shell/Settings.h"
 #include "shell/uAbout.h"
 #include "shell/uSelectTeam.h"
@@ -73,7 +74,7 @@ void TfmOptions::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void TfmOptions::Refresh(int highlighted) {
-  if (Context().Game.CurrentRound > 1) HideIconForGood();
+  if (!ClubChoiceOffered(Context().Game.CurrentRound)) HideIconForGood();
   icon_->setVisible(!iconHiddenForGood_);
   if (icon_->isVisibleTo(this) && isVisible()) {
     if (!iconTimer_.isActive()) iconTimer_.start();
@@ -83,8 +84,8 @@ void TfmOptions::Refresh(int highlighted) {
 
   Links().Highlight(highlighted);
   ItemLink(kSave)->setEnabled(CanSaveOnRound(Context().Game.CurrentRound));
-  ItemLink(kSound)->setEnabled(Context().GameSwitches.SoundDevicePresent != 0);
-  ItemLink(kMusic)->setEnabled(Context().GameSwitches.SoundDevicePresent != 0);
+  ItemLink(kSound)->setEnabled(CanTurnSwitch(Context().GameSwitches, SwitchKind::Sound));
+  ItemLink(kMusic)->setEnabled(CanTurnSwitch(Context().GameSwitches, SwitchKind::Music));
   const Switches& switches = Context().GameSwitches;
   const std::pair<Item, std::uint8_t> shownSwitches[] = {
       {kAnimation, switches.AnimationOn}, {kSound, switches.SoundOn}, {kMusic, switches.MusicOn}};
@@ -120,22 +121,21 @@ void TfmOptions::OnItem(Item item) {
       about_->exec();
       break;
     case kAnimation:
-      Toggle(Context().GameSwitches.AnimationOn, false);
+      Toggle(SwitchKind::Animation);
       break;
     case kSound:
-      Toggle(Context().GameSwitches.SoundOn, true);
+      Toggle(SwitchKind::Sound);
       break;
     case kMusic:
-      Toggle(Context().GameSwitches.MusicOn, true);
+      Toggle(SwitchKind::Music);
       break;
   }
   Refresh(item);
 }
 
-void TfmOptions::Toggle(std::uint8_t& value, bool needsDevice) {
+void TfmOptions::Toggle(SwitchKind kind) {
   Sound().PlaySound(kSoundInverse);
-  value = value ? 0 : 1;
-  if (needsDevice && !Context().GameSwitches.SoundDevicePresent) value = 0;
+  TurnSwitch(Context().GameSwitches, kind);
 }
 
 void TfmOptions::HideIconForGood() {

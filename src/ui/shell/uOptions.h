@@ -3,8 +3,8 @@
 
 #include <QTimer>
 #include <array>
-#include <cstdint>
 
+#include "shell/Switches.h"
 #include "widgets/GameScreen.h"
 
 class QLabel;
@@ -49,7 +49,7 @@ class TfmOptions : public GameScreen {
 
  private:
   void OnItem(Item item);
-  void Toggle(std::uint8_t& value, bool needsDevice);
+  void Toggle(SwitchKind kind);
   /// Colours, the switches' bold or struck-out letters, and the save item.
   void Refresh(int highlighted);
   void HideIconForGood();

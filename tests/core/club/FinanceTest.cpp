@@ -136,10 +136,10 @@ TEST(Finance, BuyScreenClosedAfterTheLastRound) {
   HandBuiltState built;
   for (int round : {1, 30}) {
     built.state->CurrentRound = static_cast<std::uint8_t>(round);
-    EXPECT_TRUE(CanOpenBuyScreen(*built.state)) << round;
+    EXPECT_EQ(CanOpenBuyScreen(*built.state), kMessageNone) << round;
   }
   built.state->CurrentRound = 31;
-  EXPECT_FALSE(CanOpenBuyScreen(*built.state));
+  EXPECT_EQ(CanOpenBuyScreen(*built.state), kMessageNothingDone);
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 // player for sale.
 #include <gtest/gtest.h>
 
+#include <string_view>
+#include <utility>
+
 #include "ClubFixtures.h"
 #include "club/Team.h"
 #include "data/Display.h"
@@ -81,6 +84,17 @@ TEST(SquadTable, RatingsAreRecomputedAndTacticNamed) {
   EXPECT_EQ(ShowSquad(*state, marks).Tactic, "");  // unknown code: the screen keeps its text
 }
 
+TEST(SquadTable, TacticLineFollowsTheUsersSlotOnly) {
+  auto state = NewGameState(20);
+  for (const auto& [code, line] : {std::pair<std::uint8_t, std::string_view>{kTacticStorm, "Штурм"},
+                                   {kTacticAttack, "Атака"}, {kTacticDefence, "Защита"},
+                                   {kTacticFortress, "Крепость"}, {4, ""}, {255, ""}}) {
+    state->Tactic[20] = code;
+    state->Tactic[19] = kTacticStorm;  // another club's tactic is not the user's
+    EXPECT_EQ(SquadTacticLine(*state), line) << int{code};
+  }
+}
+
 TEST(SquadMarks, ClickRules) {
   SquadMarks marks;
   EXPECT_EQ(marks.ClickRow(0), SquadMarks::Click::Marked);      // place 1
@@ -119,12 +133,14 @@ TEST(Exchange, MarkedPlacesAndItsRefusals) {
 
   // One mark: nothing at all, the mark stays.
   marks.ClickRow(1);
-  EXPECT_EQ(ExchangeMarkedPlaces(state, marks), ExchangeResult::NothingDone);
+  const auto beforeOneMark = CopyOf(state);
+  EXPECT_EQ(ExchangeMarkedPlaces(state, marks), kMessageNothingDone);
   EXPECT_TRUE(marks.IsMarked(2));
+  EXPECT_TRUE(SameGame(state, *beforeOneMark));
 
   // A starter and a reserve: exchanged, and the ratings shown change at once.
   marks.ClickRow(12);
-  EXPECT_EQ(ExchangeMarkedPlaces(state, marks), ExchangeResult::Exchanged);
+  EXPECT_EQ(ExchangeMarkedPlaces(state, marks), kMessageNone);
   EXPECT_EQ(marks.Count(), 0);
   EXPECT_EQ(PlayerAt(state, 1, 2), reserve);
   EXPECT_EQ(PlayerAt(state, 1, 12), starter);
@@ -135,14 +151,16 @@ TEST(Exchange, MarkedPlacesAndItsRefusals) {
   marks.ClickRow(11);
   marks.ClickRow(1);
   marks.ClickRow(12);
-  EXPECT_EQ(ExchangeMarkedPlaces(state, marks), ExchangeResult::MarksCleared);
-  EXPECT_EQ(PlayerAt(state, 1, 2), reserve);
+  const auto beforeSeparator = CopyOf(state);
+  EXPECT_EQ(ExchangeMarkedPlaces(state, marks), kMessageNothingDone);
+  EXPECT_TRUE(SameGame(state, *beforeSeparator));
+  EXPECT_EQ(marks.Count(), 0);
   EXPECT_FALSE(marks.SeparatorClicked());
 
   // A player and an empty place: he moves, his old place is empty.
   marks.ClickRow(1);
   marks.ClickRow(5);
-  EXPECT_EQ(ExchangeMarkedPlaces(state, marks), ExchangeResult::Exchanged);
+  EXPECT_EQ(ExchangeMarkedPlaces(state, marks), kMessageNone);
   EXPECT_EQ(PlayerAt(state, 1, 2), 0);
   EXPECT_EQ(PlayerAt(state, 1, 6), reserve);
 }

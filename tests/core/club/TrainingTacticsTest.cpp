@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "ClubFixtures.h"
+#include "ScriptedRandom.h"
 #include "club/Tactics.h"
 #include "club/Training.h"
 
@@ -30,18 +31,44 @@ TEST(Training, NewTrainNeedsAPlayerOnTheSelectedRow) {
   const int p = built.Put(1, 1, kGoalkeeper);
   state.TrainingFocus[p] = 2;
   const auto before = state.TrainingFocus;
-  TrainingOptions shown = EmptyTrainingOptions();
   for (int row : {-1, 11, 5, 19}) {  // none selected, the separator, an empty place, past the end
-    EXPECT_FALSE(NewTrain(state, row, 0, shown)) << row;
+    EXPECT_EQ(NewTrain(state, row, TrainingFocus::None), kMessageNothingDone) << row;
     EXPECT_EQ(TrainingRowClicked(state, row)[0].Text, "") << row;
   }
   EXPECT_EQ(std::memcmp(&before, &state.TrainingFocus, sizeof before), 0);
-  EXPECT_EQ(shown[0].Text, "");
 
-  ASSERT_TRUE(NewTrain(state, 0, 0, shown));
+  ASSERT_EQ(NewTrain(state, 0, TrainingFocus::None), kMessageNone);
   EXPECT_EQ(state.TrainingFocus[p], 0);
+  const TrainingOptions shown = TrainingRowClicked(state, 0);
   EXPECT_EQ(shown[0].Colour, kRgbLinkRed);
   EXPECT_EQ(shown[2].Colour, kRgbLinkBlue);
+}
+
+TEST(Training, OptionsSetTheirFocusInOrderAndAClickStoresIt) {
+  HandBuiltState built(1);
+  GameState& state = *built.state;
+  const int p = built.Put(1, 12, kForward);
+  const TrainingFocus order[] = {TrainingFocus::None, TrainingFocus::Speed, TrainingFocus::Shooting,
+                                 TrainingFocus::Tackling, TrainingFocus::Dribbling};
+  for (int option = 0; option < kTrainingKinds; ++option) {
+    SCOPED_TRACE(option);
+    EXPECT_EQ(TrainingOptionFocus(option), order[option]);
+    ASSERT_EQ(NewTrain(state, 12, TrainingOptionFocus(option)), kMessageNone);
+    EXPECT_EQ(state.Focus(p), order[option]);
+    EXPECT_EQ(state.TrainingFocus[p], option);
+    const TrainingOptions shown = TrainingRowClicked(state, 12);
+    for (int k = 0; k < kTrainingKinds; ++k) {
+      EXPECT_EQ(shown[static_cast<std::size_t>(k)].Colour, k == option ? kRgbLinkRed : kRgbLinkBlue) << k;
+    }
+  }
+}
+
+TEST(Training, DrawSkillFocusDrawsOnceOutOfFour) {
+  for (int drawn = 0; drawn < kSkillCount; ++drawn) {
+    ScriptedRandom random({{kSkillCount, drawn}});
+    ScopedRandomSource scope(random);
+    EXPECT_EQ(DrawSkillFocus(), FocusOnSkill(static_cast<SkillIndex>(drawn)));
+  }
 }
 
 TEST(Tactics, SetTacticAndFormation) {

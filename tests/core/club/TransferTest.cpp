@@ -159,12 +159,12 @@ TEST(Selling, SellToBidderMovesThePlayerAndBooksTheMoney) {
   SaleOffers offers{};
   offers[0] = {7, 12345};
 
-  EXPECT_FALSE(SellToBidder(state, choice, offers, 1));   // a row without a bid
-  EXPECT_FALSE(SellToBidder(state, choice, offers, -1));  // no row selected
+  EXPECT_EQ(SellToBidder(state, choice, offers, 1), kMessageNothingDone);   // a row without a bid
+  EXPECT_EQ(SellToBidder(state, choice, offers, -1), kMessageNothingDone);  // no row selected
   EXPECT_EQ(state.Cash, 1000);
   EXPECT_EQ(PlayerAt(state, 1, 4), player);
 
-  ASSERT_TRUE(SellToBidder(state, choice, offers, 0));
+  ASSERT_EQ(SellToBidder(state, choice, offers, 0), kMessageNone);
   EXPECT_EQ(state.Cash, 13345);
   EXPECT_EQ(state.Finance[kFinancePlayers].Income, 12345);
   EXPECT_EQ(PlayerAt(state, 1, 4), 0);  // a starting place left empty

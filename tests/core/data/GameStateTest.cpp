@@ -197,5 +197,31 @@ TEST(GameStateHelpers, SlotsPlacesAndSeasons) {
   EXPECT_EQ(SeasonIndex(2011), 11);
 }
 
+TEST(TrainingFocus, EachFocusTrainsItsSkillAndIsKeptAsItsByte) {
+  struct Case {
+    TrainingFocus focus;
+    std::uint8_t stored;
+    SkillIndex skill;
+  };
+  const Case cases[] = {{TrainingFocus::Speed, 1, kSpeed},
+                        {TrainingFocus::Shooting, 2, kShooting},
+                        {TrainingFocus::Tackling, 3, kTackling},
+                        {TrainingFocus::Dribbling, 4, kDribbling}};
+  auto state = std::make_unique<GameState>();
+  std::memset(state.get(), 0, sizeof(GameState));
+  EXPECT_EQ(state->Focus(1), TrainingFocus::None);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(int{c.stored});
+    EXPECT_EQ(TrainedSkill(c.focus), c.skill);
+    EXPECT_EQ(FocusOnSkill(c.skill), c.focus);
+    state->SetFocus(kPlayerCount, c.focus);
+    EXPECT_EQ(state->TrainingFocus[kPlayerCount], c.stored);  // the save's byte
+    EXPECT_EQ(state->Focus(kPlayerCount), c.focus);
+  }
+  for (int stored = 0; stored <= 255; ++stored) {
+    EXPECT_EQ(IsTrainingFocus(static_cast<std::uint8_t>(stored)), stored <= 4) << stored;
+  }
+}
+
 }  // namespace
 }  // namespace turvel

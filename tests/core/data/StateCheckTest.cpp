@@ -36,7 +36,8 @@ void SellAndBuild(GameState& state) {
   const int reserve = PlayerAt(state, state.UserTeam, kElevenSize + 1);
   if (reserve > 0) {
     const SaleOffers offers = MakeSaleOffers(state, reserve);
-    for (int k = 0; k < kSaleOfferCount && !SellToBidder(state, {reserve, kElevenSize + 1}, offers, k); ++k) {
+    for (int k = 0; k < kSaleOfferCount; ++k) {
+      if (SellToBidder(state, {reserve, kElevenSize + 1}, offers, k) == kMessageNone) break;
     }
   }
   BuySeats(state);

@@ -163,42 +163,60 @@ TEST(Layouts, EveryPointOfTheThreeTables) {
   }
 }
 
-TEST(PlacePenalty, ForAPutsTheTakerBeforeTheStillBall) {
-  ScriptedRandom random;
-  ExpectSmallJitter(random);
-  ScopedRandomSource scope(random);
-  MatchState match;
-  match.MatchObjects[12] = {.X = 420, .Y = 60};
-  match.MatchObjects[kBall].VX = 5;
-  match.MatchObjects[4].HasBall = true;
-  match.ActiveObject = 9;
-  PlacePenaltyForA(match);
-  EXPECT_EQ(random.Reseeds(), 1);
-  EXPECT_EQ(match.MatchObjects[12].X, 420);
-  EXPECT_EQ(match.MatchObjects[11].X, 310);
-  EXPECT_EQ(match.MatchObjects[14].Y, 37);
-  EXPECT_EQ(match.MatchObjects[9].X, 377);
-  EXPECT_EQ(match.MatchObjects[9].Y, 55);
-  EXPECT_EQ(match.MatchObjects[9].VX, 2);
-  EXPECT_EQ(match.MatchObjects[kBall].X, 397);
-  EXPECT_EQ(match.MatchObjects[kBall].VX, 0);
-  EXPECT_FALSE(match.MatchObjects[4].HasBall);
+/// One value a placement must leave: x 'x', y 'y' or speed 'v' (VX) of an object.
+struct Placed {
+  int object;
+  char what;
+  double value;
+};
+
+double ValueOf(const MatchObject& object, char what) {
+  return what == 'x' ? object.X : what == 'y' ? object.Y : object.VX;
 }
 
-TEST(PlacePenalty, ForBUsesLargeJitterAndLeavesObjectOneInPlace) {
-  ScriptedRandom random;
-  ExpectLargeJitter(random);
-  ScopedRandomSource scope(random);
-  MatchState match;
-  match.MatchObjects[1] = {.X = 30, .Y = 70};
-  match.ActiveObject = 18;
-  PlacePenaltyForB(match);
-  EXPECT_EQ(match.MatchObjects[1].X, 30);
-  EXPECT_EQ(match.MatchObjects[3].X, 75);
-  EXPECT_EQ(match.MatchObjects[4].Y, 79);
-  EXPECT_EQ(match.MatchObjects[18].X, 84);
-  EXPECT_EQ(match.MatchObjects[18].VX, -2);
-  EXPECT_EQ(match.MatchObjects[kBall].X, 64);
+TEST(PlacePenalty, PutsTheTakerBeforeTheStillBallAndLeavesTheKeeperInPlace) {
+  struct Case {
+    const char* what;
+    void (*expectJitter)(ScriptedRandom&);
+    void (*prepare)(MatchState&);
+    void (*place)(MatchState&);
+    int holder;  // the object holding the ball before: it lets go (0: none)
+    std::vector<Placed> placed;
+  };
+  const Case cases[] = {
+      {"for A: small jitter, B's keeper stays, the ball stops and its holder lets go", ExpectSmallJitter,
+       [](MatchState& match) {
+         match.MatchObjects[12] = {.X = 420, .Y = 60};
+         match.MatchObjects[kBall].VX = 5;
+         match.ActiveObject = 9;
+       },
+       PlacePenaltyForA, 4,
+       {{12, 'x', 420}, {11, 'x', 310}, {14, 'y', 37}, {9, 'x', 377}, {9, 'y', 55}, {9, 'v', 2}, {kBall, 'x', 397},
+        {kBall, 'v', 0}}},
+      {"for B: large jitter, object one stays", ExpectLargeJitter,
+       [](MatchState& match) {
+         match.MatchObjects[1] = {.X = 30, .Y = 70};
+         match.ActiveObject = 18;
+       },
+       PlacePenaltyForB, 0, {{1, 'x', 30}, {3, 'x', 75}, {4, 'y', 79}, {18, 'x', 84}, {18, 'v', -2}, {kBall, 'x', 64}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScriptedRandom random;
+    c.expectJitter(random);
+    ScopedRandomSource scope(random);
+    MatchState match;
+    c.prepare(match);
+    if (c.holder != 0) match.MatchObjects[c.holder].HasBall = true;
+    c.place(match);
+    EXPECT_EQ(random.Reseeds(), 1);
+    for (const Placed& p : c.placed) {
+      EXPECT_EQ(ValueOf(match.MatchObjects[p.object], p.what), p.value) << "object " << p.object << " " << p.what;
+    }
+    if (c.holder != 0) {
+      EXPECT_FALSE(match.MatchObjects[c.holder].HasBall);
+    }
+  }
 }
 
 TEST(PlaceFreeKick, NearTheEndsTheSpotIsLimited) {

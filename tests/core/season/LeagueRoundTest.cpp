@@ -29,19 +29,26 @@ TEST(FixtureTable, EveryPairMeetsOnceWithOneHomeSide) {
 
 TEST(BuildRoundFixtures, FirstRoundAndMirroredSecondHalf) {
   auto state = NewGameState(20);
-  state->CurrentRound = 1;
-  RoundMatches round1 = BuildRoundFixtures(*state);
-  EXPECT_EQ(round1[1][1].Home, 1);
-  EXPECT_EQ(round1[1][1].Away, 2);
-  EXPECT_EQ(round1[2][1].Home, 17);
-  EXPECT_EQ(round1[2][1].Away, 18);
+  const auto fixturesOf = [&state](int round) {
+    state->CurrentRound = static_cast<std::uint8_t>(round);
+    return BuildRoundFixtures(*state);
+  };
+  // The first match of each league; round 16 swaps the grounds of round 1.
+  struct FirstMatch {
+    int round;
+    int league;
+    int home;
+    int away;
+  };
+  for (const FirstMatch c : {FirstMatch{1, 1, 1, 2}, FirstMatch{1, 2, 17, 18}, FirstMatch{16, 1, 2, 1},
+                             FirstMatch{16, 2, 18, 17}}) {
+    const RoundMatch first = fixturesOf(c.round)[c.league][1];
+    EXPECT_EQ(first.Home, c.home) << "round " << c.round << " league " << c.league;
+    EXPECT_EQ(first.Away, c.away) << "round " << c.round << " league " << c.league;
+  }
 
-  state->CurrentRound = 16;
-  RoundMatches round16 = BuildRoundFixtures(*state);
-  EXPECT_EQ(round16[1][1].Home, 2);
-  EXPECT_EQ(round16[1][1].Away, 1);
-  EXPECT_EQ(round16[2][1].Home, 18);
-  EXPECT_EQ(round16[2][1].Away, 17);
+  const RoundMatches round1 = fixturesOf(1);
+  const RoundMatches round16 = fixturesOf(16);
   for (int i = 1; i <= kMatchesPerLeagueRound; ++i) {
     for (int league = 1; league <= 2; ++league) {
       EXPECT_EQ(round16[league][i].Home, round1[league][i].Away);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "StateFixtures.h"
 #include "shell/ClubChoice.h"
 
@@ -22,6 +24,13 @@ TEST(ClubChoice, NewGameKeepsTheTacticTheSlotHeldBefore) {
     EXPECT_EQ(state->HomeClubChosen, c.homeClubChosen);
     EXPECT_EQ(state->CurrentRound, 1);
     EXPECT_EQ(state->StadiumSeats, 1100 * (35 - c.slot));
+  }
+}
+
+TEST(ClubChoice, OfferedOnlyBeforeTheFirstWeek) {
+  for (const auto& [round, offered] : {std::pair{0, true}, std::pair{1, true}, std::pair{2, false},
+                                       std::pair{kRoundsPerSeason, false}, std::pair{kRoundsPerSeason + 1, false}}) {
+    EXPECT_EQ(ClubChoiceOffered(round), offered) << round;
   }
 }
 

@@ -43,7 +43,7 @@ std::unique_ptr<GameState> StartingGame() {
 /// The offer (1..11) of the goalkeeper the player buys this week, 0 for none:
 /// the cheapest fit one when fewer than two of his own are fit and the cash pays him.
 int KeeperToBuy(const GameState& game) {
-  if (FitGoalkeeperCount(game) >= kWantedFitKeepers || !CanOpenBuyScreen(game)) return 0;
+  if (FitGoalkeeperCount(game) >= kWantedFitKeepers || CanOpenBuyScreen(game) != kMessageNone) return 0;
   if (SquadCount(game, game.UserTeam) >= kSquadSize) return 0;
   const int offer = CheapestFitGoalkeeperOffer(game);
   return offer > 0 && game.TransferList[offer].Price <= game.Cash ? offer : 0;

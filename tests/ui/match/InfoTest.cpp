@@ -24,26 +24,33 @@ QStringList SideTexts(const PreMatchSide& side) {
 }
 
 TEST(ComparisonScreen, BothModesShowTheCoresComparison) {
+  /// A mode, the core's comparison it must show, and what the game needs first.
+  struct Mode {
+    ComparisonMode mode;
+    PreMatchInfo (*expected)(const GameState&);
+    void (*prepare)(GameState&, int round);
+  };
+  const Mode modes[] = {
+      {ComparisonMode::League, LeaguePreMatchInfo, [](GameState&, int) {}},
+      // The user's club is in the tie ahead: pick it for the cup mode.
+      {ComparisonMode::Cup, CupPreMatchInfo,
+       [](GameState& game, int round) { game.UserTeam = game.CupTies[NextCupStage(round)->FirstTie].TeamB; }},
+  };
   for (int round : {1, 7, 16}) {
     SCOPED_TRACE(round);
     auto game = SimulatedGame(round);
     InfoFixture info(*game);
     EXPECT_EQ(info.screen.windowTitle(), QStringLiteral("Информация"));
-    info.screen.Fill(ComparisonMode::League);
-    const PreMatchInfo league = LeaguePreMatchInfo(*game);
-    EXPECT_EQ(info.screen.TopLine(), ToQString(league.TopLine));
-    ASSERT_TRUE(league.Home && league.Guest);
-    EXPECT_EQ(info.screen.Side(0), SideTexts(*league.Home));
-    EXPECT_EQ(info.screen.Side(1), SideTexts(*league.Guest));
-
-    // The user's club is in the tie ahead: pick it for the cup mode.
-    game->UserTeam = game->CupTies[NextCupStage(round)->FirstTie].TeamB;
-    info.screen.Fill(ComparisonMode::Cup);
-    const PreMatchInfo cup = CupPreMatchInfo(*game);
-    EXPECT_EQ(info.screen.TopLine(), ToQString(cup.TopLine));
-    ASSERT_TRUE(cup.Home && cup.Guest);
-    EXPECT_EQ(info.screen.Side(0), SideTexts(*cup.Home));
-    EXPECT_EQ(info.screen.Side(1), SideTexts(*cup.Guest));
+    for (const Mode& m : modes) {
+      SCOPED_TRACE(static_cast<int>(m.mode));
+      m.prepare(*game, round);
+      info.screen.Fill(m.mode);
+      const PreMatchInfo expected = m.expected(*game);
+      EXPECT_EQ(info.screen.TopLine(), ToQString(expected.TopLine));
+      ASSERT_TRUE(expected.Home && expected.Guest);
+      EXPECT_EQ(info.screen.Side(0), SideTexts(*expected.Home));
+      EXPECT_EQ(info.screen.Side(1), SideTexts(*expected.Guest));
+    }
   }
 }
 

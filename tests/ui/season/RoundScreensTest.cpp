@@ -6,13 +6,13 @@
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
-#include <cstring>
 
 #include "FakeSound.h"
 #include "Minimise.h"
 #include "ModalDriver.h"
-#include "TestContext.h"
+#include "SimulatedStates.h"
 #include "StateFixtures.h"
+#include "TestContext.h"
 #include "WindowClosers.h"
 #include "data/LeagueData.h"
 #include "season/Cup.h"
@@ -34,19 +34,7 @@ namespace turvel {
 namespace {
 
 constexpr int kUserSlot = 20;  // a first-league club
-constexpr std::uint64_t kSeed = 11;
-
-bool SameGame(const GameState& a, const GameState& b) { return std::memcmp(&a, &b, sizeof(GameState)) == 0; }
-
-/// Plays weeks without windows until `round` is the current round, the user's
-/// club managed by the autopilot so that no week is refused.
-void PlayHeadlessUntil(GameState& state, int round) {
-  HeadlessUi ui(state);
-  while (state.CurrentRound < round) {
-    PrepareUserClub(state);
-    PlayNextRound(state, ui);
-  }
-}
+constexpr std::uint64_t kSeed = kSimulationSeed;  // the seed SimulatedGame plays with
 
 /// A new game played without windows until `round` is the current round,
 /// then one more week through the live match window's hand-off with the
@@ -74,6 +62,15 @@ struct Screens {
   TfmResultsSeason seasonEnd;
   MatchState match;          ///< the live match of the program's run; animation is off
   MatchWindowCloser closer;  ///< the player closes the match window
+};
+
+/// Round 6, a cup day, about to be played through the windows: the game, its
+/// screens and the same week played without windows to compare with.
+struct CupDayThroughWindows {
+  std::unique_ptr<GameState> headless = HeadlessGameAfterWeek(6);
+  std::unique_ptr<GameState> game = SimulatedGame(6, kFirstSeasonYear, kUserSlot);
+  Screens screens{*game};
+  QtGameUi ui{screens.context.context, screens.All(), screens.match, nullptr};
 };
 
 TEST(RoundResultsScreen, ListsBothLeaguesAndClosingPlaysTheWeekAsWithoutWindows) {
@@ -144,12 +141,7 @@ TEST(RoundResultsScreen, EscapeClosesItLikeTheCloseButton) {
 }
 
 TEST(CupRoundScreen, ListsTheStagePlayedAndTheWeekEndsAsWithoutWindows) {
-  const auto headless = HeadlessGameAfterWeek(6);
-
-  auto game = NewGameState(kUserSlot, kSeed);
-  PlayHeadlessUntil(*game, 6);
-  Screens screens(*game);
-  QtGameUi ui(screens.context.context, screens.All(), screens.match, nullptr);
+  CupDayThroughWindows week;
   bool cupShown = false;
   bool roundShown = false;
   WhenShown<TfmKubokPlay>([&](TfmKubokPlay& screen) {
@@ -157,17 +149,18 @@ TEST(CupRoundScreen, ListsTheStagePlayedAndTheWeekEndsAsWithoutWindows) {
     EXPECT_EQ(screen.Caption(), QStringLiteral("Кубок России: 1/16 финала"));
     ASSERT_EQ(screen.Lines().RowCount(), 16);
     for (int t = 1; t <= 16; ++t) {
-      const CupTie& tie = headless->CupTies[t];
+      const CupTie& tie = week.headless->CupTies[t];
       EXPECT_EQ(screen.Lines().Row(t - 1),
-                QStringList({ToQString(SlotClubName(*game, tie.TeamA)), "-", ToQString(SlotClubName(*game, tie.TeamB)),
-                             QString::number(tie.GoalsA), "-", QString::number(tie.GoalsB)}));
+                QStringList({ToQString(SlotClubName(*week.game, tie.TeamA)), "-",
+                             ToQString(SlotClubName(*week.game, tie.TeamB)), QString::number(tie.GoalsA), "-",
+                             QString::number(tie.GoalsB)}));
       EXPECT_NE(tie.GoalsA, tie.GoalsB);
     }
-    EXPECT_TRUE(screens.sound.Calls.contains("PlayMusic MPLAY"));
-    EXPECT_EQ(game->CupTies[17].TeamA, headless->CupTies[17].TeamA);  // the 1/8 finals are drawn
-    screens.sound.Calls.clear();
+    EXPECT_TRUE(week.screens.sound.Calls.contains("PlayMusic MPLAY"));
+    EXPECT_EQ(week.game->CupTies[17].TeamA, week.headless->CupTies[17].TeamA);  // the 1/8 finals are drawn
+    week.screens.sound.Calls.clear();
     QTest::mouseClick(screen.CloseButton(), Qt::LeftButton);
-    EXPECT_EQ(screens.sound.Calls, QStringList({"StopMusic", "PlaySound Click"}));
+    EXPECT_EQ(week.screens.sound.Calls, QStringList({"StopMusic", "PlaySound Click"}));
     // The league round's screen follows on the same day.
     WhenShown<TfmGamePlay>([&](TfmGamePlay& round) {
       roundShown = true;
@@ -176,10 +169,10 @@ TEST(CupRoundScreen, ListsTheStagePlayedAndTheWeekEndsAsWithoutWindows) {
     });
   });
   MessageCloser closer;
-  PlayNextRound(*game, ui);
+  PlayNextRound(*week.game, week.ui);
   EXPECT_TRUE(cupShown);
   EXPECT_TRUE(roundShown);
-  EXPECT_TRUE(SameGame(*game, *headless));
+  EXPECT_TRUE(SameGame(*week.game, *week.headless));
 }
 
 /// A game whose 30 rounds are played, shared by the season-end cases.
@@ -316,12 +309,7 @@ TEST_F(SeasonEndScreen, MinimisedAndRestoredItAnnouncesNothingAgain) {
 }
 
 TEST(WeekScreens, MinimisedAndRestoredTheCupAndRoundScreensPlayTheWeekOnce) {
-  const auto headless = HeadlessGameAfterWeek(6);
-
-  auto game = NewGameState(kUserSlot, kSeed);
-  PlayHeadlessUntil(*game, 6);
-  Screens screens(*game);
-  QtGameUi ui(screens.context.context, screens.All(), screens.match, nullptr);
+  CupDayThroughWindows week;
   int minimised = 0;
   WhenShown<TfmKubokPlay>([&](TfmKubokPlay& cup) {
     MinimiseAndRestore(cup);
@@ -334,9 +322,9 @@ TEST(WeekScreens, MinimisedAndRestoredTheCupAndRoundScreensPlayTheWeekOnce) {
     QTest::mouseClick(cup.CloseButton(), Qt::LeftButton);
   });
   MessageCloser closer;
-  PlayNextRound(*game, ui);
+  PlayNextRound(*week.game, week.ui);
   EXPECT_EQ(minimised, 2);
-  EXPECT_TRUE(SameGame(*game, *headless));
+  EXPECT_TRUE(SameGame(*week.game, *week.headless));
 }
 
 }  // namespace

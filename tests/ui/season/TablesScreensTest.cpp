@@ -59,6 +59,14 @@ void FromHub(Hub& hub, TablesLink link, std::function<void(T&)> act) {
 
 void Close(GameScreen& screen) { QTest::mouseClick(screen.CloseButton(), Qt::LeftButton); }
 
+/// The hub over a game in round 12: eleven rounds, the 1/16 and 1/8 finals
+/// played, the 1/4 finals drawn.
+class RoundTwelve : public testing::Test {
+ protected:
+  std::unique_ptr<GameState> game = SimulatedGame(12);
+  Hub hub{*game};
+};
+
 TEST(TablesHub, DateLineAndLinksFollowTheCore) {
   for (int round : {1, 12, 31}) {
     auto game = SimulatedGame(round);
@@ -105,9 +113,7 @@ TEST(TablesHub, CupMatchLinkOnlyWhileTheUsersClubIsInTheStageAhead) {
   EXPECT_TRUE(hub.sound.Calls.isEmpty());
 }
 
-TEST(TablesHub, LinksOpenTheirScreensWithTheRightSelectors) {
-  auto game = SimulatedGame(12);
-  Hub hub(*game);
+TEST_F(RoundTwelve, TablesHubLinksOpenTheirScreensWithTheRightSelectors) {
   FromHub<TfmTables>(hub, TablesLink::TopLeague, [](TfmTables& tables) {
     EXPECT_EQ(tables.League(), 1);
     Close(tables);
@@ -153,9 +159,7 @@ TEST(LeagueTableScreen, BeforeTheFirstRoundClubsStandInSlotOrderWithNothing) {
   }
 }
 
-TEST(LeagueTableScreen, RowsEqualTheTableAndNamesLightUpUnderTheMouse) {
-  auto game = SimulatedGame(12);
-  Hub hub(*game);
+TEST_F(RoundTwelve, LeagueTableScreenRowsEqualTheTableAndNamesLightUpUnderTheMouse) {
   TfmTables& tables = hub.screen.TablesScreen();
   for (int league : {1, 2}) {
     tables.Fill(league);
@@ -210,9 +214,7 @@ TEST(LeagueTableScreen, AClubNameOpensThatClubAndTheLinkOpensTheGrid) {
   EXPECT_EQ(hub.sound.Calls, QStringList({"PlaySound Click", "PlaySound Click"}));
 }
 
-TEST(ResultsGridScreen, FirstLeagueStartsAtSlot17AndShowsThePlayedMatches) {
-  auto game = SimulatedGame(12);
-  Hub hub(*game);
+TEST_F(RoundTwelve, ResultsGridScreenFirstLeagueStartsAtSlot17AndShowsThePlayedMatches) {
   TfmGames& grid = hub.screen.TablesScreen().ResultsScreen();
   grid.Fill(2);
   const ResultsGrid expected = ResultsGridOf(*game, 2);
@@ -234,9 +236,7 @@ TEST(ResultsGridScreen, FirstLeagueStartsAtSlot17AndShowsThePlayedMatches) {
   grid.grab();  // paints without trouble
 }
 
-TEST(CalendarScreen, ShowsTheClubsThirtyRounds) {
-  auto game = SimulatedGame(12);
-  Hub hub(*game);
+TEST_F(RoundTwelve, CalendarScreenShowsTheClubsThirtyRounds) {
   TfmCalendar& calendar = hub.screen.CalendarScreen();
   for (int slot : {3, 20}) {
     calendar.Fill(slot);
@@ -254,9 +254,7 @@ TEST(CalendarScreen, ShowsTheClubsThirtyRounds) {
   EXPECT_TRUE(calendar.RoundRow(1)[2].startsWith(Text(SlotShortName(*game, opponent) + " (")));
 }
 
-TEST(CupBracketScreen, OffersThePlayedStagesAndAsksForTheOnesAhead) {
-  auto game = SimulatedGame(12);  // 1/16 and 1/8 played, 1/4 drawn
-  Hub hub(*game);
+TEST_F(RoundTwelve, CupBracketScreenOffersThePlayedStagesAndAsksForTheOnesAhead) {
   TfmKubok& kubok = hub.screen.CupScreen();
   kubok.Fill();
   EXPECT_EQ(kubok.Caption(), QStringLiteral("Кубок России: 1/16 финала"));

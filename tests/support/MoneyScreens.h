@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QStringList>
 #include <QTest>
-#include <cstring>
 #include <memory>
 
 #include "FakeSound.h"
@@ -22,8 +21,6 @@
 #include "widgets/ScreenContext.h"
 
 namespace turvel {
-
-inline bool SameGame(const GameState& a, const GameState& b) { return std::memcmp(&a, &b, sizeof(GameState)) == 0; }
 
 /// True when `label` shows its whole text: nothing cut off at either side.
 inline bool ShowsWhole(const QLabel& label) {
