@@ -12,6 +12,7 @@
 #include "FakeSound.h"
 #include "Minimise.h"
 #include "ModalDriver.h"
+#include "ShownWhole.h"
 #include "StateFixtures.h"
 #include "club/uFieldModernization.h"
 #include "club/uFinance.h"
@@ -24,11 +25,6 @@
 namespace turvel {
 
 inline bool SameGame(const GameState& a, const GameState& b) { return std::memcmp(&a, &b, sizeof(GameState)) == 0; }
-
-/// True when `label` shows its whole text: nothing cut off at either side.
-inline bool ShowsWhole(const QLabel& label) {
-  return label.fontMetrics().horizontalAdvance(label.text()) <= label.contentsRect().width();
-}
 
 struct MoneyScreens {
   explicit MoneyScreens(std::unique_ptr<GameState> state = NewGameState(20, 7)) : game(std::move(state)) {}
