@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Takes screenshots of the about box, a sample framed screen, the club's screens and the match window on a private
-# Xvfb display and checks on them that the real window is centred, framed in
-# navy and carries the close button's face.
+# Takes screenshots of the about box, a sample framed screen, the club's screens
+# (also over the largest values a save may hold) and the match window on a
+# private Xvfb display and checks on them that the real window is centred,
+# framed in navy and carries the close button's face.
 #   screenshots.sh path/to/turvel_screenshots OUTPUT_DIR
 set -euo pipefail
 tool=$1
@@ -22,7 +23,8 @@ expect() {  # file x y colour what
 }
 # A 613 x 413 screen centred on 1024 x 768 has its top-left corner at 205,177.
 for shot in about frame club_choice round_results cup_round season_end match \
-    club_squad club_training club_sale club_buy career_other_club; do
+    club_squad club_training club_sale club_buy career_other_club \
+    odd_squad odd_training odd_buy odd_other_club; do
   expect "$out/$shot.png" 205 177 "srgb(0,0,128)" "$shot: navy frame, top-left corner"
   expect "$out/$shot.png" 817 589 "srgb(0,0,128)" "$shot: navy frame, bottom-right corner"
   expect "$out/$shot.png" 766 557 "srgb(9,2,66)" "$shot: close button face"

@@ -43,18 +43,23 @@ check "bankruptcy reported" bash -c "'$sim' play --load '$work/broke.sav' --seed
   grep -qx '\*\*\* bankrupt in round 8 of 2001: a new game starts with the club in slot 20 \*\*\*'"
 
 # Every goalkeeper of the user hurt: with money the autopilot buys one from the
-# transfer list and plays on; with no goalkeeper on the list and no cash it
-# cannot field an eleven: exit code 3 and the reason.
+# transfer list and plays on; with no goalkeeper on the list and no cash a fit
+# field player keeps goal and the week is played. With every player hurt no
+# eleven can be formed: exit code 3 and the reason.
 "$sim" inspect "$work/w.sav" >"$work/w.json"
-keepers=$(python3 - "$work/w.json" "$(dirname "$0")/../../assets/names/positions.txt" <<'PY'
+hurt() {  # keepers|everyone: the assignments that hurt those players of the user's squad
+  python3 - "$work/w.json" "$(dirname "$0")/../../assets/names/positions.txt" "$1" <<'PY'
 import json, sys
 state = json.load(open(sys.argv[1], encoding="utf-8"))
 roles = [int(x) for line in open(sys.argv[2], encoding="utf-8") if not line.startswith("#") for x in line.split()]
 club = state["Slots"][state["UserTeam"] - 1]["ClubId"]
-keepers = [p["PlayerId"] for p in state["Squads"][club - 1]["Places"] if p["PlayerId"] > 0 and roles[p["PlayerId"] - 1] == 1]
-print(" ".join(f"PlayerSeasonStats[{p}].InjuryRounds=5" for p in keepers))
+squad = [p["PlayerId"] for p in state["Squads"][club - 1]["Places"] if p["PlayerId"] > 0]
+hurt = [p for p in squad if sys.argv[3] == "everyone" or roles[p - 1] == 1]
+print(" ".join(f"PlayerSeasonStats[{p}].InjuryRounds=5" for p in hurt))
 PY
-)
+}
+keepers=$(hurt keepers)
+everyone=$(hurt everyone)
 check "the user's keepers found" test -n "$keepers"
 # shellcheck disable=SC2086 # one assignment per keeper
 check "injure keepers, rich" python3 "$patch" "$sim" "$work/w.sav" "$work/hurt-rich.sav" $keepers Cash=200000
@@ -62,8 +67,24 @@ check "injure keepers, rich" python3 "$patch" "$sim" "$work/w.sav" "$work/hurt-r
 check "no keeper offered, no cash" python3 "$patch" "$sim" "$work/hurt-rich.sav" "$work/hurt-stuck.sav" \
   Cash=0 'TransferList[1].Slot=0' 'TransferList[2].Slot=0'
 check "keeper bought" bash -c "'$sim' play --load '$work/hurt-rich.sav' --seed 4 --weeks 1 | grep -q '^1 weeks played; now 2001, round 9'"
-expect_exit 3 "no legal eleven" play --load "$work/hurt-stuck.sav" --weeks 1
-check "reason given" grep -q 'no fit goalkeeper; the transfer list offers no fit goalkeeper' "$work/err"
+check "a field player keeps goal" bash -c "'$sim' play --load '$work/hurt-stuck.sav' --seed 4 --weeks 1 --save '$work/stand-in.sav' |
+  grep -q '^1 weeks played; now 2001, round 9'"
+"$sim" inspect "$work/stand-in.sav" >"$work/stand-in.json"
+check "place 1 holds a field player" python3 - "$work/stand-in.json" "$(dirname "$0")/../../assets/names/positions.txt" <<'PY'
+import json, sys
+state = json.load(open(sys.argv[1], encoding="utf-8"))
+roles = [int(x) for line in open(sys.argv[2], encoding="utf-8") if not line.startswith("#") for x in line.split()]
+club = state["Slots"][state["UserTeam"] - 1]["ClubId"]
+sys.exit(0 if roles[state["Squads"][club - 1]["Places"][0]["PlayerId"] - 1] != 1 else 1)
+PY
+# A career that once stopped in 2001: both goalkeepers hurt, too little cash
+# for the one offered, and the week's one sale used.
+check "the career without a fit goalkeeper goes on" bash -c "'$sim' play --club 23 --seed 942361 --career |
+  grep -q 'now 2011, round 31'"
+# shellcheck disable=SC2086 # one assignment per player
+check "everyone hurt" python3 "$patch" "$sim" "$work/hurt-stuck.sav" "$work/hurt-all.sav" $everyone
+expect_exit 3 "no legal eleven" play --load "$work/hurt-all.sav" --weeks 1
+check "reason given" grep -q 'no fit goalkeeper and only 0 fit field players; the transfer list offers no fit goalkeeper' "$work/err"
 
 # The user's club last in the first league when the season ends: the season's
 # block, then the firing and a new game. The user takes over the club standing

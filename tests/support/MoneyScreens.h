@@ -11,6 +11,7 @@
 #include "FakeSound.h"
 #include "Minimise.h"
 #include "ModalDriver.h"
+#include "ShownWhole.h"
 #include "StateFixtures.h"
 #include "club/uFieldModernization.h"
 #include "club/uFinance.h"
@@ -21,11 +22,6 @@
 #include "widgets/ScreenContext.h"
 
 namespace turvel {
-
-/// True when `label` shows its whole text: nothing cut off at either side.
-inline bool ShowsWhole(const QLabel& label) {
-  return label.fontMetrics().horizontalAdvance(label.text()) <= label.contentsRect().width();
-}
 
 struct MoneyScreens {
   explicit MoneyScreens(std::unique_ptr<GameState> state = NewGameState(20, 7)) : game(std::move(state)) {}

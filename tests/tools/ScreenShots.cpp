@@ -3,8 +3,9 @@
 // with a saved game listed, the message screen for an error and for the
 // championship, the round-results, cup round and season-end screens of a
 // game played without windows up to their day, the club's squad, training,
-// sale and buy screens, the live match window at minute 30, and the season
-// screens and the leader's squad at the end of a whole career.
+// sale and buy screens, the live match window at minute 30, the season
+// screens and the leader's squad at the end of a whole career, and the squad,
+// training, buy and club screens over the largest values a save may hold.
 //   turvel_screenshots OUTPUT_DIR   (run under a real display such as Xvfb)
 #include <QApplication>
 #include <QDir>
@@ -18,12 +19,14 @@
 
 #include "ClubScreens.h"
 #include "FakeSound.h"
+#include "StateFixtures.h"
 #include "TestContext.h"
 #include "club/uTeamInfo.h"
 #include "club/uTransfer.h"
 #include "data/Random.h"
 #include "data/SaveSlots.h"
 #include "data/Squad.h"
+#include "data/StateCheck.h"
 #include "data/uSaveLoad.h"
 #include "match/LiveHandOff.h"
 #include "match/uVisual2.h"
@@ -251,5 +254,33 @@ int main(int argc, char** argv) {
   ok = ok && ShootModal(graph, out.filePath("career_graph.png"), [&] { graph.Open(userPosition, 2010); });
   turvel::TfmTeamInfo& leader = hub.TeamInfoScreen();
   ok = ok && ShootModal(leader, out.filePath("career_other_club.png"), [&] { leader.Open(1); });
+
+  // The same screens over the largest values a save may hold: every skill,
+  // price and count at the bound the load check accepts, every player hurt.
+  static turvel::GameState odd{};
+  odd.UserTeam = 20;
+  turvel::SetFixedSeed(3);
+  turvel::NewGame(odd);
+  turvel::MakeOddValues(odd);
+  turvel::StateImage oddImage;
+  turvel::CopyStateToImage(odd, oddImage);
+  if (const auto fault = turvel::FindStateImageFault(oddImage)) {
+    std::fprintf(stderr, "the odd-value game is refused by the load check: %s\n", fault->c_str());
+    return 1;
+  }
+  turvel::TestContext oddScreens(odd);
+  turvel::TfmPlayersTrain oddTraining(oddScreens.context);
+  turvel::TfmSelectTactic oddTactics(oddScreens.context);
+  turvel::TfmSellPlayer oddSale(oddScreens.context);
+  turvel::TfmTeam oddTeam(oddScreens.context, oddTraining, oddTactics, oddSale);
+  QTimer::singleShot(300, &oddTeam, [&] { turvel::ClickRow(oddTeam.Table().NameColumn(), 1); });
+  ok = ok && ShootModal(oddTeam, out.filePath("odd_squad.png"), [&] { oddTeam.Open(); });
+  QTimer::singleShot(300, &oddTraining, [&] { turvel::ClickRow(oddTraining.Table().NameColumn(), 0); });
+  ok = ok && ShootModal(oddTraining, out.filePath("odd_training.png"), [&] { oddTraining.Open(); });
+  turvel::TfmTransfer oddTransfer(oddScreens.context);
+  ok = ok && ShootModal(oddTransfer, out.filePath("odd_buy.png"), [&] { oddTransfer.Open(); });
+  turvel::TfmSelectTable oddHub(oddScreens.context);
+  turvel::TfmTeamInfo& oddClub = oddHub.TeamInfoScreen();
+  ok = ok && ShootModal(oddClub, out.filePath("odd_other_club.png"), [&] { oddClub.Open(turvel::UserStandingPosition(odd)); });
   return ok ? 0 : 1;
 }

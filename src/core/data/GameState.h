@@ -1,6 +1,7 @@
 // The whole state of a game in progress. Its bytes are the save-file image.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstddef>
@@ -150,6 +151,13 @@ struct TableRow {
   std::uint8_t GoalsFor;      ///< goals scored
   std::uint8_t GoalsAgainst;  ///< goals conceded
 };
+
+/// Adds to a one-byte counter of the state (a table row's figures, a player's
+/// games and goals). A counter stops at 255 rather than wrapping to a small
+/// number: a real season never comes near it, but a save may start there.
+constexpr void CountUp(std::uint8_t& counter, int amount = 1) {
+  counter = static_cast<std::uint8_t>(std::min(counter + amount, 0xFF));
+}
 
 /// Results of one league: [home place 1..16][away place 1..16].
 using LeagueResultGrid = OneBased<OneBased<MatchResult, kLeagueSize>, kLeagueSize>;

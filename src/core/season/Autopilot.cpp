@@ -9,6 +9,7 @@
 #include "data/LeagueData.h"
 #include "data/MessageCodes.h"
 #include "data/Squad.h"
+#include "season/RoundDriver.h"
 
 namespace turvel {
 namespace {
@@ -46,16 +47,6 @@ int FitCount(const GameState& state, Wanted wanted) {
     count += IsFit(state, p) && wanted(p);
   }
   return count;
-}
-
-bool LegalEleven(const GameState& state, int slot) {
-  const int keeper = PlayerAt(state, slot, 1);
-  if (!IsFit(state, keeper) || !IsKeeper(keeper)) return false;
-  for (int place = 2; place <= kElevenSize; ++place) {
-    const int p = PlayerAt(state, slot, place);
-    if (!IsFit(state, p) || IsKeeper(p)) return false;
-  }
-  return true;
 }
 
 /// The kind of player the user's club is short of; goalkeepers come first.
@@ -194,16 +185,26 @@ void SetStaff(GameState& state) {
   while (state.Finance[kFinanceAgents].Expense != 0) StepTransferAgents(state);
 }
 
+/// The place of the player to keep goal: the strongest fit goalkeeper; when
+/// none is fit, the fit field player already in goal, else the strongest fit
+/// field reserve; 0 if there is nobody.
+int KeeperPlace(const GameState& state) {
+  const int user = state.UserTeam;
+  const int keeper = BestFitPlace(state, user, 1, IsKeeper);
+  if (keeper != 0 || !FieldPlayerMayKeepGoal(state)) return keeper;
+  if (IsFit(state, PlayerAt(state, user, 1))) return 1;
+  return BestFitPlace(state, user, kElevenSize + 1, IsFieldPlayer);
+}
+
 /// Exchanges places until the eleven is legal; false, with the squad as it
 /// was, when the fit players do not make one.
 bool FormEleven(GameState& state) {
   const int user = state.UserTeam;
   const auto before = state.Squads[state.ClubOf(user)];
-  const int keeperPlace = BestFitPlace(state, user, 1, IsKeeper);
+  const int keeperPlace = KeeperPlace(state);
   if (keeperPlace == 0) return false;
-  if (!IsFit(state, PlayerAt(state, user, 1)) || !IsKeeper(PlayerAt(state, user, 1))) {
-    ExchangePlaces(state, 1, keeperPlace);
-  }
+  const int first = PlayerAt(state, user, 1);
+  if (!IsFit(state, first) || !IsKeeper(first)) ExchangePlaces(state, 1, keeperPlace);
   for (int place = 2; place <= kElevenSize; ++place) {
     const int p = PlayerAt(state, user, place);
     if (IsFit(state, p) && !IsKeeper(p)) continue;
@@ -217,7 +218,7 @@ bool FormEleven(GameState& state) {
     ExchangePlaces(state, place, reserve);
   }
   AutoLineup(state, user);
-  return LegalEleven(state, user);
+  return LineupRefusal(state) == kMessageNone;
 }
 
 }  // namespace
@@ -237,9 +238,11 @@ int CheapestFitGoalkeeperOffer(const GameState& state) { return CheapestOffer(st
 std::string NoLegalElevenReason(const GameState& state) {
   const int fitKeepers = FitCount(state, IsKeeper);
   const int fitField = FitCount(state, IsFieldPlayer);
+  // Without a fit goalkeeper a field player keeps goal, so eleven are needed.
+  const int fieldNeeded = fitKeepers == 0 ? kElevenSize : kElevenSize - 1;
   std::string reason;
   if (fitKeepers == 0) reason = "no fit goalkeeper";
-  if (fitField < kElevenSize - 1) {
+  if (fitField < fieldNeeded) {
     reason += (reason.empty() ? "" : " and ") + std::string("only ") + std::to_string(fitField) + " fit field players";
   }
   const Shortage missing = fitKeepers == 0 ? Shortage::Goalkeeper : Shortage::FieldPlayer;

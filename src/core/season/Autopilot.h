@@ -26,9 +26,11 @@ constexpr int kWantedFitFieldPlayers = kElevenSize;  ///< fit field players kept
 /// - finance: medical staff at the level that heals every injured player
 ///   (1300) while someone is injured and the cash pays it, else 700, else none;
 ///   no transfer agents;
-/// - the eleven: a fit goalkeeper on place 1, ten fit field players on places
-///   2..11, the strongest fit reserve coming in for every starter who cannot
-///   play, and stronger fit reserves of the same role promoted.
+/// - the eleven: a fit goalkeeper on place 1 (when none is fit and none can
+///   be bought, a fit field player keeps goal, as the week's check allows),
+///   ten fit field players on places 2..11, the strongest fit reserve coming
+///   in for every starter who cannot play, and stronger fit reserves of the
+///   same role promoted.
 /// Returns false, leaving the eleven as it is, when the squad has no legal
 /// eleven even after a purchase.
 bool PrepareUserClub(GameState& state);

@@ -95,16 +95,16 @@ int DrawSquadPlayer(const GameState& state, int slot, Qualifies qualifies) {
 
 /// Table of one result from the home side's view; the away row gets the mirror.
 void BookResult(TableRow& row, int goalsFor, int goalsAgainst) {
-  row.GoalsFor = static_cast<std::uint8_t>(row.GoalsFor + goalsFor);
-  row.GoalsAgainst = static_cast<std::uint8_t>(row.GoalsAgainst + goalsAgainst);
+  CountUp(row.GoalsFor, goalsFor);
+  CountUp(row.GoalsAgainst, goalsAgainst);
   if (goalsFor > goalsAgainst) {
-    row.Won++;
-    row.Points = static_cast<std::uint8_t>(row.Points + 3);
+    CountUp(row.Won);
+    CountUp(row.Points, 3);
   } else if (goalsFor < goalsAgainst) {
-    row.Lost++;
+    CountUp(row.Lost);
   } else {
-    row.Drawn++;
-    row.Points++;
+    CountUp(row.Drawn);
+    CountUp(row.Points);
   }
 }
 
@@ -186,7 +186,7 @@ Score SettleUserLeagueScore(Score quick, const LiveMatchResult& live) {
 RoundMatches PlayLeagueRound(GameState& state, GameUi& ui) {
   RoundMatches matches = BuildRoundFixtures(state);
   const int user = state.UserTeam;
-  const int goalsBefore = state.LeagueTable[user].GoalsFor;
+  int userGoals = 0;  // the user's goals of the round, each one given to a scorer below
 
   for (RoundMatch& m : matches[LeagueOfSlot(user)]) {
     if (m.Home != user && m.Away != user) continue;
@@ -194,6 +194,7 @@ RoundMatches PlayLeagueRound(GameState& state, GameUi& ui) {
     const Score final = SettleUserLeagueScore(quick, ui.PlayUserMatch({m.Home, m.Away, quick, false}));
     m.HomeGoals = final.Home;
     m.AwayGoals = final.Away;
+    userGoals = m.Home == user ? final.Home : final.Away;
     break;
   }
 
@@ -209,13 +210,13 @@ RoundMatches PlayLeagueRound(GameState& state, GameUi& ui) {
   }
 
   // Only the user's club keeps scorers; the goalkeeper on place 1 never scores.
-  for (int n = state.LeagueTable[user].GoalsFor - goalsBefore; n > 0; --n) {
+  for (int n = userGoals; n > 0; --n) {
     const int scorer = PlayerAt(state, user, Random(10) + 2);
-    if (scorer > 0) state.PlayerSeasonStats[scorer].Goals++;
+    if (scorer > 0) CountUp(state.PlayerSeasonStats[scorer].Goals);
   }
   for (int place = 1; place <= kElevenSize; ++place) {
     const int p = PlayerAt(state, user, place);
-    if (p > 0) state.PlayerSeasonStats[p].Games++;
+    if (p > 0) CountUp(state.PlayerSeasonStats[p].Games);
   }
   SortStandings(state);
   ComputeLineStrength(state, user);

@@ -107,6 +107,14 @@ WeekOutcome PlayWeek(GameState& state, GameUi& ui) {
 
 }  // namespace
 
+bool FieldPlayerMayKeepGoal(const GameState& state) {
+  for (int place = 1; place <= kSquadSize; ++place) {
+    const int p = PlayerAt(state, state.UserTeam, place);
+    if (p > 0 && PlayerPositions(p) == kGoalkeeper && state.PlayerSeasonStats[p].InjuryRounds == 0) return false;
+  }
+  return true;
+}
+
 MessageCode LineupRefusal(const GameState& state) {
   int starters = 0;
   int goalkeepers = 0;
@@ -120,9 +128,9 @@ MessageCode LineupRefusal(const GameState& state) {
   }
   const int first = PlayerAt(state, state.UserTeam, 1);
   if (starters < kElevenSize) return kMessageNoEleven;
-  if (goalkeepers == 0) return kMessageNoGoalkeeper;
+  if (goalkeepers == 0 && !FieldPlayerMayKeepGoal(state)) return kMessageNoGoalkeeper;
   if (goalkeepers > 1) return kMessageTwoGoalkeepers;
-  if (PlayerPositions(first) != kGoalkeeper) return kMessageGoalkeeperNotFirst;
+  if (goalkeepers == 1 && PlayerPositions(first) != kGoalkeeper) return kMessageGoalkeeperNotFirst;
   if (injured) return kMessageInjuredStarter;
   return kMessageNone;
 }

@@ -13,6 +13,12 @@ enum class WeekOutcome {
   kPlayed,          ///< the week was played in full
 };
 
+/// True when the user's squad holds no fit goalkeeper. A fit field player on
+/// place 1 then keeps goal, and the eleven needs no goalkeeper: a club whose
+/// keepers are all hurt, and who cannot buy one, is never stuck in its week,
+/// which alone lets the injured heal and brings a new transfer list.
+bool FieldPlayerMayKeepGoal(const GameState& state);
+
 /// The first line-up check the user's eleven fails (message code 1, 2, 3, 4 or 8), or 0 when it passes.
 MessageCode LineupRefusal(const GameState& state);
 

@@ -10,17 +10,21 @@ namespace turvel {
 namespace {
 
 constexpr int kHeaderHeight = 18;  ///< the head texts' line above the lists
+constexpr int kTextPixels = 11;    ///< letters of the heads and the rows: all ten columns fit beside the buttons
+constexpr int kNameIndent = 3;     ///< the rows' own text margin, so the name's head stands over the names
 
-/// Width of a column in pixels: wide enough for its longest text at the lists' 12-pixel letters.
+/// Width of a column in pixels: wide enough for its head and for its longest
+/// text a save may hold, margins included: "* " and the longest name, a skill
+/// of " 999.9", a count of "  255".
 constexpr int WidthOf(SquadColumn kind) {
   switch (kind) {
     case SquadColumn::Number: return 44;
-    case SquadColumn::Name: return 184;
+    case SquadColumn::Name: return 158;
     case SquadColumn::Games:
     case SquadColumn::Goals:
-    case SquadColumn::Injury: return 30;
-    case SquadColumn::Position: return 26;
-    default: return 36;  // the four skills, " 12.5"
+    case SquadColumn::Injury: return 34;
+    case SquadColumn::Position: return 22;
+    default: return 41;  // the four skills
   }
 }
 
@@ -46,9 +50,17 @@ SquadTableView::SquadTableView(QWidget* parent, QWidget* inert, std::span<const 
   int x = topLeft.x();
   for (SquadColumn kind : kinds) {
     const int width = WidthOf(kind);
-    QLabel* header = AddText(parent, QString(), kLinkBlue, 11, {x, topLeft.y(), width, kHeaderHeight});
-    header->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // Cyan heads like the other tables', centred over their figures; the
+    // name's head starts where the names do.
+    QLabel* header = AddText(parent, QString(), Qt::cyan, kTextPixels, {x, topLeft.y(), width, kHeaderHeight});
+    if (kind == SquadColumn::Name) {
+      header->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+      header->setIndent(kNameIndent);
+    }
     auto* column = new ColumnList(parent);
+    QFont letters = column->font();
+    letters.setPixelSize(kTextPixels);
+    column->setFont(letters);
     column->setGeometry(x, topLeft.y() + kHeaderHeight, width, kSquadTableRows * ColumnList::kRowHeight);
     column->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     column->setTextElideMode(Qt::ElideNone);  // the separator's dashes end at the column's edge

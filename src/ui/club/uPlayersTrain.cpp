@@ -13,7 +13,7 @@ namespace {
 
 const QColor kHeadingYellow{255, 255, 0};  ///< the screen's heading
 constexpr QRect kHeadingPlace{10, 8, 593, 30};
-constexpr QPoint kTableCorner{8, 44};    ///< top-left corner of the table's head line
+constexpr QPoint kTableCorner{10, 44};    ///< top-left corner of the table's head line
 constexpr QPoint kFirstOption{446, 80};  ///< "Нет тренировок"; the other options follow below it
 constexpr int kOptionStep = 34;          ///< distance between the option labels
 constexpr int kOptionPixels = 14;        ///< size of the options' letters

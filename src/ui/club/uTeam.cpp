@@ -26,7 +26,7 @@ constexpr QRect kClubNamePlace{10, 6, 360, 26};
 constexpr QRect kCityPlace{10, 31, 360, 18};
 constexpr QRect kTacticCaptionPlace{380, 8, 84, 22};
 constexpr QRect kTacticPlace{466, 8, 136, 22};
-constexpr QPoint kTableCorner{6, 52};  ///< top-left corner of the table's head line
+constexpr QPoint kTableCorner{10, 52};  ///< top-left corner of the table's head line
 
 /// The buttons down the right-hand side, in Button order.
 struct ButtonPlace {

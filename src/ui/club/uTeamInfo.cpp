@@ -17,16 +17,20 @@ namespace {
 
 constexpr QRect kNamePlace{16, 8, 580, 26};
 constexpr QRect kCityPlace{16, 34, 580, 20};
-// The player table: widths of its columns left to right, from kTableLeft.
-constexpr std::array<int, kTeamInfoColumns.size()> kColumnWidths{44, 176, 34, 34, 34, 34, 30};
-constexpr int kTableLeft = 14;
+// The player table: widths of its columns left to right, from kTableLeft,
+// each wide enough for its head and the longest text a save may hold (a
+// skill of " 999.9"), in letters of kTablePixels as on the squad screen.
+constexpr std::array<int, kTeamInfoColumns.size()> kColumnWidths{42, 160, 41, 41, 41, 41, 26};
+constexpr int kTableLeft = 10;
+constexpr int kTablePixels = 11;
 constexpr int kHeadTop = 62;
 constexpr int kListTop = 80;
-// The club's lines on the right: captions and values.
-constexpr int kCaptionLeft = 422;
-constexpr int kCaptionWidth = 110;
-constexpr int kValueLeft = 534;
-constexpr int kValueWidth = 70;
+// The club's lines on the right: captions, a gap, and values wide enough
+// for "Крепость" and the largest rating.
+constexpr int kCaptionLeft = 402;
+constexpr int kCaptionWidth = 116;
+constexpr int kValueLeft = 526;
+constexpr int kValueWidth = 78;
 constexpr int kTacticTop = 80;
 constexpr int kFirstRatingTop = 110;
 constexpr int kLineHeight = 24;
@@ -58,8 +62,11 @@ TfmTeamInfo::TfmTeamInfo(ScreenContext& context, TfmSt& history, TfmCalendar& ca
   int x = kTableLeft;
   for (std::size_t k = 0; k < kColumnWidths.size(); ++k) {
     const int width = kColumnWidths[k];
-    heads_.push_back(AddText(this, QString(), Qt::cyan, 12, {x, kHeadTop, width, 18}));
+    heads_.push_back(AddText(this, QString(), Qt::cyan, kTablePixels, {x, kHeadTop, width, 18}));
     auto* column = new ColumnList(this);
+    QFont letters = column->font();
+    letters.setPixelSize(kTablePixels);
+    column->setFont(letters);
     column->setGeometry(x, kListTop, width, kSquadTableRows * ColumnList::kRowHeight);
     column->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     column->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

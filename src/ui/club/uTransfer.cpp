@@ -22,7 +22,8 @@ constexpr int kTableY = 74;    // top of the lists
 constexpr int kTableHeight = kTransferOffers * ColumnList::kRowHeight + 4;
 
 /// One column: its header and its horizontal place. The price column takes
-/// any 32-bit price, the club column the longest club entry.
+/// any 32-bit price, the injury column "255", the club column the longest club
+/// entry.
 struct ColumnPlace {
   const char* header;
   int x;
@@ -30,9 +31,9 @@ struct ColumnPlace {
 };
 constexpr std::array<ColumnPlace, TfmTransfer::kColumnCount> kColumnPlaces{{
     {"Имя и фамилия", 12, 170},
-    {"Цена", 184, 92},
-    {"А", 278, 26},
-    {"Тр", 306, 30},
+    {"Цена", 184, 88},
+    {"А", 274, 26},
+    {"Тр", 302, 34},
     {"Команда", 338, 263},
 }};
 constexpr QRect kCashLine{12, 268, 540, 24};

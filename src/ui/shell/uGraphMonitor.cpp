@@ -60,7 +60,7 @@ void TfmGraphMonitor::paintEvent(QPaintEvent* event) {
   painter.drawText(kRoundTitleAt, ToQString(PositionGraph::kRoundAxisTitle));
 
   if (graph_.Curve.size() >= 2) {
-    painter.setPen(QPen(ToQColor(PositionGraph::kCurveColour), 2));
+    painter.setPen(ToQColor(PositionGraph::kCurveColour));  // a plain line, one pixel wide
     for (std::size_t k = 1; k < graph_.Curve.size(); ++k) {
       painter.drawLine(ToQPoint(graph_.Curve[k - 1]), ToQPoint(graph_.Curve[k]));
     }

@@ -112,7 +112,8 @@ TEST_F(AutopilotFixture, LegalElevenWheneverTheSquadAllowsOne) {
       if (gap || state->PlayerSeasonStats[p].InjuryRounds > 0) continue;
       (PlayerPositions(p) == kGoalkeeper ? fitKeepers : fitField)++;
     }
-    const bool possible = fitKeepers >= 1 && fitField >= kElevenSize - 1;
+    // Without a fit goalkeeper a field player keeps goal: eleven field players then.
+    const bool possible = fitField >= (fitKeepers >= 1 ? kElevenSize - 1 : kElevenSize);
     std::vector<int> before = Squad();
     const bool prepared = PrepareUserClub(*state);
     ASSERT_EQ(prepared, possible) << "squad " << round;
@@ -235,18 +236,50 @@ TEST_F(AutopilotFixture, SpendsOnlyWhatTheClubCanSpare) {
     ScriptedRandom script;     // nothing is drawn
     ScopedRandomSource scope(script);
 
-    EXPECT_EQ(PrepareUserClub(*state), c.bought || !c.bothKeepersOut);
+    EXPECT_TRUE(PrepareUserClub(*state));  // without a keeper to buy, a field player keeps goal
     EXPECT_EQ(IsPlayerInSquad(*state, keeper, kUser), c.bought);
     EXPECT_EQ(state->Cash, c.bought ? c.cash - c.price : c.cash);
     EXPECT_GE(state->Cash, 0);
   }
 }
 
+TEST_F(AutopilotFixture, AFieldPlayerKeepsGoalWhenNoGoalkeeperCanBeHad) {
+  // Both goalkeepers hurt, the one offered too dear, the squad full and the
+  // week's sale used: the strongest fit field reserve goes in goal.
+  const int keeper = At(1);
+  Injure(1);
+  Injure(12);
+  Offer(2, kGoalkeeper, 90000);
+  state->Cash = 1000;
+  state->SellScreenUsed = 1;
+  for (int k = 0; k < kSkillCount; ++k) state->Skill(At(16), k) = 70;
+  const int standIn = At(16);
+  std::vector<int> before = Squad();
+  ASSERT_TRUE(PrepareUserClub(*state));
+  EXPECT_EQ(At(1), standIn);
+  EXPECT_EQ(LineupRefusal(*state), 0);
+  EXPECT_EQ(state->Cash, 1000);
+  std::vector<int> after = Squad();
+  std::sort(before.begin(), before.end());
+  std::sort(after.begin(), after.end());
+  EXPECT_EQ(after, before);
+
+  // Next week he stays in goal; a goalkeeper back from injury takes over.
+  ASSERT_TRUE(PrepareUserClub(*state));
+  EXPECT_EQ(At(1), standIn);
+  state->PlayerSeasonStats[keeper].InjuryRounds = 0;
+  ASSERT_TRUE(PrepareUserClub(*state));
+  EXPECT_EQ(At(1), keeper);
+  EXPECT_EQ(LineupRefusal(*state), 0);
+}
+
 TEST_F(AutopilotFixture, NoLegalElevenSaysWhy) {
   Injure(1);
   Injure(12);
+  for (int place = 2; place <= 7; ++place) Injure(place);
   EXPECT_FALSE(PrepareUserClub(*state));
-  EXPECT_EQ(NoLegalElevenReason(*state), "no fit goalkeeper; the transfer list offers no fit goalkeeper");
+  EXPECT_EQ(NoLegalElevenReason(*state),
+            "no fit goalkeeper and only 10 fit field players; the transfer list offers no fit goalkeeper");
 
   Offer(2, kGoalkeeper, 90000);
   state->Cash = 1000;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
 #include "SeasonFixtures.h"
 #include "season/HeadlessUi.h"
@@ -292,6 +293,42 @@ TEST(PlayLeagueRound, UserScorersAndAppearances) {
   EXPECT_GT(state->LineStrength[1].Goalkeeper, 0);  // recomputed for the user's club
   EXPECT_EQ(state->StandingOrder[1], 1);
   EXPECT_EQ(state->StandingOrder[16], 2);  // the only loser sinks to the bottom
+}
+
+// A save may carry counters at their 255 limit: a round stops them there
+// instead of wrapping them to small numbers, and still gives the goal a scorer.
+TEST(PlayLeagueRound, CountersStopAt255) {
+  auto state = EmptyWorld(/*user*/ 1);
+  PlayerPool pool;
+  pool.FullSquad(*state, 1);
+  for (int place = 1; place <= kSquadSize; ++place) {
+    const int p = PlayerAt(*state, 1, place);
+    state->TrainingFocus[p] = 0;
+    state->PlayerSeasonStats[p].Games = place == 2 ? 254 : 255;
+    state->PlayerSeasonStats[p].Goals = 255;
+  }
+  state->LeagueTable[1] = {253, 255, 7, 255, 255, 254};
+  state->LeagueTable[2] = {255, 9, 255, 255, 255, 254};
+  ScriptedRandom script;
+  ScriptQuick(script, 1, 0);  // slot 1 beats slot 2 at home
+  for (int i = 2; i <= 16; ++i) ScriptQuick(script, 0, 0);
+  script.Then(10, 4);  // the goal goes to place 6
+  HeadlessUi ui(*state);
+  {
+    ScopedRandomSource use(script);
+    PlayLeagueRound(*state, ui);
+  }
+  const auto row = [&](int slot) {
+    const TableRow& r = state->LeagueTable[slot];
+    return std::vector<int>{r.Points, r.Won, r.Drawn, r.Lost, r.GoalsFor, r.GoalsAgainst};
+  };
+  EXPECT_EQ(row(1), (std::vector<int>{255, 255, 7, 255, 255, 254}));
+  EXPECT_EQ(row(2), (std::vector<int>{255, 9, 255, 255, 255, 255}));
+  for (int place = 1; place <= kSquadSize; ++place) {
+    const PlayerSeasonRecord& stats = state->PlayerSeasonStats[PlayerAt(*state, 1, place)];
+    EXPECT_EQ(stats.Games, 255) << place;
+    EXPECT_EQ(stats.Goals, 255) << place;
+  }
 }
 
 TEST(SettleUserLeagueScore, WatchedToTheEndOrLeftEarly) {

@@ -135,6 +135,54 @@ TEST(LineupRefusal, FirstFailingCheckInOrder) {
   }
 }
 
+/// Hurts both goalkeepers of FullSquad (places 1 and 12).
+void HurtKeepers(GameState& s) {
+  s.PlayerSeasonStats[PlayerAt(s, 20, 1)].InjuryRounds = 3;
+  s.PlayerSeasonStats[PlayerAt(s, 20, 12)].InjuryRounds = 5;
+}
+
+// With no fit goalkeeper in the squad (both hurt, or none left) a fit field
+// player may keep goal on place 1; while a fit goalkeeper is there to play,
+// the old checks stand.
+TEST(LineupRefusal, FieldPlayerInGoalOnlyWhenNoGoalkeeperIsFit) {
+  struct Case {
+    const char* name;
+    void (*change)(GameState&);
+    bool mayKeepGoal;
+    MessageCode code;
+  };
+  const Case cases[] = {
+      {"both goalkeepers hurt, a field player in goal", [](GameState& s) {
+         HurtKeepers(s);
+         std::swap(PlayerAt(s, 20, 1), PlayerAt(s, 20, 13));
+       }, true, kMessageNone},
+      {"no goalkeeper left, a field player in goal", [](GameState& s) {
+         PlayerAt(s, 20, 1) = PlayerAt(s, 20, 13);
+         PlayerAt(s, 20, 13) = 0;
+         PlayerAt(s, 20, 12) = 0;
+       }, true, kMessageNone},
+      {"both goalkeepers hurt, one of them in goal", HurtKeepers, true, kMessageInjuredStarter},
+      {"both goalkeepers hurt, one of them on place 5", [](GameState& s) {
+         HurtKeepers(s);
+         std::swap(PlayerAt(s, 20, 1), PlayerAt(s, 20, 13));
+         std::swap(PlayerAt(s, 20, 5), PlayerAt(s, 20, 13));
+       }, true, kMessageGoalkeeperNotFirst},
+      {"the reserve goalkeeper fit, a field player in goal", [](GameState& s) {
+         s.PlayerSeasonStats[PlayerAt(s, 20, 1)].InjuryRounds = 3;
+         std::swap(PlayerAt(s, 20, 1), PlayerAt(s, 20, 13));
+       }, false, kMessageNoGoalkeeper},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto state = EmptyWorld(20);
+    PlayerPool pool;
+    pool.FullSquad(*state, 20);
+    c.change(*state);
+    EXPECT_EQ(FieldPlayerMayKeepGoal(*state), c.mayKeepGoal);
+    EXPECT_EQ(LineupRefusal(*state), c.code);
+  }
+}
+
 TEST(LineupRefusal, InjuredReserveDoesNotBlock) {
   auto state = EmptyWorld(20);
   PlayerPool pool;

@@ -5,6 +5,7 @@
 
 #include "ClubScreens.h"
 #include "ModalDriver.h"
+#include "ShownWhole.h"
 #include "club/SquadTable.h"
 #include "data/Squad.h"
 #include "season/HeadlessUi.h"
@@ -66,6 +67,15 @@ TEST_F(PlayersTrainScreen, TableIsTheSquadTableWithoutGamesAndGoals) {
     EXPECT_EQ(OptionTexts(screen), QStringList(5, QString()));
     EXPECT_EQ(table.NameColumn()->SelectedRow(), -1);
     EXPECT_EQ(table.NameColumn()->palette().color(QPalette::Highlight), QColor(64, 128, 128));
+  });
+}
+
+TEST_F(PlayersTrainScreen, LargestValuesASaveMayHoldShowWhole) {
+  MakeOddValues(*screens.game);
+  OpenAndAct([&](TfmPlayersTrain& screen) {
+    ClickPlace(screen, 1);
+    EXPECT_EQ(CutTexts(screen), std::vector<std::string>{});
+    EXPECT_EQ(screen.Table().Column(2)->item(0)->text(), QStringLiteral(" 999.9"));
   });
 }
 

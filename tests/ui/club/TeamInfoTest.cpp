@@ -6,9 +6,12 @@
 
 #include "FakeSound.h"
 #include "ModalDriver.h"
+#include "ShownWhole.h"
 #include "SimulatedStates.h"
+#include "StateFixtures.h"
 #include "club/uTeamInfo.h"
 #include "season/LeagueViews.h"
+#include "shell/ClubHistory.h"
 #include "season/uCalendar.h"
 #include "shell/uSt.h"
 #include "widgets/ColorButton.h"
@@ -50,6 +53,21 @@ TEST(TeamInfoScreen, ShowsTheClubAtTheStandingPosition) {
   // A first-league standing opens the club standing there, not the slot of that number.
   view.screen.Fill(20);
   EXPECT_EQ(view.screen.ClubName(), ToQString(CreateInfoTable(*copy, 20).ClubName));
+}
+
+TEST(TeamInfoScreen, LargestValuesASaveMayHoldShowWhole) {
+  auto game = NewGameState(20, 5);
+  MakeOddValues(*game);
+  TeamInfoFixture view(*game);
+  bool shown = false;
+  WhenShown<TfmTeamInfo>([&](TfmTeamInfo& screen) {
+    shown = true;
+    EXPECT_EQ(screen.Tactic(), QStringLiteral("Крепость"));
+    EXPECT_EQ(CutTexts(screen), std::vector<std::string>{});
+    QTest::mouseClick(screen.CloseButton(), Qt::LeftButton);
+  });
+  view.screen.Open(UserStandingPosition(*game));
+  EXPECT_TRUE(shown);
 }
 
 TEST(TeamInfoScreen, AnUnknownTacticLeavesTheTextAsItWas) {

@@ -6,6 +6,7 @@
 
 #include "ClubScreens.h"
 #include "ModalDriver.h"
+#include "ShownWhole.h"
 #include "TempDir.h"
 #include "data/LeagueData.h"
 #include "data/MessageCodes.h"
@@ -288,6 +289,15 @@ TEST_F(TeamScreen, OddSavesShowWithoutACrash) {
     ClickPlace(screen, 16);
     Press(screen, TfmTeam::kExchange);  // two empty places exchanged
     EXPECT_EQ(Place(2), 0);
+  });
+}
+
+TEST_F(TeamScreen, LargestValuesASaveMayHoldShowWhole) {
+  MakeOddValues(*screens.game);
+  OpenAndAct([&](TfmTeam& screen) {
+    ClickPlace(screen, 1);  // the longest name with the mark in front of it
+    EXPECT_EQ(CutTexts(screen), std::vector<std::string>{});
+    EXPECT_EQ(screen.Table().Column(6)->item(0)->text(), QStringLiteral("  255"));
   });
 }
 

@@ -65,6 +65,15 @@ TEST(BuyScreen, ShowsTheCoreRowsAndCashWholeEvenForLargeSums) {
   });
 }
 
+TEST(BuyScreen, LargestValuesASaveMayHoldShowWhole) {
+  MoneyScreens s;
+  MakeOddValues(*s.game);
+  s.Run<TfmTransfer>(s.transfer, [&](TfmTransfer& shown) {
+    EXPECT_EQ(CutTexts(shown), std::vector<std::string>{});
+    EXPECT_EQ(shown.Row(0)[TfmTransfer::kInjury], QStringLiteral(" 255"));
+  });
+}
+
 TEST(BuyScreen, NameAndPriceColumnsSelectTogetherAndPlainColumnsPassTheFocus) {
   MoneyScreens s;
   s.Run<TfmTransfer>(s.transfer, [&](TfmTransfer& shown) {

@@ -101,6 +101,23 @@ TEST(GraphScreen, TheRunningSeasonStopsAtTheLastRoundPlayed) {
   EXPECT_EQ(graph.Shown().Grid.size(), 45u);
 }
 
+TEST(GraphScreen, TheCurveIsAPlainLineOnePixelWide) {
+  auto game = SimulatedGame(17, kFirstSeasonYear + 2);
+  const int position = UserStandingPosition(*game);
+  auto& places = game->PositionHistory[game->ClubOf(game->StandingOrder[position])][1];
+  places.fill(5);  // fifth all through 2001: a level line at y = 17 * 5 + 70
+  HistoryFixture history(*game);
+  TfmGraphMonitor& graph = history.screen.Graph();
+  graph.Fill(position, 2001);
+  const QImage image = graph.grab().toImage();
+  for (int x : {75, 300, 540}) {  // between the rounds' grid lines
+    int lime = 0;
+    for (int y = 60; y < 350; ++y) lime += image.pixelColor(x, y) == ToQColor(PositionGraph::kCurveColour);
+    EXPECT_EQ(lime, 1) << x;
+    EXPECT_EQ(image.pixelColor(x, 155), ToQColor(PositionGraph::kCurveColour)) << x;
+  }
+}
+
 TEST(HistoryScreen, ElevenSeasonsOfALoadedGameShowWithoutOverlap) {
   auto game = SimulatedGame(1);
   game->SeasonYear = 2011;

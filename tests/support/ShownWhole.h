@@ -1,0 +1,49 @@
+// Whether a screen shows its texts whole: no label and no row of a column
+// list cut at its edge.
+#pragma once
+
+#include <QLabel>
+#include <QListWidget>
+#include <QStyle>
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace turvel {
+
+/// True when `label` shows its whole text: nothing cut off at either side.
+inline bool ShowsWhole(const QLabel& label) {
+  return label.fontMetrics().horizontalAdvance(label.text()) <= label.contentsRect().width();
+}
+
+/// True when row `row` of `list` shows its whole text within its cell and the
+/// list's visible part, the text's margins included.
+inline bool ShowsWhole(const QListWidget& list, int row) {
+  const QListWidgetItem* item = list.item(row);
+  const QVariant font = item->data(Qt::FontRole);
+  const QFontMetrics metrics(font.isValid() ? font.value<QFont>() : list.font());
+  const int margin = list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1;
+  const QRect cell = list.visualItemRect(item);
+  return metrics.horizontalAdvance(item->text()) + 2 * margin <= std::min(cell.width(), list.viewport()->width());
+}
+
+/// The texts of the visible labels and list rows of `screen` that are cut.
+/// A row of dashes alone, a table's separator that ends at the column's edge
+/// on purpose, is left out.
+inline std::vector<std::string> CutTexts(const QWidget& screen) {
+  std::vector<std::string> cut;
+  for (const QLabel* label : screen.findChildren<QLabel*>()) {
+    if (label->isVisibleTo(&screen) && !label->wordWrap() && !ShowsWhole(*label)) cut.push_back(label->text().toStdString());
+  }
+  for (const QListWidget* list : screen.findChildren<QListWidget*>()) {
+    if (!list->isVisibleTo(&screen)) continue;
+    for (int row = 0; row < list->count(); ++row) {
+      const QString text = list->item(row)->text();
+      if (text.isEmpty() || text.count(u'-') == text.size()) continue;
+      if (!ShowsWhole(*list, row)) cut.push_back(text.toStdString());
+    }
+  }
+  return cut;
+}
+
+}  // namespace turvel
