@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QTest>
 #include <QTimer>
 
 #include "ModalDriver.h"
@@ -63,6 +64,18 @@ TEST(WhenShown, AnUnexpectedWindowFailsTheTestAtOnceNamingItsCaptionAndIsClosed)
   EXPECT_EQ(surprise.result(), QDialog::Rejected);
   QMessageBox box;
   box.exec();  // the awaited screen still comes, and is acted on
+}
+
+TEST(WhenShown, AModalWindowTheTestShowedItselfIsLeftAlone) {
+  QDialog shownByTheTest;
+  shownByTheTest.setModal(true);
+  shownByTheTest.show();
+  QTest::qWait(300);  // the guard polls outside every event loop
+  QDialog above;
+  WhenShown<QDialog>([](QDialog& shown) { shown.reject(); });
+  above.exec();  // closed by the wait; the test's window is on top again
+  QTest::qWait(300);
+  EXPECT_TRUE(shownByTheTest.isVisible());
 }
 
 TEST(WhenShown, WindowsATestClosesItselfAreExpected) {
