@@ -3,8 +3,11 @@
 # closing the windows a week raises. Screenshots go to the caller's $out.
 passes=0
 failures=0
+skips=0
 ok() { echo "ok   $1"; passes=$((passes + 1)); }
 fail() { echo "FAIL $1"; failures=$((failures + 1)); }
+# skip WHAT: a check this run could not make, and why
+skip() { echo "skip $1"; skips=$((skips + 1)); }
 
 # wait_window NAME SECONDS: the id of the first visible window whose name matches
 wait_window() {

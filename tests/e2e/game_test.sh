@@ -196,7 +196,7 @@ kill "$pid" 2>/dev/null
 # 7. A lock file that another user owns and holds in the player's runtime
 # folder: the game starts anyway and says why on stderr.
 if [ "$(id -u)" -ne 0 ]; then
-  echo "skip lock file of another user: only root can give a file away"
+  skip "lock file of another user: only root can give a file away"
 elif [ -z "${lock_name:-}" ]; then
   fail "lock file of another user: the lock's name was not seen"
 else
@@ -244,5 +244,5 @@ fi
 kill "$pid" 2>/dev/null
 
 rm -rf "$work"
-echo "game e2e: $passes passed, $failures failed"
+echo "game e2e: $passes passed, $failures failed, $skips skipped"
 [ "$failures" -eq 0 ]

@@ -92,6 +92,23 @@ expect_error "damaged squad" inspect "$work/player.sav"
 expect_error "damaged tactic" quick --load "$work/tactic.sav" --home 1 --away 2
 expect_error "unwritable save" new --club 3 --save "$work/no/such/dir/x.sav"
 
+# A number is a plain whole number within its option's range: trailing
+# characters, a sign, blanks or a value beyond the type are refused with exit
+# code 2 and a line naming the option.
+#   bad_number OPTION VALUE ARGS...: the command ARGS with --OPTION VALUE added
+bad_number() {
+  local option=$1 value=$2
+  shift 2
+  expect_error "--$option \"$value\"" "$@" "--$option" "$value"
+  check "--$option \"$value\" names the option" grep -q -- "^turvel-sim: --$option " "$work/err"
+}
+for value in 3x +3 " 3" "3 " "" 4294967299 99999999999999999999; do
+  bad_number club "$value" new --save "$work/x.sav"
+done
+for value in 7abc +7 18446744073709551623; do bad_number seed "$value" new --club 3 --save "$work/x.sav"; done
+for value in 2.5 0x10 4294967297; do bad_number weeks "$value" play --load "$work/a.sav"; done
+for value in 1e3 "1 000" 4294967297; do bad_number count "$value" quick --load "$work/a.sav" --home 1 --away 2; done
+
 # Files that are no saves are refused by type and size before they are read:
 # one line, exit code 2, at once and in little memory.
 mkdir "$work/folder.sav"

@@ -34,23 +34,35 @@ for h in range(7):
         assert abs(counts[(h, a)] - n * p) <= 4 * math.sqrt(n * p * (1 - p)), (h, a, counts[(h, a)], n * p)
 PY
 
-# A round: 8 matches per league by the fixture table; round 1 is no cup day.
-check "round 1" bash -c "'$sim' odds --load '$work/a.sav' --round --json > '$work/r1.json'"
-check "round 1 matches" python3 - "$work/r1.json" <<'PY'
+# A round: 8 matches per league by the fixture table, each club of a league once.
+#   league_round JSON ROUND [HOME1 AWAY1 HOME2 AWAY2]: the odds of ROUND, no cup
+#   day, and the first match of each league between those slots when given
+league_round() {
+  python3 - "$@" <<'PY'
 import json, sys
 d = json.load(open(sys.argv[1], encoding="utf-8"))
-assert d["Round"] == 1 and d["CupStage"] is None
+assert d["Round"] == int(sys.argv[2]) and d["CupStage"] is None, (d["Round"], d["CupStage"])
 m = d["Matches"]
 assert len(m) == 16 and all(x["Competition"] == "league" for x in m)
-assert (m[0]["Home"]["Slot"], m[0]["Away"]["Slot"]) == (1, 2)
-assert (m[8]["Home"]["Slot"], m[8]["Away"]["Slot"]) == (17, 18)
+firsts = [int(s) for s in sys.argv[3:]]
+if firsts:
+    assert [m[0]["Home"]["Slot"], m[0]["Away"]["Slot"], m[8]["Home"]["Slot"], m[8]["Away"]["Slot"]] == firsts
 for league, first in ((1, 0), (2, 8)):
     slots = sorted(s for x in m[first:first + 8] for s in (x["Home"]["Slot"], x["Away"]["Slot"]))
     assert slots == list(range(16 * league - 15, 16 * league + 1)), slots
     assert all(x["League"] == league for x in m[first:first + 8])
 assert all(abs(sum(map(sum, x["Scores"])) - 1) < 1e-12 for x in m)
 PY
+}
+# Round 1 is no cup day.
+check "round 1" bash -c "'$sim' odds --load '$work/a.sav' --round --json > '$work/r1.json'"
+check "round 1 matches" league_round "$work/r1.json" 1 1 2 17 18
 check "round 1 text" bash -c "'$sim' odds --load '$work/a.sav' --round | grep -c '^  home win ' | grep -qx 16"
+# Round 30, the season's last, still has its odds.
+check "to round 30" bash -c "'$sim' play --club 20 --seed 1 --weeks 29 --save '$work/r30.sav' >/dev/null"
+check "last round" bash -c "'$sim' odds --load '$work/r30.sav' --round --json > '$work/r30.json'"
+check "last round matches" league_round "$work/r30.json" 30
+check "last round text" bash -c "'$sim' odds --load '$work/r30.sav' --round | head -n 1 | grep -qx 'Round 30 of 2001'"
 
 # Round 6, a cup day: the user's tie comes last, never level.
 check "to round 6" bash -c "'$sim' play --club 20 --seed 1 --weeks 5 --save '$work/r6.sav' >/dev/null"
@@ -74,6 +86,7 @@ check "out of the cup json" bash -c "'$sim' odds --load '$work/r11.sav' --round 
 
 # Errors: one clear line and exit code 2.
 check "to the season end" bash -c "'$sim' play --club 20 --seed 1 --seasons 1 --save '$work/over.sav' >/dev/null"
+check "the season end is round 31" bash -c "'$sim' inspect '$work/over.sav' | grep -q '^  \"CurrentRound\": 31,'"
 cp "$work/a.sav" "$work/damaged.sav"
 printf '\050' | dd of="$work/damaged.sav" bs=1 seek=928 conv=notrunc status=none
 expect_error "season over" odds --load "$work/over.sav" --round

@@ -1,13 +1,21 @@
 // Acts on a modal screen once it is up: the test's code runs inside the
-// screen's own event loop, the way a player's clicks would.
+// screen's own event loop, the way a player's clicks would. A modal window
+// running its own event loop that nothing in the test waits for fails the test
+// at once and is closed, so a wrong screen can never block a test.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QPointer>
+#include <QThread>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 #include <functional>
+#include <list>
 #include <memory>
 #include <source_location>
 #include <string>
@@ -16,18 +24,28 @@
 namespace turvel {
 namespace modal_driver_detail {
 
+/// Whether a window is of one of the kinds a test expects.
+using WindowKind = std::function<bool(QWidget*)>;
+
+template <typename... Windows>
+WindowKind KindOf() {
+  return [](QWidget* window) { return ((qobject_cast<Windows*>(window) != nullptr) || ...); };
+}
+
 /// A screen the running test waits for.
 struct ScreenWait {
   QTimer Poller;               ///< looks for the screen every 10 ms
   std::string Screen;          ///< the screen's class, for the failure message
+  WindowKind Fits;             ///< whether a window is the awaited screen
   std::source_location Where;  ///< the WhenShown call
   int TriesLeft = 500;         ///< polls before giving up: 5 s
   bool Done = false;           ///< the screen showed, or the wait gave up
 };
 
-/// The screen waits of the running test. A test listener ends them when the
-/// test ends: a screen that never showed fails the test, and no poller lives
-/// on to act on a later test's screen.
+/// The screen waits of the running test, and its guard against modal windows
+/// nobody expects. A test listener ends the waits when the test ends: a screen
+/// that never showed fails the test, and no poller lives on to act on a later
+/// test's screen.
 class ScreenWaits final : public testing::EmptyTestEventListener {
  public:
   static ScreenWaits& Instance() {
@@ -41,6 +59,13 @@ class ScreenWaits final : public testing::EmptyTestEventListener {
 
   ScreenWait& Add() { return *waits_.emplace_back(std::make_unique<ScreenWait>()); }
 
+  /// A window a wait acted on: expected for as long as it stays up.
+  void Acted(QWidget* window) { acted_.emplace_back(window); }
+
+  /// Lets windows of `kind` open until the returned handle is given back.
+  std::list<WindowKind>::iterator Allow(WindowKind kind) { return allowed_.insert(allowed_.end(), std::move(kind)); }
+  void Disallow(std::list<WindowKind>::iterator allowance) { allowed_.erase(allowance); }
+
   void Finish() {
     for (const auto& wait : waits_) {
       if (!wait->Done) {
@@ -49,14 +74,81 @@ class ScreenWaits final : public testing::EmptyTestEventListener {
       }
     }
     waits_.clear();
+    acted_.clear();
+  }
+
+  // The guard needs the test program's QApplication, made before any test starts.
+  void OnTestStart(const testing::TestInfo&) override {
+    if (!guard_) {
+      guard_ = std::make_unique<QTimer>();
+      QObject::connect(guard_.get(), &QTimer::timeout, [this] { Guard(); });
+    }
+    guard_->start(10);
   }
 
   // Listeners added later hear of a test's end earlier: this one fails the
   // test before the result is printed.
-  void OnTestEnd(const testing::TestInfo&) override { Finish(); }
+  void OnTestEnd(const testing::TestInfo&) override {
+    Finish();
+    if (guard_) guard_->stop();
+    suspect_ = nullptr;
+  }
 
  private:
+  /// Whether the test waits for `window`, acted on it, or lets its kind open.
+  bool Expected(QWidget* window) {
+    std::erase_if(acted_, [](const QPointer<QWidget>& w) { return w.isNull() || !w->isVisible(); });
+    return std::any_of(acted_.begin(), acted_.end(), [window](const QPointer<QWidget>& w) { return w == window; }) ||
+           std::any_of(waits_.begin(), waits_.end(),
+                       [window](const auto& wait) { return !wait->Done && wait->Fits(window); }) ||
+           std::any_of(allowed_.begin(), allowed_.end(), [window](const WindowKind& kind) { return kind(window); });
+  }
+
+  /// Fails the test on a modal window it did not expect, naming the window by
+  /// its caption, class and first texts, and closes it. Only a window shown
+  /// with exec() can block the test: outside every event loop the modal
+  /// window up is one the test showed itself, and is left alone. A window the
+  /// test showed itself is also on top for a moment while a screen above it
+  /// closes and that screen's event loop ends, so a window is judged only once
+  /// it has stayed on top for kSightings polls.
+  void Guard() {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (QThread::currentThread()->loopLevel() == 0 || modal == nullptr || !modal->isVisible() || Expected(modal)) {
+      suspect_ = nullptr;
+      return;
+    }
+    if (modal != suspect_) {
+      suspect_ = modal;
+      sightings_ = 0;
+    }
+    if (++sightings_ < kSightings) return;
+    suspect_ = nullptr;
+    std::string says;
+    int shown = 0;
+    for (const QLabel* label : modal->findChildren<QLabel*>()) {
+      if (!label->isVisible() || label->text().isEmpty() || ++shown > 5) continue;
+      says += (says.empty() ? "" : " | ") + label->text().toStdString();
+    }
+    std::string awaited;
+    for (const auto& wait : waits_) {
+      if (wait->Done) continue;
+      awaited += (awaited.empty() ? "" : ", ") + wait->Screen + " (" + wait->Where.file_name() + ":" +
+                 std::to_string(wait->Where.line()) + ")";
+    }
+    ADD_FAILURE() << "an unexpected window \"" << modal->windowTitle().toStdString() << "\" ("
+                  << modal->metaObject()->className() << ") opened; it says: " << (says.empty() ? "nothing" : says)
+                  << "; awaited: " << (awaited.empty() ? "no screen" : awaited) << ". It was closed.";
+    if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
+    if (modal->isVisible()) modal->hide();
+  }
+
   std::vector<std::unique_ptr<ScreenWait>> waits_;  // this test's waits, in the order they began
+  std::vector<QPointer<QWidget>> acted_;            // the windows this test's waits acted on
+  std::list<WindowKind> allowed_;                   // kinds of window the test's own code closes
+  std::unique_ptr<QTimer> guard_;                   // looks for an unexpected modal window every 10 ms
+  static constexpr int kSightings = 10;             // polls a window stays on top before it is judged: 0.1 s
+  QPointer<QWidget> suspect_;                       // the unexpected window on top at the last poll
+  int sightings_ = 0;                               // the polls in a row it has been on top
 };
 
 }  // namespace modal_driver_detail
@@ -67,16 +159,19 @@ class ScreenWaits final : public testing::EmptyTestEventListener {
 /// the wait never outlives its test.
 template <typename T>
 void WhenShown(std::function<void(T&)> act, std::source_location where = std::source_location::current()) {
-  modal_driver_detail::ScreenWait& wait = modal_driver_detail::ScreenWaits::Instance().Add();
+  modal_driver_detail::ScreenWaits& waits = modal_driver_detail::ScreenWaits::Instance();
+  modal_driver_detail::ScreenWait& wait = waits.Add();
   wait.Screen = T::staticMetaObject.className();
+  wait.Fits = modal_driver_detail::KindOf<T>();
   wait.Where = where;
-  QObject::connect(&wait.Poller, &QTimer::timeout, [&wait, act = std::move(act)] {
+  QObject::connect(&wait.Poller, &QTimer::timeout, [&waits, &wait, act = std::move(act)] {
     // A player clicks a screen that has come up and taken the focus; under
     // load the activation can follow the showing by a few polls.
     if (auto* modal = qobject_cast<T*>(QApplication::activeModalWidget());
         modal && modal->isVisible() && modal->isActiveWindow()) {
       wait.Done = true;
       wait.Poller.stop();
+      waits.Acted(modal);
       act(*modal);
     } else if (--wait.TriesLeft == 0) {
       wait.Done = true;
@@ -90,5 +185,24 @@ void WhenShown(std::function<void(T&)> act, std::source_location where = std::so
 
 /// Ends the screen waits of the running test, as its end does.
 inline void FinishScreenWaits() { modal_driver_detail::ScreenWaits::Instance().Finish(); }
+
+/// Makes every test of the program fail at once on a modal window it does
+/// not expect; called once by the test program's main.
+inline void GuardAgainstUnexpectedWindows() { modal_driver_detail::ScreenWaits::Instance(); }
+
+/// Lets modal windows of the given kinds open while it lives, for a test whose
+/// own code reads and closes them instead of a WhenShown.
+template <typename... Windows>
+class ExpectedWindows {
+ public:
+  ExpectedWindows()
+      : allowance_(modal_driver_detail::ScreenWaits::Instance().Allow(modal_driver_detail::KindOf<Windows...>())) {}
+  ~ExpectedWindows() { modal_driver_detail::ScreenWaits::Instance().Disallow(allowance_); }
+  ExpectedWindows(const ExpectedWindows&) = delete;
+  ExpectedWindows& operator=(const ExpectedWindows&) = delete;
+
+ private:
+  std::list<modal_driver_detail::WindowKind>::iterator allowance_;  ///< its entry among the allowed kinds
+};
 
 }  // namespace turvel

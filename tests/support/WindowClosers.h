@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "ModalDriver.h"
 #include "match/uVisual2.h"
 #include "season/uError.h"
 #include "season/uGamePlay.h"
@@ -33,7 +34,8 @@ class ScreenCloser {
   }
 
  private:
-  QTimer timer_;  ///< looks for an open screen of those kinds
+  ExpectedWindows<Screens...> expected_;  ///< the screens it closes are no surprise
+  QTimer timer_;                          ///< looks for an open screen of those kinds
 };
 
 /// Closes every message screen.
@@ -62,7 +64,8 @@ class MatchWindowCloser {
   }
 
  private:
-  QTimer timer_;               ///< looks for an open match window
+  ExpectedWindows<TfmVisual2> expected_;  ///< the window it closes is no surprise
+  QTimer timer_;                          ///< looks for an open match window
   QPointer<TfmVisual2> seen_;  ///< the window found on the last tick
 };
 

@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QDialog>
+#include <QLabel>
 #include <QMessageBox>
+#include <QTest>
+#include <QTimer>
 
 #include "ModalDriver.h"
 
@@ -46,6 +49,48 @@ TEST(WhenShown, AWaitEndsWithItsTest) {
   WhenShown<QDialog>([](QDialog& shown) { shown.reject(); });
   dialog.exec();
   EXPECT_FALSE(staleActed);
+}
+
+TEST(WhenShown, AnUnexpectedWindowFailsTheTestAtOnceNamingItsCaptionAndIsClosed) {
+  QDialog surprise;
+  surprise.setWindowTitle(QStringLiteral("Ошибка"));
+  QLabel line(QStringLiteral("Лимит продаж исчерпан."), &surprise);
+  WhenShown<QMessageBox>([](QMessageBox& box) { box.reject(); });
+  // Were it left open, exec() would never return: the test would hang.
+  EXPECT_NONFATAL_FAILURE(surprise.exec(),
+                          "an unexpected window \"Ошибка\" (QDialog) opened; it says: Лимит продаж исчерпан.; "
+                          "awaited: QMessageBox");
+  EXPECT_FALSE(surprise.isVisible());
+  EXPECT_EQ(surprise.result(), QDialog::Rejected);
+  QMessageBox box;
+  box.exec();  // the awaited screen still comes, and is acted on
+}
+
+TEST(WhenShown, AModalWindowTheTestShowedItselfIsLeftAlone) {
+  QDialog shownByTheTest;
+  shownByTheTest.setModal(true);
+  shownByTheTest.show();
+  QTest::qWait(300);  // the guard polls outside every event loop
+  QDialog above;
+  WhenShown<QDialog>([](QDialog& shown) { shown.reject(); });
+  above.exec();  // closed by the wait; the test's window is on top again
+  QTest::qWait(300);
+  EXPECT_TRUE(shownByTheTest.isVisible());
+}
+
+TEST(WhenShown, WindowsATestClosesItselfAreExpected) {
+  QDialog dialog;
+  bool closedByTheTest = false;
+  {
+    const ExpectedWindows<QDialog> closedBelow;
+    QTimer::singleShot(200, &dialog, [&] {
+      closedByTheTest = true;
+      dialog.accept();
+    });
+    dialog.exec();
+  }
+  EXPECT_TRUE(closedByTheTest);
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
 }
 
 }  // namespace

@@ -222,6 +222,52 @@ TEST(SaveSlots, FailedSavesGiveElevenAndKeepTheOldFile) {
   if (rootKept) GTEST_SKIP() << "root could not be given up here: the write-protected folder was not tried";
 }
 
+TEST(SaveSlots, AFailedRenameLeavesNoTemporaryFileAndKeepsWhatStoodAtTheName) {
+  const std::vector<std::uint8_t> bytes(kStateImageSize, 0x5A);
+  const std::vector<std::uint8_t> old{'o', 'l', 'd'};
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path& saves)> prepare;  // makes the rename onto saves/2.sav fail
+    bool otherUser;  // the save is written by a user other than the slot file's owner
+  } cases[] = {
+      {"a folder stands at the name",
+       [&old](const fs::path& saves) {
+         fs::create_directories(saves / "2.sav");
+         WriteBytes(saves / "2.sav" / "kept", old);
+       },
+       false},
+      {"another user's slot file in a folder everyone may write, with the sticky bit",
+       [&old](const fs::path& saves) {
+         fs::permissions(saves.parent_path(), fs::perms::others_exec, fs::perm_options::add);
+         fs::create_directories(saves);
+         fs::permissions(saves, fs::perms(01777));
+         WriteBytes(saves / "2.sav", old);
+       },
+       true},
+  };
+  auto attempt = [&](const Case& c, const fs::path& base) {
+    const fs::path slot = SlotPath(base, 2);
+    const std::optional<std::string> refusal = ReplaceFile(slot, bytes);
+    ASSERT_TRUE(refusal.has_value()) << c.what;
+    EXPECT_NE(refusal->find("cannot rename"), std::string::npos) << c.what << ": " << *refusal;
+    EXPECT_TRUE(Leftovers(base).empty()) << c.what;
+    EXPECT_EQ(FileBytes(fs::is_directory(slot) ? slot / "kept" : slot), old) << c.what;
+  };
+  std::string notTried;  // the cases this machine cannot set up
+  for (const Case& c : cases) {
+    TempDir dir;
+    c.prepare(dir.Path() / "Saves");
+    if (!c.otherUser) {
+      attempt(c, dir.Path());
+    } else if (::geteuid() != 0 || !RunWithoutRoot([&] { attempt(c, dir.Path()); })) {
+      notTried += c.what;
+    }
+  }
+  if (!notTried.empty()) {
+    GTEST_SKIP() << "a file of another user needs root that can be given up; not tried: " << notTried;
+  }
+}
+
 TEST(SaveSlots, ALinkPlantedAtATemporaryNameIsNeverFollowed) {
   TempDir dir;
   const fs::path outside = dir.Path() / "outside.txt";

@@ -119,6 +119,7 @@ TEST(FinanceScreen, FootballersOpensTheBuyScreenOnlyUpToRoundThirty) {
     MoneyScreens s;
     s.game->CurrentRound = static_cast<std::uint8_t>(round);
     bool buyScreenShown = false;
+    const ExpectedWindows<TfmTransfer> buyScreen;  // looked for below, and counted when it shows
     s.Run<TfmFinance>(s.finance, [&](TfmFinance& shown) {
       // Not a WhenShown: on round 31 the buy screen must not show at all.
       QTimer::singleShot(300, [&] {

@@ -75,6 +75,7 @@ class WeekReader {
     QTest::mouseClick(screen->CloseButton(), Qt::LeftButton);
   }
 
+  ExpectedWindows<TfmError, TfmResultsSeason, TfmVisual2, TfmGamePlay, TfmKubokPlay> expected_;  ///< what it reads
   QTimer timer_;              ///< looks for a screen to read
   QPointer<QWidget> seen_;    ///< the screen found up
   QElapsedTimer upFor_;       ///< how long it has been up

@@ -17,6 +17,7 @@
 #include <fstream>
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "TempDir.h"
 
@@ -172,6 +173,10 @@ TEST(SingleInstance, AnUnusableLockStartsTheGameAndSaysWhy) {
        false},
       {"a runtime folder others can write",
        [](const fs::path& folder, const fs::path&) { fs::permissions(folder, fs::perms::all); }, false, false},
+      {"a runtime folder its group can write, others not",
+       [](const fs::path& folder, const fs::path&) { fs::permissions(folder, fs::perms(0770)); }, false, false},
+      {"a runtime folder others can write, its group not",
+       [](const fs::path& folder, const fs::path&) { fs::permissions(folder, fs::perms(0707)); }, false, false},
       {"a runtime folder of another user",
        [other](const fs::path& folder, const fs::path&) { ASSERT_EQ(::chown(folder.c_str(), other, other), 0); }, true,
        false},
@@ -183,8 +188,12 @@ TEST(SingleInstance, AnUnusableLockStartsTheGameAndSaysWhy) {
        },
        true, true},
   };
+  std::string notTried;  // the cases this user cannot set up
   for (const Case& c : cases) {
-    if (c.needsRoot && ::geteuid() != 0) continue;
+    if (c.needsRoot && ::geteuid() != 0) {
+      notTried += notTried.empty() ? c.what : std::string("; ") + c.what;
+      continue;
+    }
     RuntimeFolder folder;
     const fs::path lock = SingleInstance::LockPath(kKey);
     c.spoil(folder.dir.Path(), lock);
@@ -201,6 +210,7 @@ TEST(SingleInstance, AnUnusableLockStartsTheGameAndSaysWhy) {
     if (holder != 0) Release(holder);
     ::chown(folder.dir.Path().c_str(), ::geteuid(), ::getegid());  // so the folder can go
   }
+  if (!notTried.empty()) GTEST_SKIP() << "only root can give a file to another user; not tried: " << notTried;
 }
 
 }  // namespace
