@@ -227,15 +227,18 @@ TEST(SaveSlots, AFailedRenameLeavesNoTemporaryFileAndKeepsWhatStoodAtTheName) {
   const std::vector<std::uint8_t> old{'o', 'l', 'd'};
   struct Case {
     const char* what;
-    std::function<void(const fs::path& saves)> prepare;  // makes the rename onto saves/2.sav fail
-    bool otherUser;  // the save is written by a user other than the slot file's owner
+    std::function<void(const fs::path& saves)> prepare;  // makes the save onto saves/2.sav fail
+    bool otherUser;     // the save is written by a user other than the slot file's owner
+    const char* says;   // what the refusal names
   } cases[] = {
+      // Refused before a temporary file is made: a folder is no file to replace.
       {"a folder stands at the name",
        [&old](const fs::path& saves) {
          fs::create_directories(saves / "2.sav");
          WriteBytes(saves / "2.sav" / "kept", old);
        },
-       false},
+       false, "is not a regular file"},
+      // The slot passes every check, and only the rename itself is refused.
       {"another user's slot file in a folder everyone may write, with the sticky bit",
        [&old](const fs::path& saves) {
          fs::permissions(saves.parent_path(), fs::perms::others_exec, fs::perm_options::add);
@@ -243,13 +246,13 @@ TEST(SaveSlots, AFailedRenameLeavesNoTemporaryFileAndKeepsWhatStoodAtTheName) {
          fs::permissions(saves, fs::perms(01777));
          WriteBytes(saves / "2.sav", old);
        },
-       true},
+       true, "cannot rename"},
   };
   auto attempt = [&](const Case& c, const fs::path& base) {
     const fs::path slot = SlotPath(base, 2);
     const std::optional<std::string> refusal = ReplaceFile(slot, bytes);
     ASSERT_TRUE(refusal.has_value()) << c.what;
-    EXPECT_NE(refusal->find("cannot rename"), std::string::npos) << c.what << ": " << *refusal;
+    EXPECT_NE(refusal->find(c.says), std::string::npos) << c.what << ": " << *refusal;
     EXPECT_TRUE(Leftovers(base).empty()) << c.what;
     EXPECT_EQ(FileBytes(fs::is_directory(slot) ? slot / "kept" : slot), old) << c.what;
   };
