@@ -75,7 +75,7 @@ struct Screens {
   TfmPlayersTrain training{context};
   TfmSelectTactic tactics{context};
   TfmSellPlayer sale{context};
-  TfmTeam team{context, training, tactics, sale};
+  TfmTeam team{context};
 };
 
 Screens& TheScreens() {

@@ -45,7 +45,7 @@ struct Screens {
   TfmError message{context};
   TfmFieldModernization stadium{context};
   TfmTransfer transfer{context};
-  TfmFinance finance{context, transfer, stadium};
+  TfmFinance finance{context};
 };
 
 /// Opens `screen` as a player's click does and closes it once it has been painted.

@@ -43,7 +43,7 @@ TfmSaveLoad::TfmSaveLoad(ScreenContext& context, QWidget* parent) : GameScreen(c
 
 void TfmSaveLoad::Open(SaveLoadMode mode) {
   SetMode(mode);
-  exec();
+  GameScreen::Open();
 }
 
 QString TfmSaveLoad::Heading() const { return heading_->text(); }

@@ -2,11 +2,11 @@
 
 #include <QLabel>
 
-#include "club/uSelectTactic.h"
 #include "match/PitchView.h"
 #include "media/SoundInterface.h"
 #include "widgets/GameColors.h"
 #include "widgets/ScreenContext.h"
+#include "widgets/ScreenDirectory.h"
 #include "widgets/ScreenText.h"
 #include "widgets/TDigit.h"
 
@@ -135,7 +135,7 @@ bool TfmVisual2::IsMusicPlaying() { return Sound().IsMusicPlaying(); }
 void TfmVisual2::ShowStatistics() { statistics_.exec(); }
 
 void TfmVisual2::ShowTactics() {
-  if (tactics_) tactics_->Open();
+  if (ScreenDirectory* screens = Context().Screens) screens->OpenTactics();
 }
 void TfmVisual2::ShowSubstitutions() { change_.exec(); }
 void TfmVisual2::ShowMessage(MessageCode messageCode) { Context().ShowMessage(messageCode); }

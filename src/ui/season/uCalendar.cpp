@@ -44,10 +44,11 @@ TfmCalendar::TfmCalendar(ScreenContext& context, QWidget* parent) : GameScreen(c
 }
 
 void TfmCalendar::Open(int slot) {
-  Fill(slot);
-  Links().Highlight(0);
-  exec();
+  slot_ = slot;
+  GameScreen::Open();
 }
+
+void TfmCalendar::OnOpen() { Fill(slot_); }
 
 void TfmCalendar::Fill(int slot) {
   const Calendar calendar = CalendarOf(Context().Game, slot);

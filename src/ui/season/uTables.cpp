@@ -2,14 +2,13 @@
 
 #include <QPainter>
 
-#include "club/uTeamInfo.h"
 #include "data/SoundNames.h"
 #include "media/SoundInterface.h"
 #include "season/LeagueViews.h"
-#include "season/uGames.h"
 #include "widgets/GameColors.h"
 #include "widgets/HoverLabel.h"
 #include "widgets/ScreenContext.h"
+#include "widgets/ScreenDirectory.h"
 #include "widgets/ScreenText.h"
 
 namespace turvel {
@@ -29,8 +28,7 @@ constexpr QPoint kResultsLinkAt{20, 378};
 
 }  // namespace
 
-TfmTables::TfmTables(ScreenContext& context, TfmTeamInfo& teamInfo, QWidget* parent)
-    : GameScreen(context, parent), teamInfo_(teamInfo), games_(new TfmGames(context, this)) {
+TfmTables::TfmTables(ScreenContext& context, QWidget* parent) : GameScreen(context, parent) {
   setWindowTitle(QStringLiteral("Турнирная таблица"));
   for (int c = 0; c < kColumns; ++c) {
     const Place& place = kColumnPlaces[static_cast<std::size_t>(c)];
@@ -65,10 +63,13 @@ TfmTables::TfmTables(ScreenContext& context, TfmTeamInfo& teamInfo, QWidget* par
 }
 
 void TfmTables::Open(int league) {
-  Fill(league);
-  Links().Highlight(0);
+  league_ = league;
+  GameScreen::Open();
+}
+
+void TfmTables::OnOpen() {
+  Fill(league_);
   ShowHover(0);
-  exec();
 }
 
 void TfmTables::Fill(int league) {
@@ -115,13 +116,13 @@ void TfmTables::paintEvent(QPaintEvent* event) {
 
 void TfmTables::OnClubPressed(int row) {
   Sound().PlaySound(kSoundInverse);
-  teamInfo_.Open(StandingPositionOfRow(league_, row));
+  if (ScreenDirectory* screens = Context().Screens) screens->OpenTeamInfo(StandingPositionOfRow(league_, row));
   ShowHover(0);
 }
 
 void TfmTables::OnResultsLink() {
   Sound().PlaySound(kSoundClick);
-  games_->Open(league_);
+  if (ScreenDirectory* screens = Context().Screens) screens->OpenResultsGrid(league_);
   Links().Highlight(0);
 }
 

@@ -4,15 +4,13 @@
 
 #include "data/SaveSlots.h"
 #include "data/SoundNames.h"
-#include "data/uSaveLoad.h"
 #include "media/SoundInterface.h"
 #include "season/NewGame.h"
 #include "shell/Settings.h"
-#include "shell/uAbout.h"
-#include "shell/uSelectTeam.h"
 #include "widgets/Accessibility.h"
 #include "widgets/HoverLabel.h"
 #include "widgets/ScreenContext.h"
+#include "widgets/ScreenDirectory.h"
 #include "widgets/ScreenText.h"
 
 namespace turvel {
@@ -31,9 +29,6 @@ const std::array<QString, 7> kItemTexts{
 
 TfmOptions::TfmOptions(ScreenContext& context, QWidget* parent)
     : GameScreen(context, parent),
-      saveLoad_(new TfmSaveLoad(context, this)),
-      about_(new TfmAbout(context, this)),
-      selectTeam_(new TfmSelectTeam(context, this)),
       iconStrip_(QStringLiteral(":/pictures/newgame.png")) {
   setWindowTitle(QStringLiteral("Настройка игры"));
   AddText(this, QStringLiteral("Настройка игры"), QColor(255, 255, 0), 24, {20, 20, 573, 36});
@@ -53,7 +48,7 @@ TfmOptions::TfmOptions(ScreenContext& context, QWidget* parent)
   connect(icon, &HoverLabel::Hovered, this, [this] { Refresh(0); });
   connect(icon, &HoverLabel::Pressed, this, [this] {
     Sound().PlaySound(kSoundClick);
-    selectTeam_->exec();
+    if (ScreenDirectory* screens = Context().Screens) screens->OpenClubChoice();
     HideIconForGood();
     emit GameReplaced();
   });
@@ -99,13 +94,13 @@ void TfmOptions::OnItem(Item item) {
   switch (item) {
     case kLoad:
       Sound().PlaySound(kSoundClick);
-      saveLoad_->Open(SaveLoadMode::Load);
+      if (ScreenDirectory* screens = Context().Screens) screens->OpenSaveLoad(SaveLoadMode::Load);
       emit GameReplaced();
       HideIconForGood();
       break;
     case kSave:
       Sound().PlaySound(kSoundClick);
-      saveLoad_->Open(SaveLoadMode::Save);
+      if (ScreenDirectory* screens = Context().Screens) screens->OpenSaveLoad(SaveLoadMode::Save);
       HideIconForGood();
       break;
     case kNewGame:
@@ -117,7 +112,7 @@ void TfmOptions::OnItem(Item item) {
       return;
     case kAbout:
       Sound().PlaySound(kSoundClick);
-      about_->exec();
+      if (ScreenDirectory* screens = Context().Screens) screens->OpenAbout();
       break;
     case kAnimation:
       Toggle(Context().GameSwitches.AnimationOn, false);

@@ -15,8 +15,9 @@ struct ScreenContext;
 /// navy frame along its edge and the close button "X" in the bottom-right
 /// corner. Moving the mouse over the background (the other labels, the lists
 /// and the close button included) turns every link of the screen blue.
-/// What a screen does when it opens goes into OnOpen(), called once per
-/// opening: a minimised window restored is no new opening.
+/// A screen opens through Open(): what it shows is stored first (by its own
+/// Open(arguments)), then OnOpen() fills it, once per opening: a minimised
+/// window restored is no new opening.
 class GameScreen : public QDialog {
   Q_OBJECT
 
@@ -26,6 +27,10 @@ class GameScreen : public QDialog {
 
   /// A screen of the game: its game, switches, sound and message screen come from `context`.
   explicit GameScreen(ScreenContext& context, QWidget* parent = nullptr);
+
+  /// Shows the screen modally: every link turns blue, OnOpen() fills the
+  /// screen, and the call returns when the screen is closed.
+  void Open() { exec(); }
 
   ColorButton* CloseButton() const { return closeButton_; }
   LinkGroup& Links() { return links_; }

@@ -1,14 +1,14 @@
-#include "shell/uSt.h"
+#include "season/uSt.h"
 
 #include <QPainter>
 
 #include "data/SoundNames.h"
 #include "media/SoundInterface.h"
-#include "shell/uGraphMonitor.h"
 #include "widgets/FittedText.h"
 #include "widgets/GameColors.h"
 #include "widgets/HoverLabel.h"
 #include "widgets/ScreenContext.h"
+#include "widgets/ScreenDirectory.h"
 #include "widgets/ScreenText.h"
 
 namespace turvel {
@@ -33,7 +33,7 @@ QRect CellOf(int column, int top) {
 }  // namespace
 
 TfmSt::TfmSt(ScreenContext& context, QWidget* parent)
-    : GameScreen(context, parent), graph_(new TfmGraphMonitor(context, this)),
+    : GameScreen(context, parent),
       cup_(QStringLiteral(":/pictures/cup.png")) {
   setWindowTitle(QStringLiteral("Статистика"));
   for (int season = 0; season < kSeasonCount; ++season) {
@@ -49,7 +49,7 @@ TfmSt::TfmSt(ScreenContext& context, QWidget* parent)
     connect(label, &HoverLabel::Pressed, this, [this, year] {
       SetGraphYear(year);
       Sound().PlaySound(kSoundInverse);
-      graph_->Open(graphItem_, graphYear_);
+      if (ScreenDirectory* screens = Context().Screens) screens->OpenHistoryGraph(graphItem_, graphYear_);
       SetGraphYear(0);
     });
     years_[static_cast<std::size_t>(season)] = label;
@@ -57,9 +57,11 @@ TfmSt::TfmSt(ScreenContext& context, QWidget* parent)
 }
 
 void TfmSt::Open(int graphItem) {
-  Fill(graphItem);
-  exec();
+  graphItem_ = graphItem;
+  GameScreen::Open();
 }
+
+void TfmSt::OnOpen() { Fill(graphItem_); }
 
 void TfmSt::Fill(int graphItem) {
   graphItem_ = graphItem;
