@@ -23,7 +23,7 @@ TfmVisual2::TfmVisual2(ScreenContext& context, MatchState& match, QWidget* paren
     : GameScreen(context, parent),
       match_(match),
       controller_(context.Game, match, *this, &surface_),
-      popup_(this),
+      popup_(context, this),
       statistics_(context, controller_, this),
       change_(context, controller_, this) {
   setWindowTitle(QStringLiteral("Игра"));

@@ -7,6 +7,7 @@
 #include "widgets/FittedText.h"
 #include "widgets/GameColors.h"
 #include "widgets/HoverLabel.h"
+#include "widgets/Placement.h"
 #include "widgets/ScreenContext.h"
 #include "widgets/ScreenDirectory.h"
 #include "widgets/ScreenText.h"
@@ -17,17 +18,16 @@ namespace {
 constexpr QRect kHeadingPlace{10, 10, 593, 26};
 constexpr int kTitlesTop = 56;
 constexpr int kRowHeight = 22;
-struct Column {
-  int x, width;  // left edge and width
-};
 // The columns "Год", "Лига", "Место", "Кубок".
-constexpr std::array<Column, 4> kColumns{{{60, 80}, {170, 110}, {310, 90}, {430, 140}}};
+constexpr std::array<ColumnPlace, 4> kColumns{{{60, 80}, {170, 110}, {310, 90}, {430, 140}}};
 constexpr int kCupPictureSize = 20;
+// The year labels, one row per season from kFirstYearTop, kYearStep apart.
+constexpr int kFirstYearTop = 90;
+constexpr int kYearStep = 25;
 constexpr int kTextSize = 15;
 
 QRect CellOf(int column, int top) {
-  const Column& place = kColumns[static_cast<std::size_t>(column)];
-  return {place.x, top, place.width, kRowHeight};
+  return kColumns[static_cast<std::size_t>(column)].Cell(top, kRowHeight);
 }
 
 }  // namespace
@@ -42,7 +42,7 @@ TfmSt::TfmSt(ScreenContext& context, QWidget* parent)
     label->setText(QString::number(year));
     MakeBold(label, kTextSize);
     label->setAlignment(Qt::AlignCenter);
-    label->setGeometry(CellOf(0, 25 * (season + 1) + 65));
+    label->setGeometry(CellOf(0, kFirstYearTop + kYearStep * season));
     label->setAccessibleName(QStringLiteral("График %1 года").arg(year));
     label->setToolTip(QStringLiteral("График"));
     connect(label, &HoverLabel::Hovered, this, [this, year] { SetGraphYear(year); });

@@ -7,6 +7,7 @@
 #include "season/LeagueViews.h"
 #include "widgets/GameColors.h"
 #include "widgets/HoverLabel.h"
+#include "widgets/Placement.h"
 #include "widgets/ScreenContext.h"
 #include "widgets/ScreenDirectory.h"
 #include "widgets/ScreenText.h"
@@ -14,10 +15,7 @@
 namespace turvel {
 namespace {
 
-struct Place {
-  int x, width;  // left edge and width of a column
-};
-constexpr std::array<Place, TfmTables::kColumns> kColumnPlaces{
+constexpr std::array<ColumnPlace, TfmTables::kColumns> kColumnPlaces{
     {{20, 56}, {80, 270}, {354, 40}, {396, 40}, {438, 40}, {480, 62}, {546, 50}}};
 constexpr QRect kFrame{14, 14, 585, 350};   // the white frame round the table
 constexpr int kHeadTop = 20;
@@ -31,11 +29,11 @@ constexpr QPoint kResultsLinkAt{20, 378};
 TfmTables::TfmTables(ScreenContext& context, QWidget* parent) : GameScreen(context, parent) {
   setWindowTitle(QStringLiteral("Турнирная таблица"));
   for (int c = 0; c < kColumns; ++c) {
-    const Place& place = kColumnPlaces[static_cast<std::size_t>(c)];
+    const ColumnPlace& place = kColumnPlaces[static_cast<std::size_t>(c)];
     AddText(this, ToQString(LeagueTable::kHeads[static_cast<std::size_t>(c)]), Qt::cyan, kTextSize,
-            {place.x, kHeadTop, place.width, kRowHeight});
+            place.Cell(kHeadTop, kRowHeight));
     for (int r = 0; r < kLeagueSize; ++r) {
-      const QRect cell{place.x, kFirstRowTop + r * kRowHeight, place.width, kRowHeight};
+      const QRect cell = place.Cell(kFirstRowTop + r * kRowHeight, kRowHeight);
       QLabel* label = nullptr;
       if (c == 1) {
         auto* name = new HoverLabel(this);

@@ -17,6 +17,14 @@ namespace turvel {
 namespace {
 
 constexpr int kIconSize = 48;  // the new-game icon's pictures are square
+constexpr QRect kHeadingPlace{20, 20, 573, 36};
+// Games in the left column, switches in the right one, each kItemStep apart from kItemsTop.
+constexpr int kGamesLeft = 60;
+constexpr int kSwitchesLeft = 330;
+constexpr int kItemsTop = 90;
+constexpr int kItemStep = 50;
+constexpr std::size_t kFirstSwitch = 4;  // the item index of "Анимация матчей"
+constexpr QPoint kIconAt{60, 300};
 
 /// The items' captions, in link order.
 const std::array<QString, 7> kItemTexts{
@@ -31,12 +39,12 @@ TfmOptions::TfmOptions(ScreenContext& context, QWidget* parent)
     : GameScreen(context, parent),
       iconStrip_(QStringLiteral(":/pictures/newgame.png")) {
   setWindowTitle(QStringLiteral("Настройка игры"));
-  AddText(this, QStringLiteral("Настройка игры"), QColor(255, 255, 0), 24, {20, 20, 573, 36});
+  AddText(this, QStringLiteral("Настройка игры"), QColor(255, 255, 0), 24, kHeadingPlace);
   for (std::size_t i = 0; i < items_.size(); ++i) {
     // Games on the left, switches on the right.
-    const bool isSwitch = i >= 4;
-    items_[i] = AddLink(kItemTexts[i], isSwitch ? 330 : 60, isSwitch ? 90 + 50 * static_cast<int>(i - 4)
-                                                                     : 90 + 50 * static_cast<int>(i));
+    const bool isSwitch = i >= kFirstSwitch;
+    const int row = static_cast<int>(isSwitch ? i - kFirstSwitch : i);
+    items_[i] = AddLink(kItemTexts[i], isSwitch ? kSwitchesLeft : kGamesLeft, kItemsTop + kItemStep * row);
     MakeBold(items_[i], 20);
     items_[i]->adjustSize();
     const Item item = static_cast<Item>(i + 1);
@@ -52,7 +60,7 @@ TfmOptions::TfmOptions(ScreenContext& context, QWidget* parent)
     HideIconForGood();
     emit GameReplaced();
   });
-  icon->setGeometry(60, 300, kIconSize, kIconSize);
+  icon->setGeometry(kIconAt.x(), kIconAt.y(), kIconSize, kIconSize);
   NamePicture(icon, QStringLiteral("Выбрать команду"));
   icon_ = icon;
   iconTimer_.setInterval(kIconFrameMs);
