@@ -29,11 +29,12 @@ void OpenOnce(Screen& screen) {
   screen.Open();
 }
 
-template <typename Screen>
-void BenchOpening(benchmark::State& bench, Screen MoneyScreens::*member) {
+/// Times opening the screen `pick` chooses of the three.
+template <typename Pick>
+void BenchOpening(benchmark::State& bench, Pick pick) {
   EnsureApplication();
   MoneyScreens screens(NewGameState(20, 1));  // the three screens over a new game
-  Screen& screen = screens.*member;
+  auto& screen = pick(screens);
   OpenOnce(screen);  // the first showing creates the platform window
   const auto start = std::chrono::steady_clock::now();
   for (auto _ : bench) OpenOnce(screen);
@@ -41,9 +42,15 @@ void BenchOpening(benchmark::State& bench, Screen MoneyScreens::*member) {
   bench.counters["frame_%"] = 100.0 * seconds / static_cast<double>(bench.iterations()) / kFrameSeconds;
 }
 
-void BM_OpenFinanceReport(benchmark::State& bench) { BenchOpening(bench, &MoneyScreens::finance); }
-void BM_OpenStadiumScreen(benchmark::State& bench) { BenchOpening(bench, &MoneyScreens::stadium); }
-void BM_OpenBuyScreen(benchmark::State& bench) { BenchOpening(bench, &MoneyScreens::transfer); }
+void BM_OpenFinanceReport(benchmark::State& bench) {
+  BenchOpening(bench, [](MoneyScreens& s) -> TfmFinance& { return s.finance; });
+}
+void BM_OpenStadiumScreen(benchmark::State& bench) {
+  BenchOpening(bench, [](MoneyScreens& s) -> TfmFieldModernization& { return s.stadium; });
+}
+void BM_OpenBuyScreen(benchmark::State& bench) {
+  BenchOpening(bench, [](MoneyScreens& s) -> TfmTransfer& { return s.transfer; });
+}
 BENCHMARK(BM_OpenFinanceReport)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_OpenStadiumScreen)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_OpenBuyScreen)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -12,14 +12,15 @@
 #include "FakeSound.h"
 #include "SimulatedStates.h"
 #include "club/uTeamInfo.h"
-#include "match/uInfo.h"
+#include "menu/ScreenSet.h"
 #include "season/uCalendar.h"
 #include "season/uGames.h"
+#include "season/uGraphMonitor.h"
+#include "season/uInfo.h"
 #include "season/uKubok.h"
 #include "season/uSelectTable.h"
+#include "season/uSt.h"
 #include "season/uTables.h"
-#include "shell/uGraphMonitor.h"
-#include "shell/uSt.h"
 #include "widgets/ScreenContext.h"
 
 namespace turvel {
@@ -30,12 +31,13 @@ using screen_bench::kFrameSeconds;
 
 /// The hub and its screens over a game in round 17 of 2003.
 struct World {
-  World() : game(SimulatedGame(17, kFirstSeasonYear + 2)), context{*game, switches, sound, {}}, hub(context) {}
+  World() : game(SimulatedGame(17, kFirstSeasonYear + 2)), context{*game, switches, sound, {}} {}
   std::unique_ptr<GameState> game;
   FakeSound sound;
   Switches switches;
   ScreenContext context;
-  TfmSelectTable hub;
+  ScreenSet screens{context, nullptr};
+  TfmSelectTable& hub = screens.TablesHub();
 };
 
 World& TheWorld() {
@@ -69,36 +71,36 @@ void BM_OpenTablesHub(benchmark::State& bench) {
 }
 void BM_OpenLeagueTable(benchmark::State& bench) {
   World& w = TheWorld();
-  TimeOpening(bench, w.hub.TablesScreen(), [&] { w.hub.TablesScreen().Fill(2); });
+  TimeOpening(bench, w.screens.LeagueTable(), [&] { w.screens.LeagueTable().Fill(2); });
 }
 void BM_OpenResultsGrid(benchmark::State& bench) {
   World& w = TheWorld();
-  TfmGames& grid = w.hub.TablesScreen().ResultsScreen();
+  TfmGames& grid = w.screens.ResultsGrid();
   TimeOpening(bench, grid, [&] { grid.Fill(2); });
 }
 void BM_OpenCalendar(benchmark::State& bench) {
   World& w = TheWorld();
-  TimeOpening(bench, w.hub.CalendarScreen(), [&] { w.hub.CalendarScreen().Fill(w.game->UserTeam); });
+  TimeOpening(bench, w.screens.Calendar(), [&] { w.screens.Calendar().Fill(w.game->UserTeam); });
 }
 void BM_OpenCupBracket(benchmark::State& bench) {
   World& w = TheWorld();
-  TimeOpening(bench, w.hub.CupScreen(), [&] { w.hub.CupScreen().Fill(); });
+  TimeOpening(bench, w.screens.Cup(), [&] { w.screens.Cup().Fill(); });
 }
 void BM_OpenComparison(benchmark::State& bench) {
   World& w = TheWorld();
-  TimeOpening(bench, w.hub.ComparisonScreen(), [&] { w.hub.ComparisonScreen().Fill(ComparisonMode::League); });
+  TimeOpening(bench, w.screens.Comparison(), [&] { w.screens.Comparison().Fill(ComparisonMode::League); });
 }
 void BM_OpenOtherClub(benchmark::State& bench) {
   World& w = TheWorld();
-  TimeOpening(bench, w.hub.TeamInfoScreen(), [&] { w.hub.TeamInfoScreen().Fill(5); });
+  TimeOpening(bench, w.screens.TeamInfo(), [&] { w.screens.TeamInfo().Fill(5); });
 }
 void BM_OpenClubHistory(benchmark::State& bench) {
   World& w = TheWorld();
-  TimeOpening(bench, w.hub.HistoryScreen(), [&] { w.hub.HistoryScreen().Fill(5); });
+  TimeOpening(bench, w.screens.ClubHistory(), [&] { w.screens.ClubHistory().Fill(5); });
 }
 void BM_OpenPositionGraph(benchmark::State& bench) {
   World& w = TheWorld();
-  TfmGraphMonitor& graph = w.hub.HistoryScreen().Graph();
+  TfmGraphMonitor& graph = w.screens.HistoryGraph();
   TimeOpening(bench, graph, [&] { graph.Fill(5, 2002); });
 }
 

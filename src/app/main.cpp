@@ -21,7 +21,7 @@
 #include "shell/SingleInstance.h"
 #include "shell/uFon.h"
 #include "shell/uSplash.h"
-#include "shell/uTurvel.h"
+#include "menu/uTurvel.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-// The four screens of the user's club over one game, as the main menu owns
-// them, with a message screen and a sound that records; and a click on a row
-// of a column list.
+// The four screens of the user's club over one game, from the screen set the
+// main menu owns, with a message screen and a sound that records; and a click
+// on a row of a column list.
 #pragma once
 
 #include <QListWidget>
@@ -13,6 +13,7 @@
 #include "club/uSelectTactic.h"
 #include "club/uSellPlayer.h"
 #include "club/uTeam.h"
+#include "menu/ScreenSet.h"
 #include "season/uError.h"
 #include "widgets/ColorButton.h"
 #include "widgets/ColumnList.h"
@@ -21,19 +22,18 @@
 namespace turvel {
 
 struct ClubScreens {
-  explicit ClubScreens(std::unique_ptr<GameState> state) : game(std::move(state)) {
-    context.MessageScreen = &message;
-  }
+  explicit ClubScreens(std::unique_ptr<GameState> state) : game(std::move(state)) {}
 
   std::unique_ptr<GameState> game;  ///< the game the screens show
   Switches switches;                ///< animation, sound and music
   FakeSound sound;                  ///< every sound asked for
   ScreenContext context{*game, switches, sound, {}};
-  TfmError message{context};
-  TfmPlayersTrain training{context};
-  TfmSelectTactic tactics{context};
-  TfmSellPlayer sale{context};
-  TfmTeam team{context, training, tactics, sale};
+  ScreenSet screens{context, nullptr};  ///< every screen; the club's four and the message screen below
+  TfmError& message = screens.Message();
+  TfmPlayersTrain& training = screens.Training();
+  TfmSelectTactic& tactics = screens.Tactics();
+  TfmSellPlayer& sale = screens.Sale();
+  TfmTeam& team = screens.Squad();
 };
 
 /// A left click on row `row` of a list, as a player clicks it.

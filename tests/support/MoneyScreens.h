@@ -16,6 +16,7 @@
 #include "club/uFieldModernization.h"
 #include "club/uFinance.h"
 #include "club/uTransfer.h"
+#include "menu/ScreenSet.h"
 #include "season/Messages.h"
 #include "season/uError.h"
 #include "widgets/ColorButton.h"
@@ -53,11 +54,12 @@ struct MoneyScreens {
   std::unique_ptr<GameState> game;
   Switches switches;
   FakeSound sound;
-  ScreenContext context{*game, switches, sound, {}, &message};
-  TfmError message{context};
-  TfmFieldModernization stadium{context};
-  TfmTransfer transfer{context};
-  TfmFinance finance{context, transfer, stadium};
+  ScreenContext context{*game, switches, sound, {}};
+  ScreenSet screens{context, nullptr};  ///< every screen, the message screen too
+  TfmError& message = screens.Message();
+  TfmFieldModernization& stadium = screens.Stadium();
+  TfmTransfer& transfer = screens.Transfer();
+  TfmFinance& finance = screens.Finance();
   QStringList shownMessage;  ///< the lines of the last message screen closed
 };
 

@@ -30,6 +30,7 @@
 #include "data/uSaveLoad.h"
 #include "match/LiveHandOff.h"
 #include "match/uVisual2.h"
+#include "menu/ScreenSet.h"
 #include "season/Autopilot.h"
 #include "season/HeadlessUi.h"
 #include "season/NewGame.h"
@@ -43,12 +44,12 @@
 #include "season/uSelectTable.h"
 #include "season/uTables.h"
 #include "shell/ClubHistory.h"
-#include "shell/uGraphMonitor.h"
-#include "shell/uSt.h"
+#include "season/uGraphMonitor.h"
+#include "season/uSt.h"
 #include "shell/uAbout.h"
 #include "shell/uOptions.h"
 #include "shell/uSelectTeam.h"
-#include "shell/uTurvel.h"
+#include "menu/uTurvel.h"
 #include "widgets/ColorButton.h"
 #include "widgets/ColumnList.h"
 #include "widgets/GameColors.h"
@@ -178,8 +179,8 @@ int main(int argc, char** argv) {
   turvel::TfmTurvel menu(game, switches, sound, /*soundDevicePresent=*/true, folder);
   turvel::SaveGame(game, folder, 1, "Первый сезон", "13.12.2026  14:05:09");
   ok = ok && Shoot(menu.Options(), out.filePath("options.png"));
-  ok = ok && Shoot(menu.Options().ClubChoiceScreen(), out.filePath("club_choice.png"));
-  turvel::TfmSaveLoad& saveScreen = menu.Options().SaveLoadScreen();
+  ok = ok && Shoot(menu.Screens().ClubChoice(), out.filePath("club_choice.png"));
+  turvel::TfmSaveLoad& saveScreen = menu.Screens().SaveLoad();
   saveScreen.SetMode(turvel::SaveLoadMode::Save);
   ok = ok && Shoot(saveScreen, out.filePath("save.png"));
   turvel::TfmError& message = menu.MessageScreen();
@@ -207,9 +208,8 @@ int main(int argc, char** argv) {
   // The club's screens drawn with column lists, over the same game: the squad
   // with the second place marked, training, a sale and the buy screen.
   turvel::TfmPlayersTrain training(seasonScreens.context);
-  turvel::TfmSelectTactic tactics(seasonScreens.context);
   turvel::TfmSellPlayer sale(seasonScreens.context);
-  turvel::TfmTeam team(seasonScreens.context, training, tactics, sale);
+  turvel::TfmTeam team(seasonScreens.context);
   QTimer::singleShot(300, &team, [&] { turvel::ClickRow(team.Table().NameColumn(), 1); });
   ok = ok && ShootModal(team, out.filePath("club_squad.png"), [&] { team.Open(); });
   ok = ok && ShootModal(training, out.filePath("club_training.png"), [&] { training.Open(); });
@@ -238,21 +238,22 @@ int main(int argc, char** argv) {
     turvel::PlayNextRound(career, careerUi);
   }
   turvel::TestContext careerScreens(career, folder);
-  turvel::TfmSelectTable hub(careerScreens.context);
+  turvel::ScreenSet careerSet(careerScreens.context, nullptr);
+  turvel::TfmSelectTable& hub = careerSet.TablesHub();
   const int userPosition = turvel::UserStandingPosition(career);
   ok = ok && ShootModal(hub, out.filePath("career_hub.png"), [&] { hub.Open(); });
-  turvel::TfmTables& tables = hub.TablesScreen();
+  turvel::TfmTables& tables = careerSet.LeagueTable();
   ok = ok && ShootModal(tables, out.filePath("career_table.png"), [&] { tables.Open(userPosition > 16 ? 2 : 1); });
-  turvel::TfmGames& grid = tables.ResultsScreen();
+  turvel::TfmGames& grid = careerSet.ResultsGrid();
   ok = ok && ShootModal(grid, out.filePath("career_results.png"), [&] { grid.Open(userPosition > 16 ? 2 : 1); });
-  turvel::TfmKubok& bracket = hub.CupScreen();
+  turvel::TfmKubok& bracket = careerSet.Cup();
   QTimer::singleShot(300, &bracket, [&] { bracket.SelectStage(4); });
   ok = ok && ShootModal(bracket, out.filePath("career_bracket_final.png"), [&] { bracket.Open(); });
-  turvel::TfmSt& history = hub.HistoryScreen();
+  turvel::TfmSt& history = careerSet.ClubHistory();
   ok = ok && ShootModal(history, out.filePath("career_history.png"), [&] { history.Open(userPosition); });
-  turvel::TfmGraphMonitor& graph = history.Graph();
+  turvel::TfmGraphMonitor& graph = careerSet.HistoryGraph();
   ok = ok && ShootModal(graph, out.filePath("career_graph.png"), [&] { graph.Open(userPosition, 2010); });
-  turvel::TfmTeamInfo& leader = hub.TeamInfoScreen();
+  turvel::TfmTeamInfo& leader = careerSet.TeamInfo();
   ok = ok && ShootModal(leader, out.filePath("career_other_club.png"), [&] { leader.Open(1); });
 
   // The same screens over the largest values a save may hold: every skill,
@@ -269,18 +270,16 @@ int main(int argc, char** argv) {
     return 1;
   }
   turvel::TestContext oddScreens(odd);
-  turvel::TfmPlayersTrain oddTraining(oddScreens.context);
-  turvel::TfmSelectTactic oddTactics(oddScreens.context);
-  turvel::TfmSellPlayer oddSale(oddScreens.context);
-  turvel::TfmTeam oddTeam(oddScreens.context, oddTraining, oddTactics, oddSale);
+  turvel::ScreenSet oddSet(oddScreens.context, nullptr);
+  turvel::TfmTeam& oddTeam = oddSet.Squad();
   QTimer::singleShot(300, &oddTeam, [&] { turvel::ClickRow(oddTeam.Table().NameColumn(), 1); });
   ok = ok && ShootModal(oddTeam, out.filePath("odd_squad.png"), [&] { oddTeam.Open(); });
+  turvel::TfmPlayersTrain& oddTraining = oddSet.Training();
   QTimer::singleShot(300, &oddTraining, [&] { turvel::ClickRow(oddTraining.Table().NameColumn(), 0); });
   ok = ok && ShootModal(oddTraining, out.filePath("odd_training.png"), [&] { oddTraining.Open(); });
-  turvel::TfmTransfer oddTransfer(oddScreens.context);
+  turvel::TfmTransfer& oddTransfer = oddSet.Transfer();
   ok = ok && ShootModal(oddTransfer, out.filePath("odd_buy.png"), [&] { oddTransfer.Open(); });
-  turvel::TfmSelectTable oddHub(oddScreens.context);
-  turvel::TfmTeamInfo& oddClub = oddHub.TeamInfoScreen();
+  turvel::TfmTeamInfo& oddClub = oddSet.TeamInfo();
   ok = ok && ShootModal(oddClub, out.filePath("odd_other_club.png"), [&] { oddClub.Open(turvel::UserStandingPosition(odd)); });
   return ok ? 0 : 1;
 }

@@ -57,12 +57,14 @@ FinanceReport CreateFinance(const GameState& state) {
   // The cells that are always 0 are never written and keep their "0".
   auto money = [](int value) { return std::to_string(value); };
   FinanceReport report{
-      {{{"Продажа билетов", 0, money(f[kFinanceTickets].Income), "0"},
-        {"Медицынский персонал", 1, "0", money(f[kFinanceMedical].Expense)},
-        {"Торговые агенты", 2, "0", money(f[kFinanceAgents].Expense)},
-        {"Футболисты", 3, money(f[kFinancePlayers].Income), money(f[kFinancePlayers].Expense)},
-        {"Модернизация стадиона", 4, "0", money(f[kFinanceStadium].Expense)},
-        {"Разное", 0, money(f[kFinanceMisc].Income), money(f[kFinanceMisc].Expense)}}},
+      {{{kFinanceRowHeads[0].Label, kFinanceRowHeads[0].Link, money(f[kFinanceTickets].Income), "0"},
+        {kFinanceRowHeads[1].Label, kFinanceRowHeads[1].Link, "0", money(f[kFinanceMedical].Expense)},
+        {kFinanceRowHeads[2].Label, kFinanceRowHeads[2].Link, "0", money(f[kFinanceAgents].Expense)},
+        {kFinanceRowHeads[3].Label, kFinanceRowHeads[3].Link, money(f[kFinancePlayers].Income),
+         money(f[kFinancePlayers].Expense)},
+        {kFinanceRowHeads[4].Label, kFinanceRowHeads[4].Link, "0", money(f[kFinanceStadium].Expense)},
+        {kFinanceRowHeads[5].Label, kFinanceRowHeads[5].Link, money(f[kFinanceMisc].Income),
+         money(f[kFinanceMisc].Expense)}}},
       std::to_string(FinanceBalance(state)) + " $",
       std::to_string(state.Cash) + " $"};
   return report;

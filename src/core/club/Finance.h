@@ -40,6 +40,21 @@ MessageCode ImprovePitch(GameState& state);
 /// league round kMessageNothingDone (no sound, no screen).
 MessageCode CanOpenBuyScreen(const GameState& state);
 
+/// What a row of the finance report is, before any figure: its label and link.
+struct FinanceRowHead {
+  std::string_view Label;  ///< the category's label
+  int Link;                ///< link number 1..4 for the link rows, 0 for a plain label
+};
+/// The report's rows in the order they stand, tickets first, miscellaneous last.
+inline constexpr std::array<FinanceRowHead, kFinanceCategoryCount> kFinanceRowHeads{{
+    {"Продажа билетов", 0},
+    {"Медицынский персонал", 1},
+    {"Торговые агенты", 2},
+    {"Футболисты", 3},
+    {"Модернизация стадиона", 4},
+    {"Разное", 0},
+}};
+
 /// One row of the finance report.
 struct FinanceRow {
   std::string_view Label;  ///< the category's label

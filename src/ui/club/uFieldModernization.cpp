@@ -57,11 +57,7 @@ TfmFieldModernization::TfmFieldModernization(ScreenContext& context, QWidget* pa
   connect(pitchLink_, &LinkLabel::Pressed, this, [this] { ShowUpgradeResult(ImprovePitch(Context().Game)); });
 }
 
-void TfmFieldModernization::Open() {
-  ShowValues();
-  Links().Highlight(0);
-  exec();
-}
+void TfmFieldModernization::OnOpen() { ShowValues(); }
 
 void TfmFieldModernization::ShowValues() {
   const StadiumScreen values = StadiumValues(Context().Game);

@@ -17,12 +17,13 @@ class TfmFieldModernization : public GameScreen {
 
   explicit TfmFieldModernization(ScreenContext& context, QWidget* parent = nullptr);
 
-  /// Writes the current values, turns both links blue and shows the screen modally.
-  void Open();
-
   LinkLabel* UpgradeLink(Upgrade upgrade) const { return upgrade == kSeats ? seatsLink_ : pitchLink_; }
   /// The value under an upgrade's link: the seat count, or the pitch readiness with "%".
   QLabel* ValueLabel(Upgrade upgrade) const { return upgrade == kSeats ? seatsValue_ : pitchValue_; }
+
+ protected:
+  /// Writes the current values.
+  void OnOpen() override;
 
  private:
   void ShowValues();

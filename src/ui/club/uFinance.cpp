@@ -3,13 +3,12 @@
 #include <QLabel>
 
 #include "club/Finance.h"
-#include "club/uFieldModernization.h"
-#include "club/uTransfer.h"
 #include "data/SoundNames.h"
 #include "media/SoundInterface.h"
 #include "widgets/GameColors.h"
 #include "widgets/ColorButton.h"
 #include "widgets/ScreenContext.h"
+#include "widgets/ScreenDirectory.h"
 #include "widgets/ScreenText.h"
 
 namespace turvel {
@@ -45,18 +44,15 @@ QLabel* AddLabel(QWidget* parent, const QString& text, const QColor& color, cons
 
 }  // namespace
 
-TfmFinance::TfmFinance(ScreenContext& context, TfmTransfer& transfer, TfmFieldModernization& stadium,
-                       QWidget* parent)
-    : GameScreen(context, parent), transfer_(transfer), stadium_(stadium) {
+TfmFinance::TfmFinance(ScreenContext& context, QWidget* parent) : GameScreen(context, parent) {
   setWindowTitle(QStringLiteral("Финансовый отчет"));
   AddText(this, QStringLiteral("Финансовый отчет"), QColor(255, 255, 0), 24, kHeading);
   CloseButton()->setAccessibleName(QStringLiteral("Закрыть"));
   AddLabel(this, QStringLiteral("Приход"), Qt::white, RowPlace(kIncomeColumn, kHeadersY), Qt::AlignRight);
   AddLabel(this, QStringLiteral("Расход"), Qt::white, RowPlace(kExpenseColumn, kHeadersY), Qt::AlignRight);
 
-  const FinanceReport report = turvel::CreateFinance(context.Game);
-  for (std::size_t row = 0; row < report.Rows.size(); ++row) {
-    const FinanceRow& shown = report.Rows[row];
+  for (std::size_t row = 0; row < kFinanceRowHeads.size(); ++row) {
+    const FinanceRowHead& shown = kFinanceRowHeads[row];
     const int y = kFirstRowY + kRowStep * static_cast<int>(row);
     if (shown.Link > 0) {
       LinkLabel* link = AddLink(ToQString(shown.Label), kLabelX, y);
@@ -83,11 +79,7 @@ TfmFinance::TfmFinance(ScreenContext& context, TfmTransfer& transfer, TfmFieldMo
   cash_ = AddLabel(this, QString(), Qt::white, RowPlace(kTotalValue, kCashY), Qt::AlignLeft);
 }
 
-void TfmFinance::Open() {
-  CreateFinance();
-  Links().Highlight(0);
-  exec();
-}
+void TfmFinance::OnOpen() { CreateFinance(); }
 
 QString TfmFinance::Balance() const { return balance_->text(); }
 QString TfmFinance::Cash() const { return cash_->text(); }
@@ -119,11 +111,11 @@ void TfmFinance::OnLink(Link link) {
         return;
       }
       Sound().PlaySound(kSoundClick);
-      transfer_.Open();
+      if (ScreenDirectory* screens = Context().Screens) screens->OpenTransfer();
       break;
     case kStadium:
       Sound().PlaySound(kSoundClick);
-      stadium_.Open();
+      if (ScreenDirectory* screens = Context().Screens) screens->OpenStadium();
       Links().Highlight(0);
       break;
   }

@@ -12,9 +12,6 @@ class QLabel;
 
 namespace turvel {
 
-class TfmFieldModernization;
-class TfmTransfer;
-
 class TfmFinance : public GameScreen {
   Q_OBJECT
 
@@ -22,12 +19,7 @@ class TfmFinance : public GameScreen {
   /// The four link rows, in the order of their link numbers.
   enum Link { kMedicalStaff = 1, kTransferAgents, kFootballers, kStadium };
 
-  /// The buy and stadium screens are created once by the main menu and lent here.
-  TfmFinance(ScreenContext& context, TfmTransfer& transfer, TfmFieldModernization& stadium,
-             QWidget* parent = nullptr);
-
-  /// Fills the report from the game, turns every link blue and shows it modally.
-  void Open();
+  explicit TfmFinance(ScreenContext& context, QWidget* parent = nullptr);
 
   LinkLabel* RowLink(Link link) const { return links_[static_cast<std::size_t>(link - 1)]; }
   /// The label of category row `row` (0 tickets .. 5 miscellaneous).
@@ -37,13 +29,15 @@ class TfmFinance : public GameScreen {
   QString Balance() const;
   QString Cash() const;
 
+ protected:
+  /// Fills the report from the game.
+  void OnOpen() override;
+
  private:
   /// Writes every shown value from the game (the report's own CreateFinance).
   void CreateFinance();
   void OnLink(Link link);
 
-  TfmTransfer& transfer_;                 ///< the buy screen, opened by "Футболисты"
-  TfmFieldModernization& stadium_;        ///< the stadium screen, opened by "Модернизация стадиона"
   std::array<LinkLabel*, 4> links_{};     ///< the four link rows, link numbers 1..4
   std::array<QLabel*, kFinanceCategoryCount> labels_{};   ///< every row's label, links included
   std::array<QLabel*, kFinanceCategoryCount> income_{};   ///< "Приход" cells

@@ -45,11 +45,10 @@ TfmPlayersTrain::TfmPlayersTrain(ScreenContext& context, QWidget* parent) : Game
 
 TfmPlayersTrain::~TfmPlayersTrain() = default;
 
-void TfmPlayersTrain::Open() {
+void TfmPlayersTrain::OnOpen() {
   table_->Fill(BuildSquadTable(Context().Game, Context().Game.UserTeam, kTrainingColumns));
   ShowOptions(EmptyTrainingOptions());
   inert_->setFocus();
-  exec();
 }
 
 QWidget* TfmPlayersTrain::Inert() const { return inert_; }

@@ -19,15 +19,15 @@ class TfmPlayersTrain : public GameScreen {
   explicit TfmPlayersTrain(ScreenContext& context, QWidget* parent = nullptr);
   ~TfmPlayersTrain() override;
 
-  /// Fills the table, empties the options and shows the screen modally;
-  /// returns when it is closed.
-  void Open();
-
   /// The table: "Номер", "Имя и фамилия", "С", "У", "О", "В", "А", "Пи".
   const SquadTableView& Table() const { return *table_; }
   /// Option label of focus 0..4.
   LinkLabel* Option(int focus) const { return options_.at(static_cast<std::size_t>(focus)); }
   QWidget* Inert() const;
+
+ protected:
+  /// Fills the table and empties the options.
+  void OnOpen() override;
 
  private:
   void ShowOptions(const TrainingOptions& options);

@@ -74,10 +74,7 @@ TfmSelectTactic::TfmSelectTactic(ScreenContext& context, QWidget* parent) : Game
   formation_->setAccessibleName(QStringLiteral("Расстановка игроков"));
 }
 
-void TfmSelectTactic::Open() {
-  ShowTactic();
-  exec();
-}
+void TfmSelectTactic::OnOpen() { ShowTactic(); }
 
 void TfmSelectTactic::ShowTactic() {
   const int tactic = Context().Game.Tactic[Context().Game.UserTeam];

@@ -17,13 +17,13 @@ class TfmSelectTactic : public GameScreen {
  public:
   explicit TfmSelectTactic(ScreenContext& context, QWidget* parent = nullptr);
 
-  /// Shows the screen modally; returns when it is closed.
-  void Open();
-
   /// The label of TacticCode 0..3.
   LinkLabel* TacticLabel(int tacticCode) const { return labels_.at(static_cast<std::size_t>(tacticCode)); }
   /// The figure corners drawn over the pitch picture (none for a tactic outside 0..3).
   std::vector<QPoint> DrawnFigures() const;
+
+ protected:
+  void OnOpen() override;
 
  private:
   /// Colours the labels and draws the formation of the user's tactic.

@@ -68,8 +68,14 @@ TfmSellPlayer::TfmSellPlayer(ScreenContext& context, QWidget* parent)
 TfmSellPlayer::~TfmSellPlayer() = default;
 
 void TfmSellPlayer::Open(const SaleChoice& choice) {
-  GameState& game = Context().Game;
   choice_ = choice;
+  GameScreen::Open();
+  CloseSellScreen(Context().Game);
+}
+
+void TfmSellPlayer::OnOpen() {
+  GameState& game = Context().Game;
+  const SaleChoice& choice = choice_;
   offers_ = MakeSaleOffers(game, choice.SellPlayerId);
   const SellScreen screen = SellScreenTexts(game, choice, offers_);
   playerLine_->setText(ToQString(screen.PlayerLine));
@@ -80,8 +86,6 @@ void TfmSellPlayer::Open(const SaleChoice& choice) {
     table_->AddRow({ToQString(screen.Clubs[row]), ToQString(screen.Prices[row])});
   }
   inert_->setFocus();
-  exec();
-  CloseSellScreen(game);
 }
 
 void TfmSellPlayer::OnSell() {

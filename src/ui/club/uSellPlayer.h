@@ -35,6 +35,10 @@ class TfmSellPlayer : public GameScreen {
   ColorButton* SellButton() const { return sellButton_; }
   QWidget* Inert() const;
 
+ protected:
+  /// Draws the bids and fills the screen.
+  void OnOpen() override;
+
  private:
   void OnSell();
 

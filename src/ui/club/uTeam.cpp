@@ -3,9 +3,6 @@
 #include <QLabel>
 #include <QPainter>
 
-#include "club/uPlayersTrain.h"
-#include "club/uSelectTactic.h"
-#include "club/uSellPlayer.h"
 #include "data/LeagueData.h"
 #include "data/SoundNames.h"
 #include "media/SoundInterface.h"
@@ -14,6 +11,7 @@
 #include "widgets/GameColors.h"
 #include "widgets/InertFocus.h"
 #include "widgets/ScreenContext.h"
+#include "widgets/ScreenDirectory.h"
 #include "widgets/ScreenText.h"
 
 namespace turvel {
@@ -54,9 +52,7 @@ QLabel* AddLeftText(QWidget* parent, const QString& text, const QColor& color, i
 
 }  // namespace
 
-TfmTeam::TfmTeam(ScreenContext& context, TfmPlayersTrain& training, TfmSelectTactic& tactics, TfmSellPlayer& sale,
-                 QWidget* parent)
-    : GameScreen(context, parent), training_(training), tactics_(tactics), sale_(sale) {
+TfmTeam::TfmTeam(ScreenContext& context, QWidget* parent) : GameScreen(context, parent) {
   setWindowTitle(QStringLiteral("Состав команды"));
   inert_ = new InertFocus(this);
   clubName_ = AddLeftText(this, QString(), kHeadingYellow, 20, kClubNamePlace);
@@ -89,10 +85,9 @@ TfmTeam::TfmTeam(ScreenContext& context, TfmPlayersTrain& training, TfmSelectTac
 
 TfmTeam::~TfmTeam() = default;
 
-void TfmTeam::Open() {
+void TfmTeam::OnOpen() {
   ShowSquad();
   inert_->setFocus();
-  exec();
 }
 
 void TfmTeam::ShowSquad() {
@@ -127,7 +122,7 @@ void TfmTeam::RowClicked(int row) {
 
 void TfmTeam::OnTraining() {
   Sound().PlaySound(kSoundClick);
-  training_.Open();
+  if (ScreenDirectory* screens = Context().Screens) screens->OpenTraining();
 }
 
 void TfmTeam::OnExchange() {
@@ -143,7 +138,7 @@ void TfmTeam::OnExchange() {
 
 void TfmTeam::OnTactics() {
   Sound().PlaySound(kSoundClick);
-  tactics_.Open();
+  if (ScreenDirectory* screens = Context().Screens) screens->OpenTactics();
   update();  // the tactic line follows on the next paint
 }
 
@@ -155,7 +150,7 @@ void TfmTeam::OnSale() {
     Context().ShowMessage(code);
     return;
   }
-  sale_.Open(choice);
+  if (ScreenDirectory* screens = Context().Screens) screens->OpenSale(choice);
   ShowSquad();
 }
 

@@ -15,9 +15,6 @@ namespace turvel {
 
 class ColorButton;
 class InertFocus;
-class TfmPlayersTrain;
-class TfmSelectTactic;
-class TfmSellPlayer;
 
 class TfmTeam : public GameScreen {
   Q_OBJECT
@@ -26,13 +23,8 @@ class TfmTeam : public GameScreen {
   /// The buttons, in the order they stand.
   enum Button { kTraining, kExchange, kTactics, kSale, kButtonCount };
 
-  /// The screens the squad screen opens are handed in: the main menu owns them.
-  TfmTeam(ScreenContext& context, TfmPlayersTrain& training, TfmSelectTactic& tactics, TfmSellPlayer& sale,
-          QWidget* parent = nullptr);
+  explicit TfmTeam(ScreenContext& context, QWidget* parent = nullptr);
   ~TfmTeam() override;
-
-  /// Fills the screen from the game and shows it modally; returns when it is closed.
-  void Open();
 
   ColorButton* ButtonAt(Button button) const { return buttons_.at(button); }
   const SquadTableView& Table() const { return *table_; }
@@ -44,6 +36,8 @@ class TfmTeam : public GameScreen {
   QWidget* Inert() const;
 
  protected:
+  /// Fills the screen from the game.
+  void OnOpen() override;
   /// Besides the frame, shows the user's current tactic (an unknown code keeps the old text).
   void paintEvent(QPaintEvent* event) override;
 
@@ -58,9 +52,6 @@ class TfmTeam : public GameScreen {
   void OnTactics();
   void OnSale();
 
-  TfmPlayersTrain& training_;                     ///< opened by "Тренинг"
-  TfmSelectTactic& tactics_;                      ///< opened by "Тактика"
-  TfmSellPlayer& sale_;                           ///< opened by "Продажа"
   SquadMarks marks_;                              ///< the marked places, while the screen is open
   InertFocus* inert_;                             ///< takes the focus after every click in the table
   QLabel* clubName_;                              ///< the club's name

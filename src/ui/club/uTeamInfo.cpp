@@ -3,13 +3,12 @@
 #include "club/SquadTable.h"
 #include "data/SoundNames.h"
 #include "media/SoundInterface.h"
-#include "season/uCalendar.h"
-#include "shell/uSt.h"
 #include "widgets/ColorButton.h"
 #include "widgets/ColumnList.h"
 #include "widgets/GameColors.h"
 #include "widgets/InertFocus.h"
 #include "widgets/ScreenContext.h"
+#include "widgets/ScreenDirectory.h"
 #include "widgets/ScreenText.h"
 
 namespace turvel {
@@ -41,8 +40,7 @@ constexpr int kTextSize = 14;
 
 }  // namespace
 
-TfmTeamInfo::TfmTeamInfo(ScreenContext& context, TfmSt& history, TfmCalendar& calendar, QWidget* parent)
-    : GameScreen(context, parent), history_(history), calendar_(calendar) {
+TfmTeamInfo::TfmTeamInfo(ScreenContext& context, QWidget* parent) : GameScreen(context, parent) {
   setWindowTitle(QStringLiteral("Команда"));
   name_ = AddText(this, QString(), Qt::yellow, 20, kNamePlace);
   city_ = AddText(this, QString(), Qt::yellow, 14, kCityPlace);
@@ -89,10 +87,11 @@ TfmTeamInfo::TfmTeamInfo(ScreenContext& context, TfmSt& history, TfmCalendar& ca
 }
 
 void TfmTeamInfo::Open(int standingPosition) {
-  Fill(standingPosition);
-  Links().Highlight(0);
-  exec();
+  standingPosition_ = standingPosition;
+  GameScreen::Open();
 }
+
+void TfmTeamInfo::OnOpen() { Fill(standingPosition_); }
 
 void TfmTeamInfo::Fill(int standingPosition) {
   const TeamInfo info = CreateInfoTable(Context().Game, standingPosition);
@@ -131,12 +130,12 @@ QStringList TfmTeamInfo::Column(int column) const {
 
 void TfmTeamInfo::OnHistory() {
   Sound().PlaySound(kSoundClick);
-  history_.Open(standingPosition_);
+  if (ScreenDirectory* screens = Context().Screens) screens->OpenClubHistory(standingPosition_);
 }
 
 void TfmTeamInfo::OnCalendar() {
   Sound().PlaySound(kSoundClick);
-  calendar_.Open(slot_);
+  if (ScreenDirectory* screens = Context().Screens) screens->OpenCalendar(slot_);
 }
 
 }  // namespace turvel

@@ -12,15 +12,12 @@ namespace turvel {
 
 class ColorButton;
 class ColumnList;
-class TfmCalendar;
-class TfmSt;
 
 class TfmTeamInfo : public GameScreen {
   Q_OBJECT
 
  public:
-  /// `history` and `calendar` are the screens its two buttons open.
-  TfmTeamInfo(ScreenContext& context, TfmSt& history, TfmCalendar& calendar, QWidget* parent = nullptr);
+  explicit TfmTeamInfo(ScreenContext& context, QWidget* parent = nullptr);
 
   /// Shows the club at standing position 1..32 and returns when it is closed.
   void Open(int standingPosition);
@@ -37,12 +34,13 @@ class TfmTeamInfo : public GameScreen {
   ColorButton* HistoryButton() const { return historyButton_; }
   ColorButton* CalendarButton() const { return calendarButton_; }
 
+ protected:
+  void OnOpen() override;
+
  private:
   void OnHistory();
   void OnCalendar();
 
-  TfmSt& history_;                      ///< the club history
-  TfmCalendar& calendar_;               ///< the club's calendar
   int slot_ = 0;                        ///< the club shown: its TeamSlot
   int standingPosition_ = 0;            ///< and its standing position
   QLabel* name_;                        ///< the club name

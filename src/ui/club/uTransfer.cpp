@@ -81,15 +81,15 @@ TfmTransfer::TfmTransfer(ScreenContext& context, QWidget* parent) : GameScreen(c
   connect(buyButton_, &ColorButton::clicked, this, &TfmTransfer::OnBuy);
 }
 
-void TfmTransfer::Open() {
+void TfmTransfer::OnOpen() {
   inert_->setFocus();
   ShowCash();
   table_.Clear();
+  const auto rows = TransferRows(Context().Game);
   for (int row = 0; row < kTransferOffers; ++row) {
     table_.AddEmptyRow();
-    ShowRow(row);
+    ShowRow(row, rows[static_cast<std::size_t>(row)]);
   }
-  exec();
 }
 
 QStringList TfmTransfer::Row(int row) const {
@@ -101,8 +101,7 @@ QStringList TfmTransfer::Row(int row) const {
 QString TfmTransfer::CashText() const { return cash_->text(); }
 QWidget* TfmTransfer::Inert() const { return inert_; }
 
-void TfmTransfer::ShowRow(int row) {
-  const TransferRow shown = TransferRows(Context().Game)[static_cast<std::size_t>(row)];
+void TfmTransfer::ShowRow(int row, const TransferRow& shown) {
   const std::array<const std::string*, kColumnCount> texts{&shown.Name, &shown.Price, &shown.Position,
                                                            &shown.Injury, &shown.Club};
   for (int c = 0; c < kColumnCount; ++c) {
@@ -126,7 +125,7 @@ void TfmTransfer::OnBuy() {
   const MessageCode result = BuyOffer(Context().Game, rowSelected ? row + 1 : kNoOfferSelected);
   Context().ShowMessage(result);
   if (result == kMessageSquadFull || !rowSelected) return;
-  if (result == kMessageNone) ShowRow(row);
+  if (result == kMessageNone) ShowRow(row, TransferRows(Context().Game)[static_cast<std::size_t>(row)]);
   ShowCash();
 }
 

@@ -4,6 +4,7 @@
 #include <QString>
 #include <array>
 
+#include "club/Transfer.h"
 #include "widgets/ColumnList.h"
 #include "widgets/GameScreen.h"
 
@@ -22,9 +23,6 @@ class TfmTransfer : public GameScreen {
 
   explicit TfmTransfer(ScreenContext& context, QWidget* parent = nullptr);
 
-  /// Fills the table and the cash line from the game and shows the screen modally.
-  void Open();
-
   ColumnList* ColumnAt(Column column) const { return columns_[column]; }
   /// The texts of table row `row` (0..10), left to right.
   QStringList Row(int row) const;
@@ -33,12 +31,14 @@ class TfmTransfer : public GameScreen {
   QWidget* Inert() const;
 
  protected:
+  /// Fills the table and the cash line from the game, the offers viewed once.
+  void OnOpen() override;
   /// "X" recomputes the user club's line ratings, then closes.
   void OnCloseButton() override;
 
  private:
-  /// Writes table row `row` from the core's view of its offer.
-  void ShowRow(int row);
+  /// Writes table row `row` from `shown`, the core's view of its offer.
+  void ShowRow(int row, const TransferRow& shown);
   void ShowCash();
   /// A click in the name or price column selects the same row in the other one.
   void OnRowClicked(ColumnList* clicked, ColumnList* other);

@@ -11,19 +11,30 @@
 #include "widgets/ScreenText.h"
 
 namespace turvel {
+namespace {
+
+constexpr QRect kHeadingPlace{20, 20, 573, 36};
+// One row per slot, kSlotStep apart from kFirstSlotTop: button, title, date.
+constexpr int kFirstSlotTop = 80;
+constexpr int kSlotStep = 46;
+constexpr QRect kSlotButtonPlace{40, 0, 44, 35};
+constexpr QRect kTitlePlace{100, 4, 250, 27};
+constexpr QRect kSavedAtPlace{370, 4, 220, 27};
+
+}  // namespace
 
 TfmSaveLoad::TfmSaveLoad(ScreenContext& context, QWidget* parent) : GameScreen(context, parent) {
   setWindowTitle(QStringLiteral("Сохранение и загрузка"));
-  heading_ = AddText(this, QString(), QColor(255, 255, 0), 24, {20, 20, 573, 36});
+  heading_ = AddText(this, QString(), QColor(255, 255, 0), 24, kHeadingPlace);
   for (int n = 1; n <= kSaveSlotCount; ++n) {
-    const int y = 80 + 46 * (n - 1);
+    const int y = kFirstSlotTop + kSlotStep * (n - 1);
     const auto i = static_cast<std::size_t>(n - 1);
-    slotButtons_[i] = AddCommandButton(QString::number(n), {40, y, 44, 35});
+    slotButtons_[i] = AddCommandButton(QString::number(n), kSlotButtonPlace.translated(0, y));
     slotButtons_[i]->setAccessibleName(QStringLiteral("Ячейка %1").arg(n));
     connect(slotButtons_[i], &ColorButton::clicked, this, [this, n] { OnSlotButton(n); });
 
     titleEdits_[i] = new QLineEdit(this);
-    titleEdits_[i]->setGeometry(100, y + 4, 250, 27);
+    titleEdits_[i]->setGeometry(kTitlePlace.translated(0, y));
     titleEdits_[i]->setMaxLength(kTitleMaxLength);
     titleEdits_[i]->setAccessibleName(QStringLiteral("Название игры в ячейке %1").arg(n));
     // White on navy like the game's lists; a disabled title stays readable.
@@ -33,7 +44,7 @@ TfmSaveLoad::TfmSaveLoad(ScreenContext& context, QWidget* parent) : GameScreen(c
     connect(titleEdits_[i], &QLineEdit::returnPressed, this, [this, n] { OnTitleEntered(n); });
 
     savedAtLabels_[i] = new QLabel(this);
-    savedAtLabels_[i]->setGeometry(370, y + 4, 220, 27);
+    savedAtLabels_[i]->setGeometry(kSavedAtPlace.translated(0, y));
     QPalette white = savedAtLabels_[i]->palette();
     white.setColor(QPalette::WindowText, kListText);
     savedAtLabels_[i]->setPalette(white);
@@ -43,7 +54,7 @@ TfmSaveLoad::TfmSaveLoad(ScreenContext& context, QWidget* parent) : GameScreen(c
 
 void TfmSaveLoad::Open(SaveLoadMode mode) {
   SetMode(mode);
-  exec();
+  GameScreen::Open();
 }
 
 QString TfmSaveLoad::Heading() const { return heading_->text(); }

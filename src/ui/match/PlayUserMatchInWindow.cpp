@@ -7,10 +7,9 @@
 namespace turvel {
 
 LiveMatchResult PlayUserMatchInWindow(ScreenContext& context, MatchState& match, const UserMatch& userMatch,
-                                      QWidget* parent, TfmSelectTactic* tactics) {
+                                      QWidget* parent) {
   // The window is created before the match is prepared: creating it resets the cup flag.
   TfmVisual2 window(context, match, parent);
-  window.SetTacticsScreen(tactics);
   return PlayUserMatchLive(context.Game, match, userMatch, context.GameSwitches.AnimationOn != 0, window);
 }
 

@@ -9,12 +9,10 @@ class QWidget;
 namespace turvel {
 
 struct ScreenContext;
-class TfmSelectTactic;
 
 /// Opens the live match window on `userMatch` over `parent`, with animation as
 /// the context's switches say, and returns the score and minute it hands back.
-/// The statistics screen's "Тактика" opens `tactics`.
 LiveMatchResult PlayUserMatchInWindow(ScreenContext& context, MatchState& match, const UserMatch& userMatch,
-                                      QWidget* parent, TfmSelectTactic* tactics = nullptr);
+                                      QWidget* parent);
 
 }  // namespace turvel

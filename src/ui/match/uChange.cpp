@@ -4,7 +4,6 @@
 #include <QFontMetrics>
 #include <QHideEvent>
 #include <QListWidget>
-#include <QPainter>
 #include <algorithm>
 
 #include "data/SoundNames.h"
@@ -25,6 +24,10 @@ const QString kListStyle = QStringLiteral(
 constexpr int kNamePixels = 11;         ///< the names' usual font size
 constexpr int kSmallestNamePixels = 7;  ///< long names shrink the font down to this
 constexpr int kNameMargin = 4;          ///< room the list keeps on either side of a name
+constexpr QRect kStartingPlace{6, 6, 131, 134};
+constexpr QRect kReservesPlace{143, 6, 131, 134};
+constexpr QPoint kReplaceAt{30, 143};
+constexpr QPoint kExitAt{190, 143};
 
 void SetLinkFont(LinkLabel* link, bool underlined) {
   QFont font = BoldFont(link->font());
@@ -47,19 +50,14 @@ QListWidget* AddList(QWidget* parent, const QRect& place) {
 }  // namespace
 
 TfmChange::TfmChange(ScreenContext& context, MatchController& controller, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
-      controller_(controller),
-      context_(context) {
-  setModal(true);
+    : GameScreen(context, parent,
+                 {.Width = kWidth, .Height = kHeight, .Text = std::nullopt, .HasCloseButton = false,
+                  .StaysOnTop = true}),
+      controller_(controller) {
   setWindowTitle(QStringLiteral("Замена игроков"));
-  setFixedSize(kWidth, kHeight);
-  QPalette black = palette();
-  black.setColor(QPalette::Window, Qt::black);
-  setPalette(black);
-  setAutoFillBackground(true);
 
-  starting_ = AddList(this, {6, 6, 131, 134});
-  reserves_ = AddList(this, {143, 6, 131, 134});
+  starting_ = AddList(this, kStartingPlace);
+  reserves_ = AddList(this, kReservesPlace);
   starting_->setAccessibleName(QStringLiteral("Игроки на поле"));
   reserves_->setAccessibleName(QStringLiteral("Запасные"));
   starting_->viewport()->installEventFilter(this);
@@ -71,13 +69,13 @@ TfmChange::TfmChange(ScreenContext& context, MatchController& controller, QWidge
     SetLinkFont(link, false);
     link->installEventFilter(this);
   }
-  replace_->move(30, 143);
+  replace_->move(kReplaceAt);
   replace_->adjustSize();
-  exit_->move(190, 143);
+  exit_->move(kExitAt);
   exit_->adjustSize();
   connect(replace_, &LinkLabel::Pressed, this, &TfmChange::Replace);
   connect(exit_, &LinkLabel::Pressed, this, [this] {
-    context_.Sound.PlaySound(kSoundClick);
+    Sound().PlaySound(kSoundClick);
     done(QDialog::Rejected);
   });
 }
@@ -128,33 +126,29 @@ bool TfmChange::eventFilter(QObject* watched, QEvent* event) {
   } else if (event->type() == QEvent::MouseButtonPress) {
     // A press in one list hands the keyboard to the other, once the press has selected its line.
     QListWidget* other = watched == starting_->viewport() ? reserves_ : starting_;
-    context_.Sound.PlaySound(kSoundClick);
+    Sound().PlaySound(kSoundClick);
     QMetaObject::invokeMethod(other, [other] { other->setFocus(); }, Qt::QueuedConnection);
   }
-  return QDialog::eventFilter(watched, event);
+  return GameScreen::eventFilter(watched, event);
+}
+
+void TfmChange::OnOpen() {
+  Fill();
+  starting_->setFocus();
 }
 
 void TfmChange::showEvent(QShowEvent* event) {
-  if (!open_) {  // once per opening, not again when restored from minimised
-    open_ = true;
-    Fill();
-    starting_->setFocus();
-  }
-  QDialog::showEvent(event);
+  GameScreen::showEvent(event);
+  if (event->spontaneous()) return;
+  adjustPosition(parentWidget());
+  setAttribute(Qt::WA_Moved, false);  // the next showing is placed over the window again
 }
+
+void TfmChange::OnCloseButton() { done(QDialog::Rejected); }
 
 void TfmChange::hideEvent(QHideEvent* event) {
-  if (!event->spontaneous()) {
-    open_ = false;
-    UnderlineLink(nullptr);
-  }
-  QDialog::hideEvent(event);
-}
-
-void TfmChange::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  painter.setPen(kFrameNavy);
-  painter.drawRect(0, 0, kWidth - 1, kHeight - 1);
+  if (!event->spontaneous()) UnderlineLink(nullptr);
+  GameScreen::hideEvent(event);
 }
 
 }  // namespace turvel

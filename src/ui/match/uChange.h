@@ -1,17 +1,16 @@
 // The substitution dialog of the live match: one of the eleven on the pitch for a reserve.
 #pragma once
 
-#include <QDialog>
+#include "widgets/GameScreen.h"
 
 class QListWidget;
 
 namespace turvel {
 
-class LinkLabel;
 class MatchController;
-struct ScreenContext;
 
-class TfmChange : public QDialog {
+/// A small dialog in the screens' frame: navy edge, no "X", above the match window.
+class TfmChange : public GameScreen {
   Q_OBJECT
 
  public:
@@ -26,9 +25,14 @@ class TfmChange : public QDialog {
   LinkLabel* ExitLink() const { return exit_; }
 
  protected:
+  /// Fills both lists and gives the keyboard to the left one.
+  void OnOpen() override;
+  /// The dialog stands where Qt places a dialog over the match window, not
+  /// centred on the screen as the full-size screens are.
   void showEvent(QShowEvent* event) override;
+  /// Escape closes the dialog as "Выход" does, without a sound.
+  void OnCloseButton() override;
   void hideEvent(QHideEvent* event) override;
-  void paintEvent(QPaintEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -42,12 +46,10 @@ class TfmChange : public QDialog {
   static void FitNames(QListWidget* list);
 
   MatchController& controller_;  ///< the match whose lists are shown
-  ScreenContext& context_;       ///< the sound of the clicks
   QListWidget* starting_;        ///< the eleven on the pitch, left
   QListWidget* reserves_;        ///< the fit reserves, right
   LinkLabel* replace_;           ///< "Заменить"
   LinkLabel* exit_;              ///< "Выход"
-  bool open_ = false;            ///< shown and not closed since: a restore from minimised is no new opening
 };
 
 }  // namespace turvel

@@ -1,22 +1,16 @@
 #include "match/uResults.h"
 
 #include <QLabel>
-#include <QPainter>
-#include <QScreen>
 
 #include "widgets/GameColors.h"
 #include "widgets/ScreenText.h"
 
 namespace turvel {
 
-TfmResults::TfmResults(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
-  setModal(true);
-  setFixedSize(kWidth, kHeight);
-  QPalette white = palette();
-  white.setColor(QPalette::Window, Qt::white);
-  setPalette(white);
-  setAutoFillBackground(true);
+TfmResults::TfmResults(ScreenContext& context, QWidget* parent)
+    : GameScreen(context, parent,
+                 {.Width = kWidth, .Height = kHeight, .Background = Qt::white, .Border = Qt::black,
+                  .Text = std::nullopt, .HasCloseButton = false, .StaysOnTop = true}) {
   label_ = AddText(this, QString(), kLinkBlue, 14, {1, 1, kWidth - 2, kHeight - 2});
   closeTimer_.setInterval(kShownMs);
   connect(&closeTimer_, &QTimer::timeout, this, &TfmResults::OnCloseTimer);
@@ -37,15 +31,10 @@ void TfmResults::OnCloseTimer() {
 }
 
 void TfmResults::showEvent(QShowEvent* event) {
-  if (const QScreen* shown = screen()) move(shown->availableGeometry().center() - rect().center());
   closeTimer_.start();
-  QDialog::showEvent(event);
+  GameScreen::showEvent(event);
 }
 
-void TfmResults::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  painter.setPen(Qt::black);
-  painter.drawRect(0, 0, kWidth - 1, kHeight - 1);
-}
+void TfmResults::OnCloseButton() { done(QDialog::Rejected); }
 
 }  // namespace turvel

@@ -1,14 +1,16 @@
 // The result popup: a small white window that announces a match event and closes itself.
 #pragma once
 
-#include <QDialog>
 #include <QTimer>
+
+#include "widgets/GameScreen.h"
 
 class QLabel;
 
 namespace turvel {
 
-class TfmResults : public QDialog {
+/// A small dialog in the screens' frame: white, black edge, no "X", above the match window.
+class TfmResults : public GameScreen {
   Q_OBJECT
 
  public:
@@ -16,7 +18,7 @@ class TfmResults : public QDialog {
   static constexpr int kHeight = 22;       ///< window height in pixels
   static constexpr int kShownMs = 1300;    ///< how long an announcement stays up
 
-  explicit TfmResults(QWidget* parent = nullptr);
+  explicit TfmResults(ScreenContext& context, QWidget* parent = nullptr);
 
   /// Shows `text` modally; returns when the popup has closed itself.
   void Announce(const QString& text);
@@ -30,8 +32,10 @@ class TfmResults : public QDialog {
   void OnCloseTimer();
 
  protected:
+  /// Every showing, a restore from minimised too, gives the announcement its full time.
   void showEvent(QShowEvent* event) override;
-  void paintEvent(QPaintEvent* event) override;
+  /// Escape closes the popup without a sound.
+  void OnCloseButton() override;
 
  private:
   QLabel* label_;      ///< the centred bold blue announcement

@@ -13,6 +13,12 @@ constexpr int kRows = 9;        ///< rows of the statistics table
 constexpr int kFirstRowY = 70;  ///< top of the first row
 constexpr int kRowStep = 32;    ///< distance between rows
 const QColor kHeadingYellow{255, 255, 0};  ///< the screen's heading
+constexpr QRect kHeadingPlace{20, 16, GameScreen::kWidth - 40, 34};
+// A row's three cells, at the row's top: caption, home value, guest value.
+constexpr QRect kCaptionCell{30, 0, 230, 26};
+constexpr QRect kValueACell{265, 0, 160, 26};
+constexpr QRect kValueBCell{430, 0, 160, 26};
+constexpr QRect kTacticButtonPlace{440, 375, 100, 35};
 
 QLabel* AddCell(QWidget* parent, const QColor& color, const QRect& place, Qt::Alignment alignment) {
   QLabel* cell = AddText(parent, QString(), color, 15, place);
@@ -25,14 +31,14 @@ QLabel* AddCell(QWidget* parent, const QColor& color, const QRect& place, Qt::Al
 TfmStatistics::TfmStatistics(ScreenContext& context, MatchController& controller, QWidget* parent)
     : GameScreen(context, parent), controller_(controller) {
   setWindowTitle(QStringLiteral("Статистика"));
-  AddText(this, QStringLiteral("Статистика матча"), kHeadingYellow, 22, {20, 16, kWidth - 40, 34});
+  AddText(this, QStringLiteral("Статистика матча"), kHeadingYellow, 22, kHeadingPlace);
   for (int row = 0; row < kRows; ++row) {
     const int y = kFirstRowY + kRowStep * row;
-    captions_.push_back(AddCell(this, Qt::white, {30, y, 230, 26}, Qt::AlignLeft));
-    valuesA_.push_back(AddCell(this, kLinkBlue, {265, y, 160, 26}, Qt::AlignHCenter));
-    valuesB_.push_back(AddCell(this, kLinkRed, {430, y, 160, 26}, Qt::AlignHCenter));
+    captions_.push_back(AddCell(this, Qt::white, kCaptionCell.translated(0, y), Qt::AlignLeft));
+    valuesA_.push_back(AddCell(this, kLinkBlue, kValueACell.translated(0, y), Qt::AlignHCenter));
+    valuesB_.push_back(AddCell(this, kLinkRed, kValueBCell.translated(0, y), Qt::AlignHCenter));
   }
-  tacticButton_ = AddCommandButton(QStringLiteral("Тактика"), {440, 375, 100, 35});
+  tacticButton_ = AddCommandButton(QStringLiteral("Тактика"), kTacticButtonPlace);
   connect(tacticButton_, &ColorButton::clicked, this, [this] {
     controller_.TacticClicked();
     Fill();

@@ -2,11 +2,11 @@
 
 #include <QLabel>
 
-#include "club/uSelectTactic.h"
 #include "match/PitchView.h"
 #include "media/SoundInterface.h"
 #include "widgets/GameColors.h"
 #include "widgets/ScreenContext.h"
+#include "widgets/ScreenDirectory.h"
 #include "widgets/ScreenText.h"
 #include "widgets/TDigit.h"
 
@@ -23,7 +23,7 @@ TfmVisual2::TfmVisual2(ScreenContext& context, MatchState& match, QWidget* paren
     : GameScreen(context, parent),
       match_(match),
       controller_(context.Game, match, *this, &surface_),
-      popup_(this),
+      popup_(context, this),
       statistics_(context, controller_, this),
       change_(context, controller_, this) {
   setWindowTitle(QStringLiteral("Игра"));
@@ -135,7 +135,7 @@ bool TfmVisual2::IsMusicPlaying() { return Sound().IsMusicPlaying(); }
 void TfmVisual2::ShowStatistics() { statistics_.exec(); }
 
 void TfmVisual2::ShowTactics() {
-  if (tactics_) tactics_->Open();
+  if (ScreenDirectory* screens = Context().Screens) screens->OpenTactics();
 }
 void TfmVisual2::ShowSubstitutions() { change_.exec(); }
 void TfmVisual2::ShowMessage(MessageCode messageCode) { Context().ShowMessage(messageCode); }

@@ -18,7 +18,6 @@ namespace turvel {
 
 class PitchView;
 class TDigit;
-class TfmSelectTactic;
 
 class TfmVisual2 : public GameScreen, public LiveMatchWindow {
   Q_OBJECT
@@ -39,10 +38,8 @@ class TfmVisual2 : public GameScreen, public LiveMatchWindow {
   bool IsMusicPlaying() override;
   void ShowStatistics() override;
   void ShowSubstitutions() override;
-  /// Opens the tactics screen; without one the tactic stays as it is.
+  /// Opens the tactics screen through the directory; without one the tactic stays as it is.
   void ShowTactics() override;
-  /// The tactics screen the statistics screen's "Тактика" opens.
-  void SetTacticsScreen(TfmSelectTactic* tactics) { tactics_ = tactics; }
   void ShowMessage(MessageCode messageCode) override;
 
   const QTimer& Timer(MatchTimer timer) const { return timers_[static_cast<std::size_t>(timer)]; }
@@ -89,7 +86,6 @@ class TfmVisual2 : public GameScreen, public LiveMatchWindow {
   TfmResults popup_;                    ///< the event announcements
   TfmStatistics statistics_;            ///< the statistics screen
   TfmChange change_;                    ///< the substitution dialog
-  TfmSelectTactic* tactics_ = nullptr;  ///< the tactics screen, owned by the main menu
 };
 
 }  // namespace turvel

@@ -2,7 +2,7 @@
 
 #include <QFile>
 
-#include "widgets/ScreenText.h"
+#include "text/CoreText.h"
 
 namespace turvel {
 

@@ -1,6 +1,6 @@
 #include "media/WaveList.h"
 
-#include "widgets/ScreenText.h"
+#include "text/CoreText.h"
 
 namespace turvel {
 

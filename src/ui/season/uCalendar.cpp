@@ -1,6 +1,7 @@
 #include "season/uCalendar.h"
 
 #include "season/LeagueViews.h"
+#include "widgets/Placement.h"
 #include "widgets/ScreenContext.h"
 #include "widgets/GameColors.h"
 #include "widgets/ScreenText.h"
@@ -8,11 +9,8 @@
 namespace turvel {
 namespace {
 
-struct Place {
-  int x, width;  // left edge and width of a column
-};
 // One half of the calendar: round, date and opponent; the right half stands kHalfShift further.
-constexpr std::array<Place, TfmCalendar::kColumns> kColumnPlaces{{{22, 36}, {62, 56}, {122, 170}}};
+constexpr std::array<ColumnPlace, TfmCalendar::kColumns> kColumnPlaces{{{22, 36}, {62, 56}, {122, 170}}};
 constexpr int kHalfShift = 295;
 constexpr QRect kTitlePlace{10, 10, 593, 24};
 constexpr QRect kSeasonPlace{10, 36, 593, 20};
@@ -29,13 +27,13 @@ TfmCalendar::TfmCalendar(ScreenContext& context, QWidget* parent) : GameScreen(c
   season_ = AddText(this, QString(), Qt::yellow, 14, kSeasonPlace);
   for (int half = 0; half < 2; ++half) {
     for (int c = 0; c < kColumns; ++c) {
-      const Place& place = kColumnPlaces[static_cast<std::size_t>(c)];
-      const int x = place.x + half * kHalfShift;
+      const ColumnPlace& place = kColumnPlaces[static_cast<std::size_t>(c)];
+      const int x = place.X + half * kHalfShift;
       AddText(this, ToQString(Calendar::kHeads[static_cast<std::size_t>(c)]), Qt::cyan, kTextSize,
-              {x, kHeadTop, place.width, kRowHeight});
+              {x, kHeadTop, place.Width, kRowHeight});
       for (int r = 0; r < kFirstHalfRounds; ++r) {
         QLabel* cell = AddText(this, QString(), kListText, kTextSize,
-                               {x, kFirstRowTop + r * kRowHeight, place.width, kRowHeight});
+                               {x, kFirstRowTop + r * kRowHeight, place.Width, kRowHeight});
         if (c == 2) cell->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         rows_[static_cast<std::size_t>(half * kFirstHalfRounds + r)][static_cast<std::size_t>(c)] = cell;
       }
@@ -44,10 +42,11 @@ TfmCalendar::TfmCalendar(ScreenContext& context, QWidget* parent) : GameScreen(c
 }
 
 void TfmCalendar::Open(int slot) {
-  Fill(slot);
-  Links().Highlight(0);
-  exec();
+  slot_ = slot;
+  GameScreen::Open();
 }
+
+void TfmCalendar::OnOpen() { Fill(slot_); }
 
 void TfmCalendar::Fill(int slot) {
   const Calendar calendar = CalendarOf(Context().Game, slot);

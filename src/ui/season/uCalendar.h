@@ -28,7 +28,11 @@ class TfmCalendar : public GameScreen {
   /// The three cells of round 1..30.
   QStringList RoundRow(int round) const;
 
+ protected:
+  void OnOpen() override;
+
  private:
+  int slot_ = 0;    ///< the club shown: its TeamSlot
   QLabel* title_;   ///< "Календарь игр команды " + the club
   QLabel* season_;  ///< "в " + year + " году"
   std::array<std::array<QLabel*, kColumns>, kRoundsPerSeason> rows_{};  ///< rounds 1..30

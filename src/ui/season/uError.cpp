@@ -10,14 +10,23 @@
 #include "widgets/ScreenText.h"
 
 namespace turvel {
+namespace {
+
+constexpr QRect kTitlePlace{20, 40, 573, 40};
+constexpr QRect kFirstLinePlace{20, 110, 573, 30};  // the three lines stand kLineStep apart
+constexpr int kLineStep = 34;
+constexpr int kPictureWidth = 160;
+constexpr int kPictureTop = 222;
+
+}  // namespace
 
 TfmError::TfmError(ScreenContext& context, QWidget* parent) : GameScreen(context, parent) {
   setWindowTitle(QStringLiteral("Ошибка"));
-  title_ = AddText(this, QString(), kLinkRed, 28, {20, 40, 573, 40});
+  title_ = AddText(this, QString(), kLinkRed, 28, kTitlePlace);
   for (std::size_t i = 0; i < lines_.size(); ++i) {
-    lines_[i] = AddText(this, QString(), kCommandLime, 20, {20, 110 + 34 * static_cast<int>(i), 573, 30});
+    lines_[i] = AddText(this, QString(), kCommandLime, 20, kFirstLinePlace.translated(0, kLineStep * static_cast<int>(i)));
   }
-  picture_ = AddPicture(this, QStringLiteral(":/pictures/champion.png"), (kWidth - 160) / 2, 222);
+  picture_ = AddPicture(this, QStringLiteral(":/pictures/champion.png"), (kWidth - kPictureWidth) / 2, kPictureTop);
   picture_->hide();
 }
 

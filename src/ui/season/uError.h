@@ -4,19 +4,20 @@
 #include <array>
 
 #include "widgets/GameScreen.h"
+#include "widgets/MessagePresenter.h"
 
 class QLabel;
 
 namespace turvel {
 
-class TfmError : public GameScreen {
+class TfmError : public GameScreen, public MessagePresenter {
   Q_OBJECT
 
  public:
   explicit TfmError(ScreenContext& context, QWidget* parent = nullptr);
 
   /// Shows the message of `messageCode` modally; returns when it is closed.
-  void ShowMessage(int messageCode);
+  void ShowMessage(int messageCode) override;
   /// Sets the code the screen shows when it is next shown.
   void SetMessageCode(int messageCode) { messageCode_ = messageCode; }
 

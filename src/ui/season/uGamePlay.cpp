@@ -12,15 +12,25 @@
 #include "widgets/ScreenText.h"
 
 namespace turvel {
+namespace {
+
+constexpr QRect kHeadingPlace{30, 24, 420, 32};
+constexpr QPoint kLinesCorner{30, 80};  // the score lines' top-left corner
+constexpr int kLinesWidth = 170;
+constexpr QPoint kPictureAt{480, 80};
+constexpr QPoint kLeagueSwitchAt{30, 250};
+
+}  // namespace
 
 TfmGamePlay::TfmGamePlay(ScreenContext& context, QWidget* parent) : GameScreen(context, parent) {
   setWindowTitle(QStringLiteral("Игры текущего тура"));
-  heading_ = AddText(this, QString(), kLinkBlue, 22, {30, 24, 420, 32});
+  heading_ = AddText(this, QString(), kLinkBlue, 22, kHeadingPlace);
   heading_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   auto* inert = new InertFocus(this);
-  lines_ = std::make_unique<ScoreLines>(this, inert, 30, 80, 170, kMatchesPerLeagueRound);
-  AddPicture(this, QStringLiteral(":/pictures/splash.png"), 480, 80);
-  leagueSwitch_ = AddLink(QString(), 30, 250);
+  lines_ = std::make_unique<ScoreLines>(this, inert, kLinesCorner.x(), kLinesCorner.y(), kLinesWidth,
+                                        kMatchesPerLeagueRound);
+  AddPicture(this, QStringLiteral(":/pictures/splash.png"), kPictureAt.x(), kPictureAt.y());
+  leagueSwitch_ = AddLink(QString(), kLeagueSwitchAt.x(), kLeagueSwitchAt.y());
   MakeBold(leagueSwitch_, 16);
   // The caption names the league it leads to; the name holds for both.
   leagueSwitch_->setAccessibleName(QStringLiteral("Перейти к результатам игр в другой лиге"));

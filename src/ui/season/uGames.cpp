@@ -48,10 +48,11 @@ TfmGames::TfmGames(ScreenContext& context, QWidget* parent) : GameScreen(context
 }
 
 void TfmGames::Open(int league) {
-  Fill(league);
-  Links().Highlight(0);
-  exec();
+  league_ = league;
+  GameScreen::Open();
 }
+
+void TfmGames::OnOpen() { Fill(league_); }
 
 void TfmGames::Fill(int league) {
   grid_ = ResultsGridOf(Context().Game, league);

@@ -21,9 +21,11 @@ class TfmGames : public GameScreen {
   const ResultsGrid& Shown() const { return grid_; }
 
  protected:
+  void OnOpen() override;
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  int league_ = 1;    ///< the league shown, 1 or 2
   ResultsGrid grid_;  ///< the texts painted: title, row numbers, clubs, cells
 };
 

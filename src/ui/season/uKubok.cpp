@@ -38,11 +38,7 @@ TfmKubok::TfmKubok(ScreenContext& context, QWidget* parent) : GameScreen(context
 
 TfmKubok::~TfmKubok() = default;
 
-void TfmKubok::Open() {
-  Fill();
-  Links().Highlight(0);
-  exec();
-}
+void TfmKubok::OnOpen() { Fill(); }
 
 void TfmKubok::Fill() {
   SelectStage(0);

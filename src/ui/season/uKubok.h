@@ -18,8 +18,6 @@ class TfmKubok : public GameScreen {
   explicit TfmKubok(ScreenContext& context, QWidget* parent = nullptr);
   ~TfmKubok() override;
 
-  /// Shows the bracket with the 1/16 finals selected and returns when it is closed.
-  void Open();
   /// Fills the screen with the 1/16 finals selected, without opening it.
   void Fill();
   /// Selects stage 0..4, as pressing its link does (without the sound).
@@ -30,6 +28,8 @@ class TfmKubok : public GameScreen {
   const ScoreLines& Lines() const { return *lines_; }
 
  protected:
+  /// Opens on the bracket with the 1/16 finals selected.
+  void OnOpen() override;
   void OnCloseButton() override;
 
  private:

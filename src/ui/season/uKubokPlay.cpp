@@ -14,14 +14,17 @@ namespace turvel {
 namespace {
 
 constexpr int kMostTies = 16;  // the 1/16 finals, the longest stage
+constexpr QRect kCaptionPlace{20, 16, 573, 32};
+constexpr QPoint kLinesCorner{20, 64};  // the score lines' top-left corner
+constexpr int kLinesWidth = 250;
 
 }  // namespace
 
 TfmKubokPlay::TfmKubokPlay(ScreenContext& context, QWidget* parent) : GameScreen(context, parent) {
   setWindowTitle(QStringLiteral("Кубок России"));
-  caption_ = AddText(this, QString(), Qt::yellow, 22, {20, 16, 573, 32});
+  caption_ = AddText(this, QString(), Qt::yellow, 22, kCaptionPlace);
   auto* inert = new InertFocus(this);
-  lines_ = std::make_unique<ScoreLines>(this, inert, 20, 64, 250, kMostTies);
+  lines_ = std::make_unique<ScoreLines>(this, inert, kLinesCorner.x(), kLinesCorner.y(), kLinesWidth, kMostTies);
 }
 
 TfmKubokPlay::~TfmKubokPlay() = default;

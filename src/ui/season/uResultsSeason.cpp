@@ -16,7 +16,17 @@ namespace {
 constexpr int kLeftColumn = 20;    // x of the top league's half
 constexpr int kRightColumn = 316;  // x of the first league's half
 constexpr int kHalfWidth = 277;    // width of each half
-constexpr int kNameHeight = 20;    // height of a club's line
+constexpr int kNameHeight = 20;    // height of a club's line, and the step from one to the next
+constexpr QRect kHeadingPlace{20, 10, 573, 36};
+constexpr int kLeagueTop = 54;         // "Высшая лига", "Первая лига"
+constexpr int kLeagueHeight = 26;
+constexpr int kLeadersTop = 86;        // "Лидеры", then the leaders' lines
+constexpr int kFirstLeaderTop = 108;
+constexpr int kOutsidersTop = 178;     // "Аутсайдеры", then the outsiders' lines
+constexpr int kFirstOutsiderTop = 200;
+constexpr int kCupTop = 258;           // "Кубок России", then the winner's line
+constexpr int kCupWinnerTop = 280;
+constexpr int kNewSeasonTop = 380;     // the link that starts the next season
 
 /// A white line for a club name, left-aligned in its half.
 QLabel* AddName(QWidget* screen, int x, int y) {
@@ -34,17 +44,20 @@ void AddSubHeading(QWidget* screen, const QString& text, int x, int y) {
 
 TfmResultsSeason::TfmResultsSeason(ScreenContext& context, QWidget* parent) : GameScreen(context, parent) {
   setWindowTitle(QStringLiteral("Итоги сезона"));
-  AddText(this, QStringLiteral("Сезон закончен"), kCommandLime, 26, {20, 10, 573, 36});
-  AddText(this, QStringLiteral("Высшая лига"), kLinkRed, 18, {kLeftColumn, 54, kHalfWidth, 26});
-  AddText(this, QStringLiteral("Первая лига"), kLinkRed, 18, {kRightColumn, 54, kHalfWidth, 26});
-  for (int x : {kLeftColumn, kRightColumn}) AddSubHeading(this, QStringLiteral("Лидеры"), x, 86);
-  leaders_ = {AddName(this, kLeftColumn, 108), AddName(this, kLeftColumn, 128), AddName(this, kLeftColumn, 148),
-              AddName(this, kRightColumn, 108), AddName(this, kRightColumn, 128)};
-  for (int x : {kLeftColumn, kRightColumn}) AddSubHeading(this, QStringLiteral("Аутсайдеры"), x, 178);
-  outsiders_ = {AddName(this, kLeftColumn, 200), AddName(this, kLeftColumn, 220), AddName(this, kRightColumn, 200)};
-  AddSubHeading(this, QStringLiteral("Кубок России"), kLeftColumn, 258);
-  cupWinner_ = AddName(this, kLeftColumn, 280);
-  newSeason_ = AddLink(QStringLiteral("Начать новый сезон"), kLeftColumn, 380);
+  AddText(this, QStringLiteral("Сезон закончен"), kCommandLime, 26, kHeadingPlace);
+  AddText(this, QStringLiteral("Высшая лига"), kLinkRed, 18, {kLeftColumn, kLeagueTop, kHalfWidth, kLeagueHeight});
+  AddText(this, QStringLiteral("Первая лига"), kLinkRed, 18, {kRightColumn, kLeagueTop, kHalfWidth, kLeagueHeight});
+  for (int x : {kLeftColumn, kRightColumn}) AddSubHeading(this, QStringLiteral("Лидеры"), x, kLeadersTop);
+  leaders_ = {AddName(this, kLeftColumn, kFirstLeaderTop), AddName(this, kLeftColumn, kFirstLeaderTop + kNameHeight),
+              AddName(this, kLeftColumn, kFirstLeaderTop + 2 * kNameHeight),
+              AddName(this, kRightColumn, kFirstLeaderTop), AddName(this, kRightColumn, kFirstLeaderTop + kNameHeight)};
+  for (int x : {kLeftColumn, kRightColumn}) AddSubHeading(this, QStringLiteral("Аутсайдеры"), x, kOutsidersTop);
+  outsiders_ = {AddName(this, kLeftColumn, kFirstOutsiderTop),
+                AddName(this, kLeftColumn, kFirstOutsiderTop + kNameHeight),
+                AddName(this, kRightColumn, kFirstOutsiderTop)};
+  AddSubHeading(this, QStringLiteral("Кубок России"), kLeftColumn, kCupTop);
+  cupWinner_ = AddName(this, kLeftColumn, kCupWinnerTop);
+  newSeason_ = AddLink(QStringLiteral("Начать новый сезон"), kLeftColumn, kNewSeasonTop);
   MakeBold(newSeason_, 18);
   newSeason_->adjustSize();
   connect(newSeason_, &LinkLabel::Pressed, this, &TfmResultsSeason::StartSeason);

@@ -1,15 +1,10 @@
 #include "season/uSelectTable.h"
 
-#include "club/uTeamInfo.h"
 #include "data/SoundNames.h"
-#include "match/uInfo.h"
 #include "media/SoundInterface.h"
-#include "season/uCalendar.h"
-#include "season/uKubok.h"
-#include "season/uTables.h"
 #include "shell/ClubHistory.h"
-#include "shell/uSt.h"
 #include "widgets/ScreenContext.h"
+#include "widgets/ScreenDirectory.h"
 #include "widgets/ScreenText.h"
 
 namespace turvel {
@@ -24,13 +19,7 @@ constexpr int kLinkSize = 20;
 }  // namespace
 
 TfmSelectTable::TfmSelectTable(ScreenContext& context, QWidget* parent)
-    : GameScreen(context, parent),
-      calendar_(new TfmCalendar(context, this)),
-      history_(new TfmSt(context, this)),
-      teamInfo_(new TfmTeamInfo(context, *history_, *calendar_, this)),
-      tables_(new TfmTables(context, *teamInfo_, this)),
-      kubok_(new TfmKubok(context, this)),
-      info_(new TfmInfo(context, this)) {
+    : GameScreen(context, parent) {
   setWindowTitle(QStringLiteral("Таблицы"));
   dateLine_ = AddText(this, QString(), Qt::yellow, 22, kDateLinePlace);
   const auto hubLinks = TablesHubLinks(context.Game);
@@ -45,10 +34,7 @@ TfmSelectTable::TfmSelectTable(ScreenContext& context, QWidget* parent)
   }
 }
 
-void TfmSelectTable::Open() {
-  Fill();
-  exec();
-}
+void TfmSelectTable::OnOpen() { Fill(); }
 
 void TfmSelectTable::Fill() {
   const GameState& game = Context().Game;
@@ -60,27 +46,28 @@ void TfmSelectTable::Fill() {
 void TfmSelectTable::OnLink(TablesLink link) {
   Sound().PlaySound(kSoundClick);
   GameState& game = Context().Game;
-  switch (link) {
+  ScreenDirectory* screens = Context().Screens;
+  if (screens != nullptr) switch (link) {
     case TablesLink::TopLeague:
-      tables_->Open(1);
+      screens->OpenLeagueTable(1);
       break;
     case TablesLink::FirstLeague:
-      tables_->Open(2);
+      screens->OpenLeagueTable(2);
       break;
     case TablesLink::Cup:
-      kubok_->Open();
+      screens->OpenCup();
       break;
     case TablesLink::Statistics:
-      history_->Open(UserStandingPosition(game));
+      screens->OpenClubHistory(UserStandingPosition(game));
       break;
     case TablesLink::LeagueMatch:
-      info_->Open(ComparisonMode::League);
+      screens->OpenComparison(ComparisonMode::League);
       break;
     case TablesLink::CupMatch:
-      info_->Open(ComparisonMode::Cup);
+      screens->OpenComparison(ComparisonMode::Cup);
       break;
     case TablesLink::Calendar:
-      calendar_->Open(game.UserTeam);
+      screens->OpenCalendar(game.UserTeam);
       break;
   }
   Links().Highlight(0);

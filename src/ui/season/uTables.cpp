@@ -2,23 +2,20 @@
 
 #include <QPainter>
 
-#include "club/uTeamInfo.h"
 #include "data/SoundNames.h"
 #include "media/SoundInterface.h"
 #include "season/LeagueViews.h"
-#include "season/uGames.h"
 #include "widgets/GameColors.h"
 #include "widgets/HoverLabel.h"
+#include "widgets/Placement.h"
 #include "widgets/ScreenContext.h"
+#include "widgets/ScreenDirectory.h"
 #include "widgets/ScreenText.h"
 
 namespace turvel {
 namespace {
 
-struct Place {
-  int x, width;  // left edge and width of a column
-};
-constexpr std::array<Place, TfmTables::kColumns> kColumnPlaces{
+constexpr std::array<ColumnPlace, TfmTables::kColumns> kColumnPlaces{
     {{20, 56}, {80, 270}, {354, 40}, {396, 40}, {438, 40}, {480, 62}, {546, 50}}};
 constexpr QRect kFrame{14, 14, 585, 350};   // the white frame round the table
 constexpr int kHeadTop = 20;
@@ -29,15 +26,14 @@ constexpr QPoint kResultsLinkAt{20, 378};
 
 }  // namespace
 
-TfmTables::TfmTables(ScreenContext& context, TfmTeamInfo& teamInfo, QWidget* parent)
-    : GameScreen(context, parent), teamInfo_(teamInfo), games_(new TfmGames(context, this)) {
+TfmTables::TfmTables(ScreenContext& context, QWidget* parent) : GameScreen(context, parent) {
   setWindowTitle(QStringLiteral("Турнирная таблица"));
   for (int c = 0; c < kColumns; ++c) {
-    const Place& place = kColumnPlaces[static_cast<std::size_t>(c)];
+    const ColumnPlace& place = kColumnPlaces[static_cast<std::size_t>(c)];
     AddText(this, ToQString(LeagueTable::kHeads[static_cast<std::size_t>(c)]), Qt::cyan, kTextSize,
-            {place.x, kHeadTop, place.width, kRowHeight});
+            place.Cell(kHeadTop, kRowHeight));
     for (int r = 0; r < kLeagueSize; ++r) {
-      const QRect cell{place.x, kFirstRowTop + r * kRowHeight, place.width, kRowHeight};
+      const QRect cell = place.Cell(kFirstRowTop + r * kRowHeight, kRowHeight);
       QLabel* label = nullptr;
       if (c == 1) {
         auto* name = new HoverLabel(this);
@@ -65,10 +61,13 @@ TfmTables::TfmTables(ScreenContext& context, TfmTeamInfo& teamInfo, QWidget* par
 }
 
 void TfmTables::Open(int league) {
-  Fill(league);
-  Links().Highlight(0);
+  league_ = league;
+  GameScreen::Open();
+}
+
+void TfmTables::OnOpen() {
+  Fill(league_);
   ShowHover(0);
-  exec();
 }
 
 void TfmTables::Fill(int league) {
@@ -115,13 +114,13 @@ void TfmTables::paintEvent(QPaintEvent* event) {
 
 void TfmTables::OnClubPressed(int row) {
   Sound().PlaySound(kSoundInverse);
-  teamInfo_.Open(StandingPositionOfRow(league_, row));
+  if (ScreenDirectory* screens = Context().Screens) screens->OpenTeamInfo(StandingPositionOfRow(league_, row));
   ShowHover(0);
 }
 
 void TfmTables::OnResultsLink() {
   Sound().PlaySound(kSoundClick);
-  games_->Open(league_);
+  if (ScreenDirectory* screens = Context().Screens) screens->OpenResultsGrid(league_);
   Links().Highlight(0);
 }
 

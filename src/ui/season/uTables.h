@@ -10,8 +10,6 @@
 namespace turvel {
 
 class HoverLabel;
-class TfmGames;
-class TfmTeamInfo;
 
 class TfmTables : public GameScreen {
   Q_OBJECT
@@ -19,8 +17,7 @@ class TfmTables : public GameScreen {
  public:
   static constexpr int kColumns = 7;  ///< "Номер" .. "Очки"
 
-  /// `teamInfo` is the other club's view a club name opens.
-  TfmTables(ScreenContext& context, TfmTeamInfo& teamInfo, QWidget* parent = nullptr);
+  explicit TfmTables(ScreenContext& context, QWidget* parent = nullptr);
 
   /// Shows the table of league 1 or 2 and returns when it is closed.
   void Open(int league);
@@ -32,9 +29,9 @@ class TfmTables : public GameScreen {
   QStringList Row(int row) const;
   HoverLabel* ClubName(int row) const;
   LinkLabel* ResultsLink() const { return resultsLink_; }
-  TfmGames& ResultsScreen() const { return *games_; }
 
  protected:
+  void OnOpen() override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
@@ -44,8 +41,6 @@ class TfmTables : public GameScreen {
   void OnClubPressed(int row);
   void OnResultsLink();
 
-  TfmTeamInfo& teamInfo_;  ///< the other club's view
-  TfmGames* games_;        ///< the results grid
   int league_ = 1;         ///< the league shown: 1 top, 2 first
   std::array<std::array<QLabel*, kColumns>, kLeagueSize> cells_{};  ///< rows 1..16; column 1 is a HoverLabel
   LinkLabel* resultsLink_;  ///< "Результаты игр"

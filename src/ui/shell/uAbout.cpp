@@ -8,16 +8,27 @@
 #include "widgets/ScreenText.h"
 
 namespace turvel {
+namespace {
+
+constexpr QPoint kLeftPictureAt{20, 16};
+constexpr QPoint kRightPictureAt{473, 16};
+constexpr QRect kTitlePlace{150, 20, 313, 50};
+constexpr QRect kSubtitlePlace{150, 74, 313, 28};
+constexpr QRect kPanelPlace{40, 140, 533, 200};  // the scrolling lines run inside it
+constexpr int kLineHeight = 22;
+constexpr QRect kVersionPlace{20, 382, 400, 20};
+
+}  // namespace
 
 TfmAbout::TfmAbout(ScreenContext& context, QWidget* parent) : GameScreen(context, parent) {
   setWindowTitle(QStringLiteral("О программе"));
-  AddPicture(this, QStringLiteral(":/pictures/about1.png"), 20, 16);
-  AddPicture(this, QStringLiteral(":/pictures/about2.png"), 473, 16);
-  AddText(this, QStringLiteral("\"ФК Турвель\""), kLinkBlue, 36, {150, 20, 313, 50});
-  AddText(this, QStringLiteral("Менеджер по футболу"), kCommandLime, 18, {150, 74, 313, 28});
+  AddPicture(this, QStringLiteral(":/pictures/about1.png"), kLeftPictureAt.x(), kLeftPictureAt.y());
+  AddPicture(this, QStringLiteral(":/pictures/about2.png"), kRightPictureAt.x(), kRightPictureAt.y());
+  AddText(this, QStringLiteral("\"ФК Турвель\""), kLinkBlue, 36, kTitlePlace);
+  AddText(this, QStringLiteral("Менеджер по футболу"), kCommandLime, 18, kSubtitlePlace);
 
   panel_ = new QWidget(this);
-  panel_->setGeometry(40, 140, 533, 200);
+  panel_->setGeometry(kPanelPlace);
   const std::array<QString, 4> texts{
       QStringLiteral("Чемпионат России по футболу в высшей и первой лигах!"),
       QStringLiteral("Кубок России!"),
@@ -25,11 +36,10 @@ TfmAbout::TfmAbout(ScreenContext& context, QWidget* parent) : GameScreen(context
       QStringLiteral("Оригинальные саунд-треки!"),
   };
   for (std::size_t i = 0; i < lines_.size(); ++i) {
-    lines_[i] = AddText(panel_, texts[i], QColor(255, 255, 0), 15, {0, kStartTops[i], 533, 22});
+    lines_[i] = AddText(panel_, texts[i], QColor(255, 255, 0), 15, {0, kStartTops[i], kPanelPlace.width(), kLineHeight});
   }
 
-  AddText(this, QStringLiteral("Версия 1.90b от 4 сентября 2001 года"), kLinkRed, 13,
-          {20, 382, 400, 20})
+  AddText(this, QStringLiteral("Версия 1.90b от 4 сентября 2001 года"), kLinkRed, 13, kVersionPlace)
       ->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
   scrollTimer_.setInterval(kTickMs);

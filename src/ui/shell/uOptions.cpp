@@ -4,22 +4,28 @@
 
 #include "data/SaveSlots.h"
 #include "data/SoundNames.h"
-#include "data/uSaveLoad.h"
 #include "media/SoundInterface.h"
 #include "season/NewGame.h"
 #include "shell/ClubChoice.h"
 #include "shell/Settings.h"
-#include "shell/uAbout.h"
-#include "shell/uSelectTeam.h"
 #include "widgets/Accessibility.h"
 #include "widgets/HoverLabel.h"
 #include "widgets/ScreenContext.h"
+#include "widgets/ScreenDirectory.h"
 #include "widgets/ScreenText.h"
 
 namespace turvel {
 namespace {
 
 constexpr int kIconSize = 48;  // the new-game icon's pictures are square
+constexpr QRect kHeadingPlace{20, 20, 573, 36};
+// Games in the left column, switches in the right one, each kItemStep apart from kItemsTop.
+constexpr int kGamesLeft = 60;
+constexpr int kSwitchesLeft = 330;
+constexpr int kItemsTop = 90;
+constexpr int kItemStep = 50;
+constexpr std::size_t kFirstSwitch = 4;  // the item index of "Анимация матчей"
+constexpr QPoint kIconAt{60, 300};
 
 /// The items' captions, in link order.
 const std::array<QString, 7> kItemTexts{
@@ -32,17 +38,14 @@ const std::array<QString, 7> kItemTexts{
 
 TfmOptions::TfmOptions(ScreenContext& context, QWidget* parent)
     : GameScreen(context, parent),
-      saveLoad_(new TfmSaveLoad(context, this)),
-      about_(new TfmAbout(context, this)),
-      selectTeam_(new TfmSelectTeam(context, this)),
       iconStrip_(QStringLiteral(":/pictures/newgame.png")) {
   setWindowTitle(QStringLiteral("Настройка игры"));
-  AddText(this, QStringLiteral("Настройка игры"), QColor(255, 255, 0), 24, {20, 20, 573, 36});
+  AddText(this, QStringLiteral("Настройка игры"), QColor(255, 255, 0), 24, kHeadingPlace);
   for (std::size_t i = 0; i < items_.size(); ++i) {
     // Games on the left, switches on the right.
-    const bool isSwitch = i >= 4;
-    items_[i] = AddLink(kItemTexts[i], isSwitch ? 330 : 60, isSwitch ? 90 + 50 * static_cast<int>(i - 4)
-                                                                     : 90 + 50 * static_cast<int>(i));
+    const bool isSwitch = i >= kFirstSwitch;
+    const int row = static_cast<int>(isSwitch ? i - kFirstSwitch : i);
+    items_[i] = AddLink(kItemTexts[i], isSwitch ? kSwitchesLeft : kGamesLeft, kItemsTop + kItemStep * row);
     MakeBold(items_[i], 20);
     items_[i]->adjustSize();
     const Item item = static_cast<Item>(i + 1);
@@ -54,11 +57,11 @@ TfmOptions::TfmOptions(ScreenContext& context, QWidget* parent)
   connect(icon, &HoverLabel::Hovered, this, [this] { Refresh(0); });
   connect(icon, &HoverLabel::Pressed, this, [this] {
     Sound().PlaySound(kSoundClick);
-    selectTeam_->exec();
+    if (ScreenDirectory* screens = Context().Screens) screens->OpenClubChoice();
     HideIconForGood();
     emit GameReplaced();
   });
-  icon->setGeometry(60, 300, kIconSize, kIconSize);
+  icon->setGeometry(kIconAt.x(), kIconAt.y(), kIconSize, kIconSize);
   NamePicture(icon, QStringLiteral("Выбрать команду"));
   icon_ = icon;
   iconTimer_.setInterval(kIconFrameMs);
@@ -100,13 +103,13 @@ void TfmOptions::OnItem(Item item) {
   switch (item) {
     case kLoad:
       Sound().PlaySound(kSoundClick);
-      saveLoad_->Open(SaveLoadMode::Load);
+      if (ScreenDirectory* screens = Context().Screens) screens->OpenSaveLoad(SaveLoadMode::Load);
       emit GameReplaced();
       HideIconForGood();
       break;
     case kSave:
       Sound().PlaySound(kSoundClick);
-      saveLoad_->Open(SaveLoadMode::Save);
+      if (ScreenDirectory* screens = Context().Screens) screens->OpenSaveLoad(SaveLoadMode::Save);
       HideIconForGood();
       break;
     case kNewGame:
@@ -118,7 +121,7 @@ void TfmOptions::OnItem(Item item) {
       return;
     case kAbout:
       Sound().PlaySound(kSoundClick);
-      about_->exec();
+      if (ScreenDirectory* screens = Context().Screens) screens->OpenAbout();
       break;
     case kAnimation:
       Toggle(SwitchKind::Animation);

@@ -11,10 +11,6 @@ class QLabel;
 
 namespace turvel {
 
-class TfmAbout;
-class TfmSaveLoad;
-class TfmSelectTeam;
-
 class TfmOptions : public GameScreen {
   Q_OBJECT
 
@@ -24,12 +20,7 @@ class TfmOptions : public GameScreen {
   static constexpr int kIconFrames = 9;       ///< pictures of the new-game icon
   static constexpr int kIconFrameMs = 120;    ///< the icon's animation step
 
-  /// Creates the screens it opens: save/load, the about box and the club choice.
   explicit TfmOptions(ScreenContext& context, QWidget* parent = nullptr);
-
-  TfmSaveLoad& SaveLoadScreen() const { return *saveLoad_; }
-  TfmAbout& AboutScreen() const { return *about_; }
-  TfmSelectTeam& ClubChoiceScreen() const { return *selectTeam_; }
 
   LinkLabel* ItemLink(Item item) const { return items_[static_cast<std::size_t>(item - 1)]; }
   QLabel* NewGameIcon() const { return icon_; }
@@ -55,9 +46,6 @@ class TfmOptions : public GameScreen {
   void HideIconForGood();
   void ShowIconFrame();
 
-  TfmSaveLoad* saveLoad_;                 ///< the save/load screen
-  TfmAbout* about_;                       ///< the about box
-  TfmSelectTeam* selectTeam_;             ///< the club-choice screen
   std::array<LinkLabel*, 7> items_{};     ///< the seven items, link numbers 1..7
   QLabel* icon_;                          ///< the animated new-game icon
   QPixmap iconStrip_;                     ///< the icon's nine 48 x 48 pictures side by side

@@ -15,19 +15,33 @@
 
 namespace turvel {
 
-GameScreen::GameScreen(ScreenContext& context, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), context_(context) {
+namespace {
+
+constexpr int kCloseButtonWidth = 54;
+constexpr int kCloseButtonHeight = 35;
+constexpr int kCloseButtonMargin = 3;  // from the right and bottom edges
+
+}  // namespace
+
+GameScreen::GameScreen(ScreenContext& context, QWidget* parent, const ScreenFrame& frame)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint | (frame.StaysOnTop ? Qt::WindowStaysOnTopHint
+                                                                                : Qt::WindowFlags())),
+      context_(context),
+      border_(frame.Border) {
   setModal(true);
-  setFixedSize(kWidth, kHeight);
+  setFixedSize(frame.Width, frame.Height);
   setMouseTracking(true);
-  QPalette black = palette();
-  black.setColor(QPalette::Window, Qt::black);
-  black.setColor(QPalette::WindowText, Qt::white);
-  setPalette(black);
+  QPalette colours = palette();
+  colours.setColor(QPalette::Window, frame.Background);
+  if (frame.Text) colours.setColor(QPalette::WindowText, *frame.Text);
+  setPalette(colours);
   setAutoFillBackground(true);
 
+  if (!frame.HasCloseButton) return;
   closeButton_ = new ColorButton(QStringLiteral("X"), kLinkBlue, this);
-  closeButton_->setGeometry(556, 375, 54, 35);
+  closeButton_->setGeometry(frame.Width - kCloseButtonWidth - kCloseButtonMargin,
+                            frame.Height - kCloseButtonHeight - kCloseButtonMargin, kCloseButtonWidth,
+                            kCloseButtonHeight);
   closeButton_->setAccessibleName(QStringLiteral("Закрыть"));
   connect(closeButton_, &ColorButton::clicked, this, [this] { OnCloseButton(); });
 }
@@ -55,8 +69,8 @@ void GameScreen::OnCloseButton() {
 
 void GameScreen::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.setPen(kFrameNavy);
-  painter.drawRect(0, 0, kWidth - 1, kHeight - 1);
+  painter.setPen(border_);
+  painter.drawRect(0, 0, width() - 1, height() - 1);
 }
 
 void GameScreen::mouseMoveEvent(QMouseEvent*) { links_.Highlight(0); }

@@ -1,8 +1,11 @@
 // The frame every full-size game screen shares: size, navy frame, "X" button, links.
 #pragma once
 
+#include <QColor>
 #include <QDialog>
+#include <optional>
 
+#include "widgets/GameColors.h"
 #include "widgets/LinkLabel.h"
 
 namespace turvel {
@@ -11,22 +14,44 @@ class ColorButton;
 class SoundInterface;
 struct ScreenContext;
 
-/// A borderless modal window of 613 x 413 pixels, black, with a one-pixel
-/// navy frame along its edge and the close button "X" in the bottom-right
-/// corner. Moving the mouse over the background (the other labels, the lists
+/// How a screen is framed: its size, its colours and whether it carries "X".
+/// The defaults are the full-size screen's.
+struct ScreenFrame {
+  static constexpr int kFullWidth = 613;   ///< the full-size screen's client width
+  static constexpr int kFullHeight = 413;  ///< the full-size screen's client height
+
+  int Width = kFullWidth;                  ///< client width in pixels
+  int Height = kFullHeight;                ///< client height in pixels
+  QColor Background = Qt::black;           ///< filled behind the controls
+  QColor Border = kFrameNavy;              ///< the one-pixel line along the edge
+  std::optional<QColor> Text = Qt::white;  ///< the labels' colour; none: Qt's own
+  bool HasCloseButton = true;              ///< "X" in the bottom-right corner
+  bool StaysOnTop = false;                 ///< kept above the window it opens over
+};
+
+/// A borderless modal window, by default of 613 x 413 pixels, black, with a
+/// one-pixel navy frame along its edge and the close button "X" in the
+/// bottom-right corner; smaller dialogs give their own ScreenFrame. Moving the mouse over the background (the other labels, the lists
 /// and the close button included) turns every link of the screen blue.
-/// What a screen does when it opens goes into OnOpen(), called once per
-/// opening: a minimised window restored is no new opening.
+/// A screen opens through Open(): what it shows is stored first (by its own
+/// Open(arguments)), then OnOpen() fills it, once per opening: a minimised
+/// window restored is no new opening.
 class GameScreen : public QDialog {
   Q_OBJECT
 
  public:
-  static constexpr int kWidth = 613;   ///< client width in pixels
-  static constexpr int kHeight = 413;  ///< client height in pixels
+  static constexpr int kWidth = ScreenFrame::kFullWidth;    ///< the full-size screen's client width
+  static constexpr int kHeight = ScreenFrame::kFullHeight;  ///< the full-size screen's client height
 
-  /// A screen of the game: its game, switches, sound and message screen come from `context`.
-  explicit GameScreen(ScreenContext& context, QWidget* parent = nullptr);
+  /// A screen of the game framed as `frame` says: its game, switches, sound
+  /// and message screen come from `context`.
+  explicit GameScreen(ScreenContext& context, QWidget* parent = nullptr, const ScreenFrame& frame = {});
 
+  /// Shows the screen modally: every link turns blue, OnOpen() fills the
+  /// screen, and the call returns when the screen is closed.
+  void Open() { exec(); }
+
+  /// "X"; null for a dialog framed without it.
   ColorButton* CloseButton() const { return closeButton_; }
   LinkGroup& Links() { return links_; }
 
@@ -57,7 +82,8 @@ class GameScreen : public QDialog {
 
  private:
   ScreenContext& context_;     ///< the game, switches, sound and messages
-  ColorButton* closeButton_;   ///< the "X" at 556,375
+  QColor border_;              ///< the frame's colour
+  ColorButton* closeButton_ = nullptr;  ///< the "X" at 556,375 of a full-size screen; none for a dialog without
   LinkGroup links_;            ///< this screen's link labels
   bool open_ = false;          ///< shown and not closed since: a restore from minimised is no new opening
 };

@@ -1,6 +1,6 @@
 #include "widgets/ScreenContext.h"
 
-#include "season/uError.h"
+#include "widgets/MessagePresenter.h"
 
 namespace turvel {
 

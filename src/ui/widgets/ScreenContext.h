@@ -1,5 +1,5 @@
 // What every screen is handed: the game, the switches, the sound, the message
-// screen and the folder the game keeps its files in.
+// screen, the directory of the other screens and the folder the game keeps its files in.
 #pragma once
 
 #include <filesystem>
@@ -10,8 +10,9 @@
 
 namespace turvel {
 
+class MessagePresenter;
+class ScreenDirectory;
 class SoundInterface;
-class TfmError;
 
 /// Created once by the main menu (or a test) and lent to every screen it opens.
 struct ScreenContext {
@@ -19,7 +20,8 @@ struct ScreenContext {
   Switches& GameSwitches;           ///< animation, sound effects, music and the sound device
   SoundInterface& Sound;            ///< effects and music
   std::filesystem::path Folder;     ///< the working folder: Saves/ and Turvel.ini live below it
-  TfmError* MessageScreen = nullptr;  ///< the message screen, set once it is created
+  MessagePresenter* MessageScreen = nullptr;  ///< the message screen, set once it is created
+  ScreenDirectory* Screens = nullptr;  ///< how a screen opens another; none: nothing opens
 
   /// Shows the message screen for `code` and returns when it is closed;
   /// kMessageNone (the action was carried out) and kMessageNothingDone show nothing.

@@ -5,20 +5,13 @@
 #include <QRect>
 #include <QFont>
 #include <QString>
-#include <string>
-#include <string_view>
+
+#include "text/CoreText.h"
 
 class QLabel;
 class QWidget;
 
 namespace turvel {
-
-/// A core text (UTF-8) as Qt's.
-inline QString ToQString(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-inline QString ToQString(const std::string& text) { return ToQString(std::string_view(text)); }
-inline QString ToQString(const char* text) { return ToQString(std::string_view(text)); }
 
 /// `font` in bold letters, of `pixelSize` pixels when that is above 0.
 QFont BoldFont(QFont font, int pixelSize = 0);

@@ -15,7 +15,7 @@
 #include "match/HeadlessLiveUi.h"
 #include "match/MatchState.h"
 #include "season/Autopilot.h"
-#include "season/QtGameUi.h"
+#include "menu/QtGameUi.h"
 #include "season/RoundDriver.h"
 #include "season/uGamePlay.h"
 #include "season/uKubokPlay.h"

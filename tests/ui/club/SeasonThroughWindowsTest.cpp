@@ -24,7 +24,7 @@
 #include "season/uGamePlay.h"
 #include "season/uKubokPlay.h"
 #include "season/uResultsSeason.h"
-#include "shell/uTurvel.h"
+#include "menu/uTurvel.h"
 #include "widgets/ColorButton.h"
 #include "widgets/ColumnList.h"
 #include "widgets/PictureButton.h"

@@ -116,7 +116,6 @@ TEST_F(SelectTacticScreen, ChosenInALiveMatchItChangesTheMatchTactic) {
     game.Tactic[kUserSlot] = 0;
     auto match = std::make_unique<MatchState>();
     SteppedMatchWindow window(live.context, *match);
-    window.SetTacticsScreen(&live.tactics);
     SetFixedSeed(7);
     const int other = 21;
     const LiveFixture fixture{.HomeSlot = userAtHome ? kUserSlot : other, .AwaySlot = userAtHome ? other : kUserSlot,

@@ -10,10 +10,11 @@
 #include "SimulatedStates.h"
 #include "StateFixtures.h"
 #include "club/uTeamInfo.h"
+#include "menu/ScreenSet.h"
 #include "season/LeagueViews.h"
 #include "shell/ClubHistory.h"
 #include "season/uCalendar.h"
-#include "shell/uSt.h"
+#include "season/uSt.h"
 #include "widgets/ColorButton.h"
 #include "widgets/ScreenContext.h"
 
@@ -22,13 +23,14 @@ namespace {
 
 struct TeamInfoFixture {
   explicit TeamInfoFixture(GameState& game)
-      : context{game, switches, sound, {}}, history(context), calendar(context), screen(context, history, calendar) {}
+      : context{game, switches, sound, {}} {}
   FakeSound sound;
   Switches switches;
   ScreenContext context;
-  TfmSt history;
-  TfmCalendar calendar;
-  TfmTeamInfo screen;
+  ScreenSet screens{context, nullptr};  ///< the directory its buttons open the history and the calendar through
+  TfmSt& history = screens.ClubHistory();
+  TfmCalendar& calendar = screens.Calendar();
+  TfmTeamInfo& screen = screens.TeamInfo();
 };
 
 TEST(TeamInfoScreen, ShowsTheClubAtTheStandingPosition) {

@@ -11,7 +11,7 @@
 #include "data/LeagueData.h"
 #include "data/MessageCodes.h"
 #include "data/Squad.h"
-#include "shell/uTurvel.h"
+#include "menu/uTurvel.h"
 #include "widgets/ColorButton.h"
 #include "widgets/ColumnList.h"
 #include "widgets/GameColors.h"

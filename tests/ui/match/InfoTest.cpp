@@ -3,7 +3,7 @@
 
 #include "FakeSound.h"
 #include "SimulatedStates.h"
-#include "match/uInfo.h"
+#include "season/uInfo.h"
 #include "widgets/ScreenContext.h"
 
 namespace turvel {

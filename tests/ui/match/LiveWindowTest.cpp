@@ -299,7 +299,7 @@ TEST_F(LiveWindowTest, WithoutReservesTheDialogShowsMessageNineAndTheLinkGoes) {
 }
 
 TEST_F(LiveWindowTest, ResultPopupClosesItselfWhenItsTimerFires) {
-  TfmResults popup;
+  TfmResults popup(screens.context);
   popup.SetText(QStringLiteral("Гол"));
   popup.show();
   EXPECT_EQ(popup.size(), QSize(148, 22));

@@ -17,7 +17,7 @@
 #include "data/LeagueData.h"
 #include "season/Cup.h"
 #include "season/HeadlessUi.h"
-#include "season/QtGameUi.h"
+#include "menu/QtGameUi.h"
 #include "season/Autopilot.h"
 #include "season/RoundDriver.h"
 #include "season/uError.h"

@@ -12,7 +12,8 @@
 #include "club/uTeamInfo.h"
 #include "data/LeagueData.h"
 #include "data/SoundNames.h"
-#include "match/uInfo.h"
+#include "season/uInfo.h"
+#include "menu/ScreenSet.h"
 #include "season/LeagueRound.h"
 #include "season/LeagueViews.h"
 #include "season/uCalendar.h"
@@ -20,7 +21,7 @@
 #include "season/uKubok.h"
 #include "season/uSelectTable.h"
 #include "season/uTables.h"
-#include "shell/uSt.h"
+#include "season/uSt.h"
 #include "widgets/ColorButton.h"
 #include "widgets/GameColors.h"
 #include "widgets/HoverLabel.h"
@@ -31,13 +32,14 @@ namespace {
 
 QString Text(std::string_view utf8) { return ToQString(utf8); }
 
-/// The hub over one game, as the main menu makes it.
+/// The hub over one game, from the screen set the main menu makes.
 struct Hub {
-  explicit Hub(GameState& game) : context{game, switches, sound, {}}, screen(context) {}
+  explicit Hub(GameState& game) : context{game, switches, sound, {}} {}
   FakeSound sound;
   Switches switches;
   ScreenContext context;
-  TfmSelectTable screen;
+  ScreenSet screens{context, nullptr};  ///< the hub and the screens it leads to
+  TfmSelectTable& screen = screens.TablesHub();
 };
 
 /// Opens the hub, presses `link` and runs `act` on the screen of type T it
@@ -151,7 +153,7 @@ TEST_F(RoundTwelve, TablesHubLinksOpenTheirScreensWithTheRightSelectors) {
 TEST(LeagueTableScreen, BeforeTheFirstRoundClubsStandInSlotOrderWithNothing) {
   auto game = SimulatedGame(1);
   Hub hub(*game);
-  TfmTables& tables = hub.screen.TablesScreen();
+  TfmTables& tables = hub.screens.LeagueTable();
   tables.Fill(2);
   for (int row = 1; row <= kLeagueSize; ++row) {
     EXPECT_EQ(tables.Row(row), QStringList({QString::number(row), Text(SlotClubName(*game, row + kLeagueSize)), "0",
@@ -160,7 +162,7 @@ TEST(LeagueTableScreen, BeforeTheFirstRoundClubsStandInSlotOrderWithNothing) {
 }
 
 TEST_F(RoundTwelve, LeagueTableScreenRowsEqualTheTableAndNamesLightUpUnderTheMouse) {
-  TfmTables& tables = hub.screen.TablesScreen();
+  TfmTables& tables = hub.screens.LeagueTable();
   for (int league : {1, 2}) {
     tables.Fill(league);
     const LeagueTable expected = LeagueTableOf(*game, league);
@@ -188,7 +190,7 @@ TEST(LeagueTableScreen, AClubNameOpensThatClubAndTheLinkOpensTheGrid) {
   auto game = SimulatedGame(12);
   auto expected = CopyOf(*game);
   Hub hub(*game);
-  TfmTables& tables = hub.screen.TablesScreen();
+  TfmTables& tables = hub.screens.LeagueTable();
   tables.Fill(2);
   bool clubShown = false;
   WhenShown<TfmTeamInfo>([&](TfmTeamInfo& info) {
@@ -215,7 +217,7 @@ TEST(LeagueTableScreen, AClubNameOpensThatClubAndTheLinkOpensTheGrid) {
 }
 
 TEST_F(RoundTwelve, ResultsGridScreenFirstLeagueStartsAtSlot17AndShowsThePlayedMatches) {
-  TfmGames& grid = hub.screen.TablesScreen().ResultsScreen();
+  TfmGames& grid = hub.screens.ResultsGrid();
   grid.Fill(2);
   const ResultsGrid expected = ResultsGridOf(*game, 2);
   EXPECT_EQ(grid.Shown().Clubs, expected.Clubs);
@@ -237,7 +239,7 @@ TEST_F(RoundTwelve, ResultsGridScreenFirstLeagueStartsAtSlot17AndShowsThePlayedM
 }
 
 TEST_F(RoundTwelve, CalendarScreenShowsTheClubsThirtyRounds) {
-  TfmCalendar& calendar = hub.screen.CalendarScreen();
+  TfmCalendar& calendar = hub.screens.Calendar();
   for (int slot : {3, 20}) {
     calendar.Fill(slot);
     const Calendar expected = CalendarOf(*game, slot);
@@ -255,7 +257,7 @@ TEST_F(RoundTwelve, CalendarScreenShowsTheClubsThirtyRounds) {
 }
 
 TEST_F(RoundTwelve, CupBracketScreenOffersThePlayedStagesAndAsksForTheOnesAhead) {
-  TfmKubok& kubok = hub.screen.CupScreen();
+  TfmKubok& kubok = hub.screens.Cup();
   kubok.Fill();
   EXPECT_EQ(kubok.Caption(), QStringLiteral("Кубок России: 1/16 финала"));
   const bool visible[] = {true, true, true, false, false};
@@ -277,9 +279,9 @@ TEST_F(RoundTwelve, CupBracketScreenOffersThePlayedStagesAndAsksForTheOnesAhead)
   // A new season offers the 1/16 finals only, with "?" for all.
   auto next = SimulatedGame(1, kFirstSeasonYear + 1);
   Hub nextHub(*next);
-  nextHub.screen.CupScreen().Fill();
-  for (int s = 1; s < kCupStageCount; ++s) EXPECT_FALSE(nextHub.screen.CupScreen().StageLink(s)->isVisibleTo(&nextHub.screen.CupScreen()));
-  EXPECT_EQ(nextHub.screen.CupScreen().Lines().Row(15).mid(3), QStringList({"?", "-", "?"}));
+  nextHub.screens.Cup().Fill();
+  for (int s = 1; s < kCupStageCount; ++s) EXPECT_FALSE(nextHub.screens.Cup().StageLink(s)->isVisibleTo(&nextHub.screens.Cup()));
+  EXPECT_EQ(nextHub.screens.Cup().Lines().Row(15).mid(3), QStringList({"?", "-", "?"}));
 }
 
 TEST(CupBracketScreen, CloseHidesTheStageLinks) {
@@ -294,7 +296,7 @@ TEST(CupBracketScreen, CloseHidesTheStageLinks) {
     EXPECT_EQ(hub.sound.Calls, QStringList({"PlaySound Click"}));
     for (int s = 0; s < kCupStageCount; ++s) EXPECT_FALSE(kubok.StageLink(s)->isVisibleTo(&kubok));
   });
-  hub.screen.CupScreen().Open();
+  hub.screens.Cup().Open();
 }
 
 /// Opens a screen, minimises and restores it, closes it; the game must not change.
@@ -332,19 +334,19 @@ TEST(SeasonScreens, ShowingThemChangesNothingButTheHistorySummary) {
     TfmSelectTable& s = hub.screen;
     ExpectUnchangedByShowing<TfmSelectTable>(*game, *before, [&] { s.Open(); });
     for (int league : {1, 2}) {
-      ExpectUnchangedByShowing<TfmTables>(*game, *before, [&] { s.TablesScreen().Open(league); });
-      ExpectUnchangedByShowing<TfmGames>(*game, *before, [&] { s.TablesScreen().ResultsScreen().Open(league); });
+      ExpectUnchangedByShowing<TfmTables>(*game, *before, [&] { hub.screens.LeagueTable().Open(league); });
+      ExpectUnchangedByShowing<TfmGames>(*game, *before, [&] { hub.screens.ResultsGrid().Open(league); });
     }
-    ExpectUnchangedByShowing<TfmCalendar>(*game, *before, [&] { s.CalendarScreen().Open(game->UserTeam); });
-    ExpectUnchangedByShowing<TfmKubok>(*game, *before, [&] { s.CupScreen().Open(); });
+    ExpectUnchangedByShowing<TfmCalendar>(*game, *before, [&] { hub.screens.Calendar().Open(game->UserTeam); });
+    ExpectUnchangedByShowing<TfmKubok>(*game, *before, [&] { hub.screens.Cup().Open(); });
     for (ComparisonMode mode : {ComparisonMode::League, ComparisonMode::Cup}) {
-      ExpectUnchangedByShowing<TfmInfo>(*game, *before, [&] { s.ComparisonScreen().Open(mode); });
+      ExpectUnchangedByShowing<TfmInfo>(*game, *before, [&] { hub.screens.Comparison().Open(mode); });
     }
     for (int position : {1, 20, 32}) {
-      ExpectUnchangedByShowing<TfmTeamInfo>(*game, *before, [&] { s.TeamInfoScreen().Open(position); });
+      ExpectUnchangedByShowing<TfmTeamInfo>(*game, *before, [&] { hub.screens.TeamInfo().Open(position); });
       // The history writes the running season's summary and nothing else.
       WriteProvisionalSummary(*before, position);
-      ExpectUnchangedByShowing<TfmSt>(*game, *before, [&] { s.HistoryScreen().Open(position); });
+      ExpectUnchangedByShowing<TfmSt>(*game, *before, [&] { hub.screens.ClubHistory().Open(position); });
     }
   }
 }

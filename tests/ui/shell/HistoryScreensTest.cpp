@@ -8,10 +8,11 @@
 #include "ModalDriver.h"
 #include "SimulatedStates.h"
 #include "shell/ClubHistory.h"
-#include "shell/uGraphMonitor.h"
-#include "shell/uSt.h"
+#include "season/uGraphMonitor.h"
+#include "season/uSt.h"
 #include "widgets/ColorButton.h"
 #include "widgets/GameColors.h"
+#include "menu/ScreenSet.h"
 #include "widgets/HoverLabel.h"
 #include "widgets/ScreenContext.h"
 
@@ -19,11 +20,12 @@ namespace turvel {
 namespace {
 
 struct HistoryFixture {
-  explicit HistoryFixture(GameState& game) : context{game, switches, sound, {}}, screen(context) {}
+  explicit HistoryFixture(GameState& game) : context{game, switches, sound, {}} {}
   FakeSound sound;
   Switches switches;
   ScreenContext context;
-  TfmSt screen;
+  ScreenSet screens{context, nullptr};  ///< the directory the year labels open the graph through
+  TfmSt& screen = screens.ClubHistory();
 };
 
 void ExpectSameHistory(const ClubHistory& shown, const ClubHistory& expected) {
@@ -94,7 +96,7 @@ TEST(HistoryScreen, YearLabelsLightUpAndOpenTheGraphOfTheirSeason) {
 TEST(GraphScreen, TheRunningSeasonStopsAtTheLastRoundPlayed) {
   auto game = SimulatedGame(17, kFirstSeasonYear + 2);
   HistoryFixture history(*game);
-  TfmGraphMonitor& graph = history.screen.Graph();
+  TfmGraphMonitor& graph = history.screens.HistoryGraph();
   graph.Fill(UserStandingPosition(*game), 2003);
   EXPECT_EQ(graph.Shown().Curve.size(), 17u);  // the start and rounds 1..16
   EXPECT_EQ(graph.Shown().Axes.size(), 2u);
@@ -107,7 +109,7 @@ TEST(GraphScreen, TheCurveIsAPlainLineOnePixelWide) {
   auto& places = game->PositionHistory[game->ClubOf(game->StandingOrder[position])][1];
   places.fill(5);  // fifth all through 2001: a level line at y = 17 * 5 + 70
   HistoryFixture history(*game);
-  TfmGraphMonitor& graph = history.screen.Graph();
+  TfmGraphMonitor& graph = history.screens.HistoryGraph();
   graph.Fill(position, 2001);
   const QImage image = graph.grab().toImage();
   for (int x : {75, 300, 540}) {  // between the rounds' grid lines

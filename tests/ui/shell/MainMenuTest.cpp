@@ -1,4 +1,4 @@
-#include "shell/uTurvel.h"
+#include "menu/uTurvel.h"
 
 #include <gtest/gtest.h>
 

@@ -20,7 +20,7 @@
 #include "season/uError.h"
 #include "shell/Settings.h"
 #include "shell/uSelectTeam.h"
-#include "shell/uTurvel.h"
+#include "menu/uTurvel.h"
 #include "widgets/ColorButton.h"
 #include "widgets/GameColors.h"
 

@@ -12,40 +12,19 @@
 #include <map>
 #include <set>
 
+#include "Controls.h"
 #include "StateFixtures.h"
 #include "FakeSound.h"
 #include "TempDir.h"
 #include "match/MatchState.h"
 #include "match/uVisual2.h"
-#include "shell/uTurvel.h"
+#include "menu/uTurvel.h"
 #include "widgets/HoverLabel.h"
 #include "widgets/LinkLabel.h"
 #include "widgets/PictureButton.h"
 
 namespace turvel {
 namespace {
-
-/// The control a click on `widget` reaches: a list's rows area stands for the list.
-QWidget* ControlOf(QWidget* widget) {
-  auto* list = qobject_cast<QAbstractScrollArea*>(widget->parentWidget());
-  return list && list->viewport() == widget ? list : widget;
-}
-
-/// Whether the player can click `widget` or type into it: buttons, lists,
-/// edit fields, links, and anything else that wears the game's hand cursor.
-bool IsClickable(const QWidget* widget) {
-  return qobject_cast<const QAbstractButton*>(widget) || qobject_cast<const QAbstractItemView*>(widget) ||
-         qobject_cast<const QLineEdit*>(widget) || qobject_cast<const LinkLabel*>(widget) ||
-         qobject_cast<const HoverLabel*>(widget) ||
-         (widget->testAttribute(Qt::WA_SetCursor) && widget->cursor().shape() == Qt::BitmapCursor);
-}
-
-/// Where a failure points: the screen's title and the control's class and place.
-std::string Describe(const QWidget* control) {
-  const QRect place = control->geometry();
-  return control->window()->windowTitle().toStdString() + ": " + control->metaObject()->className() + " at " +
-         std::to_string(place.x()) + "," + std::to_string(place.y());
-}
 
 /// The roles a screen reader offers to press, pick from or type into.
 bool IsActionRole(QAccessible::Role role) {

@@ -1,4 +1,4 @@
-#include "shell/uTurvel.h"
+#include "menu/uTurvel.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -7,24 +7,15 @@
 #include <QScreen>
 #include <QTimer>
 
-#include "club/uFieldModernization.h"
-#include "club/uFinance.h"
-#include "club/uPlayersTrain.h"
-#include "club/uSelectTactic.h"
-#include "club/uSellPlayer.h"
-#include "club/uTeam.h"
-#include "club/uTransfer.h"
 #include "data/SoundNames.h"
 #include "match/MatchState.h"
 #include "media/SoundInterface.h"
+#include "menu/QtGameUi.h"
 #include "season/NewGame.h"
-#include "season/QtGameUi.h"
 #include "season/RoundDriver.h"
-#include "season/uError.h"
 #include "season/uGamePlay.h"
 #include "season/uKubokPlay.h"
 #include "season/uResultsSeason.h"
-#include "season/uSelectTable.h"
 #include "shell/Settings.h"
 #include "shell/uOptions.h"
 #include "widgets/Accessibility.h"
@@ -73,22 +64,12 @@ TfmTurvel::TfmTurvel(GameState& game, Switches& switches, SoundInterface& sound,
             [this, b] { OnButton(static_cast<Button>(b)); });
   }
 
-  error_ = new TfmError(context_, this);
-  context_.MessageScreen = error_;
+  screens_ = std::make_unique<ScreenSet>(context_, this);
   gamePlay_ = new TfmGamePlay(context_, this);
   kubokPlay_ = new TfmKubokPlay(context_, this);
   resultsSeason_ = new TfmResultsSeason(context_, this);
-  options_ = new TfmOptions(context_, this);
-  connect(options_, &TfmOptions::GameReplaced, this, &TfmTurvel::ShowPictureOfGame);
-  playersTrain_ = new TfmPlayersTrain(context_, this);
-  selectTactic_ = new TfmSelectTactic(context_, this);
-  sellPlayer_ = new TfmSellPlayer(context_, this);
-  team_ = new TfmTeam(context_, *playersTrain_, *selectTactic_, *sellPlayer_, this);
+  connect(&screens_->Options(), &TfmOptions::GameReplaced, this, &TfmTurvel::ShowPictureOfGame);
   match_ = std::make_unique<MatchState>();
-  selectTable_ = new TfmSelectTable(context_, this);
-  fieldModernization_ = new TfmFieldModernization(context_, this);
-  transfer_ = new TfmTransfer(context_, this);
-  finance_ = new TfmFinance(context_, *transfer_, *fieldModernization_, this);
 
   StartDefaultGame();
   switches = ReadSettings(SettingsPath(folder), soundDevicePresent);
@@ -130,19 +111,19 @@ void TfmTurvel::OnButton(Button button) {
   context_.Sound.PlaySound(kSoundClick);
   switch (button) {
     case kSquad:
-      team_->Open();
+      screens_->OpenSquad();
       break;
     case kOptions:
-      options_->exec();
+      screens_->OpenOptions();
       break;
     case kFinance:
-      finance_->Open();
+      screens_->OpenFinance();
       break;
     case kNextRound:
       PlayWeek();
       break;
     case kTables:
-      selectTable_->Open();
+      screens_->OpenTablesHub();
       break;
     case kExit:
       accept();
@@ -153,7 +134,7 @@ void TfmTurvel::OnButton(Button button) {
 }
 
 void TfmTurvel::PlayWeek() {
-  QtGameUi ui(context_, {*gamePlay_, *kubokPlay_, *resultsSeason_, selectTactic_}, *match_, this);
+  QtGameUi ui(context_, {*gamePlay_, *kubokPlay_, *resultsSeason_}, *match_, this);
   PlayNextRound(context_.Game, ui);
   // Bankruptcy, firing and the end of the last season start a new game.
   if (context_.Game.SeasonYear == kFirstSeasonYear && context_.Game.CurrentRound == 1) ShowPicture(1);

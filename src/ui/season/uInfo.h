@@ -28,7 +28,11 @@ class TfmInfo : public GameScreen {
   /// The cells of the home (0) or guest (1) side: name, league, place, four ratings, tactic.
   QStringList Side(int side) const;
 
+ protected:
+  void OnOpen() override;
+
  private:
+  ComparisonMode mode_ = ComparisonMode::League;         ///< the comparison shown
   QLabel* topLine_;                                      ///< the competition, yellow
   std::array<std::array<QLabel*, kSideRows>, 2> sides_{};  ///< home and guest columns
 };

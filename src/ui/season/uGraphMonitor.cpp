@@ -1,4 +1,4 @@
-#include "shell/uGraphMonitor.h"
+#include "season/uGraphMonitor.h"
 
 #include <QPainter>
 
@@ -25,9 +25,12 @@ TfmGraphMonitor::TfmGraphMonitor(ScreenContext& context, QWidget* parent) : Game
 }
 
 void TfmGraphMonitor::Open(int graphItem, int graphYear) {
-  Fill(graphItem, graphYear);
-  exec();
+  graphItem_ = graphItem;
+  graphYear_ = graphYear;
+  GameScreen::Open();
 }
+
+void TfmGraphMonitor::OnOpen() { Fill(graphItem_, graphYear_); }
 
 void TfmGraphMonitor::Fill(int graphItem, int graphYear) {
   graph_ = BuildPositionGraph(Context().Game, graphItem, graphYear);

@@ -21,9 +21,12 @@ class TfmGraphMonitor : public GameScreen {
   const PositionGraph& Shown() const { return graph_; }
 
  protected:
+  void OnOpen() override;
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  int graphItem_ = 1;    ///< the club: its standing position 1..32
+  int graphYear_ = 0;    ///< the year of the season shown
   PositionGraph graph_;  ///< the lines and texts painted
 };
 

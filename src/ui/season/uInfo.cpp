@@ -1,4 +1,4 @@
-#include "match/uInfo.h"
+#include "season/uInfo.h"
 
 #include "widgets/GameColors.h"
 #include "widgets/ScreenContext.h"
@@ -50,10 +50,11 @@ TfmInfo::TfmInfo(ScreenContext& context, QWidget* parent) : GameScreen(context, 
 }
 
 void TfmInfo::Open(ComparisonMode mode) {
-  Fill(mode);
-  Links().Highlight(0);
-  exec();
+  mode_ = mode;
+  GameScreen::Open();
 }
+
+void TfmInfo::OnOpen() { Fill(mode_); }
 
 void TfmInfo::Fill(ComparisonMode mode) {
   const PreMatchInfo info = PreMatchInfoFor(Context().Game, mode);

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "data/GameState.h"
+#include "menu/ScreenSet.h"
 #include "shell/Switches.h"
 #include "widgets/ScreenContext.h"
 
@@ -16,19 +17,9 @@ namespace turvel {
 
 class PictureButton;
 class SoundInterface;
-class TfmError;
-class TfmFieldModernization;
-class TfmFinance;
-class TfmTransfer;
 class TfmGamePlay;
 class TfmKubokPlay;
 class TfmResultsSeason;
-class TfmOptions;
-class TfmPlayersTrain;
-class TfmSelectTactic;
-class TfmSellPlayer;
-class TfmTeam;
-class TfmSelectTable;
 struct MatchState;
 
 /// The title of the program: caption of its windows and key of the single-instance check.
@@ -60,15 +51,17 @@ class TfmTurvel : public QDialog {
 
   /// What every screen the menu opens is handed.
   ScreenContext& Context() { return context_; }
-  TfmOptions& Options() const { return *options_; }
-  TfmError& MessageScreen() const { return *error_; }
+  /// Every screen the menu opens, and the directory the screens open each other through.
+  ScreenSet& Screens() { return *screens_; }
+  TfmOptions& Options() const { return screens_->Options(); }
+  TfmError& MessageScreen() const { return screens_->Message(); }
   TfmGamePlay& RoundResultsScreen() const { return *gamePlay_; }
   TfmKubokPlay& CupRoundScreen() const { return *kubokPlay_; }
   TfmResultsSeason& SeasonEndScreen() const { return *resultsSeason_; }
-  TfmTeam& SquadScreen() const { return *team_; }
-  TfmSelectTactic& TacticsScreen() const { return *selectTactic_; }
-  TfmSelectTable& TablesHub() const { return *selectTable_; }
-  TfmFinance& FinanceScreen() const { return *finance_; }
+  TfmTeam& SquadScreen() const { return screens_->Squad(); }
+  TfmSelectTactic& TacticsScreen() const { return screens_->Tactics(); }
+  TfmSelectTable& TablesHub() const { return screens_->TablesHub(); }
+  TfmFinance& FinanceScreen() const { return screens_->Finance(); }
 
   /// True when a screen of this size cannot show the game.
   static bool IsScreenTooSmall(const QSize& screen) { return screen.width() < 800 || screen.height() < 600; }
@@ -86,19 +79,10 @@ class TfmTurvel : public QDialog {
   ScreenContext context_;                              ///< lent to every screen the menu opens
   std::array<QLabel*, 2> pictures_{};                  ///< picture 1 and picture 2, in one place
   std::array<PictureButton*, kButtonCount> buttons_{}; ///< the six buttons
-  TfmError* error_;                                    ///< the message screen
+  std::unique_ptr<ScreenSet> screens_;                 ///< the screens the buttons open, and the message screen
   TfmGamePlay* gamePlay_;                              ///< the round-results screen
   TfmKubokPlay* kubokPlay_;                            ///< the cup round screen
   TfmResultsSeason* resultsSeason_;                    ///< the season-end screen
-  TfmOptions* options_;                                ///< the options screen; it opens save/load, about and the club choice
-  TfmPlayersTrain* playersTrain_;                      ///< the training screen
-  TfmSelectTactic* selectTactic_;                      ///< the tactics screen, also reached from the live match
-  TfmSellPlayer* sellPlayer_;                          ///< the sell screen
-  TfmTeam* team_;                                      ///< the squad screen
-  TfmSelectTable* selectTable_;                        ///< the tables hub and the screens it leads to
-  TfmFieldModernization* fieldModernization_;          ///< the stadium screen
-  TfmTransfer* transfer_;                              ///< the buy screen
-  TfmFinance* finance_;                                ///< the finance report
   std::unique_ptr<MatchState> match_;                  ///< the live match, one for the program's run
 };
 

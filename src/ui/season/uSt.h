@@ -11,7 +11,6 @@
 namespace turvel {
 
 class HoverLabel;
-class TfmGraphMonitor;
 
 class TfmSt : public GameScreen {
   Q_OBJECT
@@ -30,9 +29,9 @@ class TfmSt : public GameScreen {
   HoverLabel* YearLabel(int season) const { return years_[static_cast<std::size_t>(season)]; }
   /// The season whose label is under the mouse; 0 for none.
   int GraphYear() const { return graphYear_; }
-  TfmGraphMonitor& Graph() const { return *graph_; }
 
  protected:
+  void OnOpen() override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
@@ -40,7 +39,6 @@ class TfmSt : public GameScreen {
   /// Points the mouse at a year (0: none) and colours the labels.
   void SetGraphYear(int year);
 
-  TfmGraphMonitor* graph_;                          ///< the position graph
   int graphItem_ = 1;                               ///< the club: its standing position 1..32
   int graphYear_ = 0;                               ///< the year under the mouse, 0 none
   ClubHistory history_;                             ///< the rows painted

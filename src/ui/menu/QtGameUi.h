@@ -10,7 +10,6 @@ namespace turvel {
 class TfmGamePlay;
 class TfmKubokPlay;
 class TfmResultsSeason;
-class TfmSelectTactic;
 struct MatchState;
 struct ScreenContext;
 
@@ -19,7 +18,6 @@ struct SeasonScreens {
   TfmGamePlay& RoundResults;      ///< the round-results screen
   TfmKubokPlay& CupRound;         ///< the cup round screen
   TfmResultsSeason& SeasonEnd;    ///< the season-end screen
-  TfmSelectTactic* Tactics = nullptr;  ///< the tactics screen the live match's statistics open; none: no change
 };
 
 /// Plays a week for the main menu's next-round button: messages, the cup

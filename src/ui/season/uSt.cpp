@@ -1,14 +1,15 @@
-#include "shell/uSt.h"
+#include "season/uSt.h"
 
 #include <QPainter>
 
 #include "data/SoundNames.h"
 #include "media/SoundInterface.h"
-#include "shell/uGraphMonitor.h"
 #include "widgets/FittedText.h"
 #include "widgets/GameColors.h"
 #include "widgets/HoverLabel.h"
+#include "widgets/Placement.h"
 #include "widgets/ScreenContext.h"
+#include "widgets/ScreenDirectory.h"
 #include "widgets/ScreenText.h"
 
 namespace turvel {
@@ -17,23 +18,22 @@ namespace {
 constexpr QRect kHeadingPlace{10, 10, 593, 26};
 constexpr int kTitlesTop = 56;
 constexpr int kRowHeight = 22;
-struct Column {
-  int x, width;  // left edge and width
-};
 // The columns "Год", "Лига", "Место", "Кубок".
-constexpr std::array<Column, 4> kColumns{{{60, 80}, {170, 110}, {310, 90}, {430, 140}}};
+constexpr std::array<ColumnPlace, 4> kColumns{{{60, 80}, {170, 110}, {310, 90}, {430, 140}}};
 constexpr int kCupPictureSize = 20;
+// The year labels, one row per season from kFirstYearTop, kYearStep apart.
+constexpr int kFirstYearTop = 90;
+constexpr int kYearStep = 25;
 constexpr int kTextSize = 15;
 
 QRect CellOf(int column, int top) {
-  const Column& place = kColumns[static_cast<std::size_t>(column)];
-  return {place.x, top, place.width, kRowHeight};
+  return kColumns[static_cast<std::size_t>(column)].Cell(top, kRowHeight);
 }
 
 }  // namespace
 
 TfmSt::TfmSt(ScreenContext& context, QWidget* parent)
-    : GameScreen(context, parent), graph_(new TfmGraphMonitor(context, this)),
+    : GameScreen(context, parent),
       cup_(QStringLiteral(":/pictures/cup.png")) {
   setWindowTitle(QStringLiteral("Статистика"));
   for (int season = 0; season < kSeasonCount; ++season) {
@@ -42,14 +42,14 @@ TfmSt::TfmSt(ScreenContext& context, QWidget* parent)
     label->setText(QString::number(year));
     MakeBold(label, kTextSize);
     label->setAlignment(Qt::AlignCenter);
-    label->setGeometry(CellOf(0, 25 * (season + 1) + 65));
+    label->setGeometry(CellOf(0, kFirstYearTop + kYearStep * season));
     label->setAccessibleName(QStringLiteral("График %1 года").arg(year));
     label->setToolTip(QStringLiteral("График"));
     connect(label, &HoverLabel::Hovered, this, [this, year] { SetGraphYear(year); });
     connect(label, &HoverLabel::Pressed, this, [this, year] {
       SetGraphYear(year);
       Sound().PlaySound(kSoundInverse);
-      graph_->Open(graphItem_, graphYear_);
+      if (ScreenDirectory* screens = Context().Screens) screens->OpenHistoryGraph(graphItem_, graphYear_);
       SetGraphYear(0);
     });
     years_[static_cast<std::size_t>(season)] = label;
@@ -57,9 +57,11 @@ TfmSt::TfmSt(ScreenContext& context, QWidget* parent)
 }
 
 void TfmSt::Open(int graphItem) {
-  Fill(graphItem);
-  exec();
+  graphItem_ = graphItem;
+  GameScreen::Open();
 }
+
+void TfmSt::OnOpen() { Fill(graphItem_); }
 
 void TfmSt::Fill(int graphItem) {
   graphItem_ = graphItem;

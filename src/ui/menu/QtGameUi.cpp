@@ -1,4 +1,4 @@
-#include "season/QtGameUi.h"
+#include "menu/QtGameUi.h"
 
 #include "match/PlayUserMatchInWindow.h"
 #include "media/SoundInterface.h"
@@ -23,7 +23,7 @@ void QtGameUi::ShowRoundResults() { screens_.RoundResults.Show(*this); }
 void QtGameUi::ShowSeasonEnd() { screens_.SeasonEnd.Show(*this); }
 
 LiveMatchResult QtGameUi::PlayUserMatch(const UserMatch& match) {
-  const LiveMatchResult result = PlayUserMatchInWindow(context_, match_, match, parent_, screens_.Tactics);
+  const LiveMatchResult result = PlayUserMatchInWindow(context_, match_, match, parent_);
   context_.Sound.StopMusic();
   return result;
 }
