@@ -49,14 +49,58 @@ click_at() {
   sleep 0.3
 }
 
-# open_slots LINK_Y: opens the options screen from the main menu $menu, then
-# its save (152) or load (102) item; sets options and slots
+# Where every control of every screen stands, printed by turvel_places (the
+# test sets TURVEL_PLACES to it) from the screens themselves: one line per
+# control, tab-separated: window title, control name, x, y, width, height and
+# a list's row height, in the window's coordinates.
+if [ -n "${TURVEL_PLACES:-}" ]; then
+  places=$("$TURVEL_PLACES" 2>/dev/null) || { echo "FAIL turvel_places printed no places"; exit 1; }
+else
+  places=""
+fi
+
+# place TITLE NAME [ROW]: "X Y", the middle of control NAME on the screen
+# titled TITLE, or of row ROW (from 0) when the control is a list
+place() {
+  awk -F '\t' -v title="$1" -v name="$2" -v row="${3:-}" '
+    $1 == title && $2 == name {
+      if (row == "") print int($3 + $5 / 2), int($4 + $6 / 2)
+      else print int($3 + $5 / 2), int($4 + $7 * row + $7 / 2)
+      found = 1
+      exit
+    }
+    END { exit !found }' <<<"$places"
+}
+
+# display_rect WINDOW NAME: "X Y WIDTH HEIGHT", where control NAME of the
+# window stands on the display
+display_rect() {
+  local title WINDOW X Y WIDTH HEIGHT SCREEN
+  title=$(xdotool getwindowname "$1" 2>/dev/null)
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  awk -F '\t' -v title="$title" -v name="$2" -v left="$X" -v top="$Y" '
+    $1 == title && $2 == name { print left + $3, top + $4, $5, $6; found = 1; exit }
+    END { exit !found }' <<<"$places"
+}
+
+# click_named WINDOW NAME [ROW]: a click on control NAME of the window (on its
+# row ROW when it is a list), found by the window's title
+click_named() {
+  local title point
+  title=$(xdotool getwindowname "$1" 2>/dev/null)
+  point=$(place "$title" "$2" "${3:-}") || { echo "no control \"$2\" on screen \"$title\"" >&2; return 1; }
+  # shellcheck disable=SC2086  # "X Y": two words
+  click_at "$1" $point
+}
+
+# open_slots ITEM: opens the options screen from the main menu $menu, then
+# its item "Сохранить игру" or "Загрузить игру"; sets options and slots
 open_slots() {
   slots=""
-  click_at "$menu" 480 423
+  click_named "$menu" "Настройка игры"
   options=$(wait_window '^Настройка игры$' 10) || return 1
   sleep 0.3
-  click_at "$options" 100 "$1"
+  click_named "$options" "$1"
   slots=$(wait_window '^Сохранение и загрузка$' 10) || return 1
   sleep 0.3
 }
@@ -94,7 +138,7 @@ close_week_screens() {
         [ "${1:-}" = shots ] && import -window root "$out/round_results.png"
       fi
       [ "$name" = "Игра" ] && [ "${1:-}" = shots ] && import -window root "$out/match_window.png"
-      click_at "$id" 583 392
+      click_named "$id" Закрыть
     fi
     sleep 0.1
   done
