@@ -59,38 +59,36 @@ else
   places=""
 fi
 
-# place TITLE NAME [ROW]: "X Y", the middle of control NAME on the screen
-# titled TITLE, or of row ROW (from 0) when the control is a list
-place() {
-  awk -F '\t' -v title="$1" -v name="$2" -v row="${3:-}" '
-    $1 == title && $2 == name {
-      if (row == "") print int($3 + $5 / 2), int($4 + $6 / 2)
-      else print int($3 + $5 / 2), int($4 + $7 * row + $7 / 2)
-      found = 1
-      exit
-    }
+# control_place TITLE NAME: "X Y WIDTH HEIGHT ROW_HEIGHT" of control NAME on
+# the screen titled TITLE, in the screen's coordinates; false when there is none
+control_place() {
+  awk -F '\t' -v title="$1" -v name="$2" '
+    $1 == title && $2 == name { print $3, $4, $5, $6, $7; found = 1; exit }
     END { exit !found }' <<<"$places"
+}
+
+# click_named WINDOW NAME [ROW]: a click on the middle of control NAME of the
+# window (of its row ROW, from 0, when it is a list), found by the window's title
+click_named() {
+  local title x y width height row_height
+  title=$(xdotool getwindowname "$1" 2>/dev/null)
+  read -r x y width height row_height < <(control_place "$title" "$2") ||
+    { echo "no control \"$2\" on screen \"$title\"" >&2; return 1; }
+  if [ -n "${3:-}" ]; then
+    y=$((y + row_height * $3))
+    height=$row_height
+  fi
+  click_at "$1" $((x + width / 2)) $((y + height / 2))
 }
 
 # display_rect WINDOW NAME: "X Y WIDTH HEIGHT", where control NAME of the
 # window stands on the display
 display_rect() {
-  local title WINDOW X Y WIDTH HEIGHT SCREEN
+  local title x y width height WINDOW X Y WIDTH HEIGHT SCREEN
   title=$(xdotool getwindowname "$1" 2>/dev/null)
+  read -r x y width height _ < <(control_place "$title" "$2") || return 1
   eval "$(xdotool getwindowgeometry --shell "$1")"
-  awk -F '\t' -v title="$title" -v name="$2" -v left="$X" -v top="$Y" '
-    $1 == title && $2 == name { print left + $3, top + $4, $5, $6; found = 1; exit }
-    END { exit !found }' <<<"$places"
-}
-
-# click_named WINDOW NAME [ROW]: a click on control NAME of the window (on its
-# row ROW when it is a list), found by the window's title
-click_named() {
-  local title point
-  title=$(xdotool getwindowname "$1" 2>/dev/null)
-  point=$(place "$title" "$2" "${3:-}") || { echo "no control \"$2\" on screen \"$title\"" >&2; return 1; }
-  # shellcheck disable=SC2086  # "X Y": two words
-  click_at "$1" $point
+  echo $((X + x)) $((Y + y)) "$width" "$height"
 }
 
 # open_slots ITEM: opens the options screen from the main menu $menu, then

@@ -10,8 +10,8 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
+#include <algorithm>
 #include <cstdio>
-#include <filesystem>
 
 #include "Controls.h"
 #include "FakeSound.h"
@@ -27,7 +27,7 @@ namespace {
 /// A list's row height: its fixed one for the game's column lists, else its first row's.
 int RowHeightOf(QWidget* control) {
   if (qobject_cast<turvel::ColumnList*>(control)) return turvel::ColumnList::kRowHeight;
-  if (auto* list = qobject_cast<QAbstractItemView*>(control)) return list->sizeHintForRow(0) > 0 ? list->sizeHintForRow(0) : 0;
+  if (auto* list = qobject_cast<QAbstractItemView*>(control)) return std::max(list->sizeHintForRow(0), 0);  // -1: no rows
   return 0;
 }
 
