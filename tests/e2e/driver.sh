@@ -91,6 +91,12 @@ display_rect() {
   echo $((X + x)) $((Y + y)) "$width" "$height"
 }
 
+# area_has_colour PICTURE X Y WIDTH HEIGHT RRGGBB: that colour is in the area
+# of the picture file, e.g. 0000FF for the letters of a blue link
+area_has_colour() {
+  convert "$1" -crop "$4x$5+$2+$3" -format %c histogram:info:- | grep -qi "#$6"
+}
+
 # open_slots ITEM: opens the options screen from the main menu $menu, then
 # its item "Сохранить игру" or "Загрузить игру"; sets options and slots
 open_slots() {

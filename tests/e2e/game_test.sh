@@ -40,17 +40,11 @@ code=$?
 [ "$code" -eq 0 ] && ok "second copy ends at once" || fail "second copy exit code $code"
 kill -0 "$pid" 2>/dev/null && ok "first copy still runs" || fail "first copy ended"
 
-# area_has_colour X Y WIDTH HEIGHT RRGGBB: that colour is in the area of the
-# last screenshot, e.g. 0000FF for the letters of a blue link.
-area_has_colour() {
-  convert "$out/shot.png" -crop "$3x$4+$1+$2" -format %c histogram:info:- | grep -qi "#$5"
-}
-
 # 3. Options: save into slot 1; play a week; load slot 1 back.
 save_link_is() {  # save_link_is COLOUR: the save item's letters on the options screen have that colour
   import -window root "$out/shot.png"
   # shellcheck disable=SC2046  # "X Y WIDTH HEIGHT": four words
-  area_has_colour $(display_rect "$options" "Сохранить игру") "$1"
+  area_has_colour "$out/shot.png" $(display_rect "$options" "Сохранить игру") "$1"
 }
 # A link planted at the name a save once used for its temporary file.
 mkdir -p "$work/Saves"

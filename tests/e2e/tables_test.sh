@@ -13,11 +13,21 @@ source "$(dirname "$0")/xvfb.sh"
 export XDG_RUNTIME_DIR=$out QT_QPA_PLATFORM=xcb PULSE_SERVER=unix:/nonexistent/turvel-no-sound
 source "$(dirname "$0")/driver.sh"
 
-# shot_has_colour NAME X Y WIDTH HEIGHT RRGGBB: that colour is in the area of
-# screenshot NAME, counted from the corner of a centred 613x413 screen
+# shot_has_colour NAME WINDOW X Y WIDTH HEIGHT RRGGBB: that colour is in the
+# area of screenshot NAME, counted from the corner of the open WINDOW
 shot_has_colour() {
-  local left=$(((1024 - 613) / 2 + $2)) top=$(((768 - 413) / 2 + $3))
-  convert "$out/$1.png" -crop "$4x$5+$left+$top" -format %c histogram:info:- | grep -qi "#$6"
+  local WINDOW X Y WIDTH HEIGHT SCREEN
+  eval "$(xdotool getwindowgeometry --shell "$2")"
+  area_has_colour "$out/$1.png" $((X + $3)) $((Y + $4)) "$5" "$6" "$7"
+}
+
+# names_have_colour NAME WINDOW RRGGBB: that colour is in screenshot NAME
+# between the league table's first and last club names
+names_have_colour() {
+  local x y width bottom height
+  read -r x y width _ < <(display_rect "$2" "Команда на 1 месте")
+  read -r _ bottom _ height < <(display_rect "$2" "Команда на 16 месте")
+  area_has_colour "$out/$1.png" "$x" "$y" "$width" $((bottom + height - y)) "$3"
 }
 
 # open_screen NAME CLICK_WINDOW CONTROL: clicks the control of that name and
@@ -51,11 +61,11 @@ open_hub() { open_screen '^Таблицы$' "$menu" Таблицы; }
 if hub=$(open_hub); then
   ok "tables hub shown"
   shot hub
-  shot_has_colour hub 10 24 593 30 FFFF00 && ok "hub: yellow date line" || fail "hub: yellow date line"
+  shot_has_colour hub "$hub" 10 24 593 30 FFFF00 && ok "hub: yellow date line" || fail "hub: yellow date line"
   if table=$(open_screen '^Турнирная таблица$' "$hub" "Высшая лига"); then
     ok "league table shown"
     shot league_table
-    shot_has_colour league_table 80 44 270 300 FFFFFF && ok "table: white club names" || fail "table: white club names"
+    names_have_colour league_table "$table" FFFFFF && ok "table: white club names" || fail "table: white club names"
     if club=$(open_screen '^Команда$' "$table" "Команда на 3 месте"); then
       ok "other club's view shown"
       shot other_club
@@ -86,7 +96,7 @@ if hub=$(open_hub); then
   if cup=$(open_screen '^Кубок$' "$hub" Кубок); then
     ok "cup bracket shown"
     shot cup_bracket
-    shot_has_colour cup_bracket 20 12 573 30 FFFF00 && ok "bracket: yellow caption" || fail "bracket: yellow caption"
+    shot_has_colour cup_bracket "$cup" 20 12 573 30 FFFF00 && ok "bracket: yellow caption" || fail "bracket: yellow caption"
     close_screen "$cup"
   else
     fail "cup bracket shown"
@@ -99,8 +109,8 @@ if hub=$(open_hub); then
     if graph=$(open_screen '^Графики$' "$history" "График 2001 года"); then
       ok "position graph shown"
       shot position_graph
-      shot_has_colour position_graph 50 80 512 265 00FF00 && ok "graph: lime curve" || fail "graph: lime curve"
-      shot_has_colour position_graph 50 80 512 265 808080 && ok "graph: grey grid" || fail "graph: grey grid"
+      shot_has_colour position_graph "$graph" 50 80 512 265 00FF00 && ok "graph: lime curve" || fail "graph: lime curve"
+      shot_has_colour position_graph "$graph" 50 80 512 265 808080 && ok "graph: grey grid" || fail "graph: grey grid"
       close_screen "$graph"
     else
       fail "position graph shown"
@@ -114,7 +124,7 @@ if hub=$(open_hub); then
   if info=$(open_screen '^Информация$' "$hub" "Игра в чемпионате"); then
     ok "pre-match comparison shown"
     shot comparison
-    shot_has_colour comparison 200 120 213 220 00FFFF && ok "comparison: aqua captions" || fail "comparison: aqua captions"
+    shot_has_colour comparison "$info" 200 120 213 220 00FFFF && ok "comparison: aqua captions" || fail "comparison: aqua captions"
     close_screen "$info"
   else
     fail "pre-match comparison shown"
