@@ -14,9 +14,10 @@ source "$(dirname "$0")/xvfb.sh"
 export XDG_RUNTIME_DIR=$out QT_QPA_PLATFORM=xcb PULSE_SERVER=unix:/nonexistent/turvel-no-sound
 source "$(dirname "$0")/driver.sh"
 
-# click WINDOW X Y: a left click, then a moment for the screen to answer
+# click WINDOW NAME [ROW]: a left click on a named control (or its row), then
+# a moment for the screen to answer
 click() {
-  click_at "$@"
+  click_named "$@"
   sleep 0.15
 }
 
@@ -37,25 +38,25 @@ menu=$(wait_window 'Футбольный клуб "Турвель"' 20) || { fai
 sleep 0.5
 
 # Load slot 1 through the options screen.
-click "$menu" 480 423
+click "$menu" "Настройка игры"
 if options=$(wait_window '^Настройка игры$' 10); then
   sleep 0.3
-  click "$options" 100 102
+  click "$options" "Загрузить игру"
   if slots=$(wait_window '^Сохранение и загрузка$' 10); then
     sleep 0.3
-    click "$slots" 62 97
+    click "$slots" "Ячейка 1"
     sleep 0.5
     ok "slot 1 loaded"
   else
     fail "load screen shown"
   fi
-  click "$options" 583 392
+  click "$options" Закрыть
 else
   fail "options screen shown"
 fi
 
 # The next press is refused: only the message screen comes.
-click "$menu" 240 479
+click "$menu" "Следующий тур"
 if message=$(wait_window '^Ошибка$' 10); then
   shot refused_week
   close_week_screens && fail "refused week: no round played" || ok "refused week: no round played"
@@ -64,7 +65,7 @@ else
 fi
 
 # The squad screen: the careful player's steps.
-click "$menu" 240 423
+click "$menu" "Состав команды"
 if squad=$(wait_window '^Состав команды$' 10); then
   ok "squad screen shown"
   shot squad_screen
@@ -72,19 +73,19 @@ if squad=$(wait_window '^Состав команды$' 10); then
   while read -r what a b; do
     [ -z "$what" ] && continue
     if [ "$what" = exchange ]; then
-      click "$squad" 120 $((78 + 16 * $(row_of "$a")))
-      click "$squad" 120 $((78 + 16 * $(row_of "$b")))
+      click "$squad" "Имя и фамилия" "$(row_of "$a")"
+      click "$squad" "Имя и фамилия" "$(row_of "$b")"
       [ -z "$trained" ] && shot squad_marked
-      click "$squad" 554 132
+      click "$squad" Замена
       ok "exchanged places $a and $b"
     else
-      click "$squad" 554 87
+      click "$squad" Тренинг
       if training=$(wait_window '^Тренировочный процесс$' 10); then
-        click "$training" 120 $((70 + 16 * $(row_of "$a")))
-        click "$training" 490 91
+        click "$training" "Имя и фамилия" "$(row_of "$a")"
+        click "$training" "Нет тренировок"
         [ -z "$trained" ] && shot training_screen
         trained=1
-        click "$training" 583 392
+        click "$training" Закрыть
         ok "place $a set to rest"
       else
         fail "training screen shown"
@@ -93,35 +94,35 @@ if squad=$(wait_window '^Состав команды$' 10); then
   done <<<"$steps"
   shot squad_mended
 
-  click "$squad" 554 177
+  click "$squad" Тактика
   if tactics=$(wait_window '^Смена тактики команды$' 10); then
-    click "$tactics" 80 208
+    click "$tactics" "Тактика: Защита"
     shot tactics_screen
-    click "$tactics" 583 392
+    click "$tactics" Закрыть
     ok "tactics screen shown"
   else
     fail "tactics screen shown"
   fi
 
   # Offer the last reserve for sale and close the sell screen without selling.
-  click "$squad" 120 $((78 + 16 * 18))
-  click "$squad" 554 222
+  click "$squad" "Имя и фамилия" "$(row_of 18)"
+  click "$squad" Продажа
   if sale=$(wait_window '^Продажа футболиста$' 10); then
     shot sell_screen
-    click "$sale" 583 392
+    click "$sale" Закрыть
     ok "sell screen shown"
   else
     id=$(xdotool search --onlyvisible --name '^Ошибка$' 2>/dev/null | head -n 1)
-    [ -n "$id" ] && click "$id" 583 392
+    [ -n "$id" ] && click "$id" Закрыть
     fail "sell screen shown"
   fi
-  click "$squad" 583 392
+  click "$squad" Закрыть
 else
   fail "squad screen shown"
 fi
 
 # The week is played now.
-click "$menu" 240 479
+click "$menu" "Следующий тур"
 close_week_screens && ok "the mended eleven plays the week" || fail "the mended eleven plays the week"
 
 kill "$pid" 2>/dev/null

@@ -49,14 +49,62 @@ click_at() {
   sleep 0.3
 }
 
-# open_slots LINK_Y: opens the options screen from the main menu $menu, then
-# its save (152) or load (102) item; sets options and slots
+# Where every control of every screen stands, printed by turvel_places (the
+# test sets TURVEL_PLACES to it) from the screens themselves: one line per
+# control, tab-separated: window title, control name, x, y, width, height and
+# a list's row height, in the window's coordinates.
+if [ -n "${TURVEL_PLACES:-}" ]; then
+  places=$("$TURVEL_PLACES" 2>/dev/null) || { echo "FAIL turvel_places printed no places"; exit 1; }
+else
+  places=""
+fi
+
+# control_place TITLE NAME: "X Y WIDTH HEIGHT ROW_HEIGHT" of control NAME on
+# the screen titled TITLE, in the screen's coordinates; false when there is none
+control_place() {
+  awk -F '\t' -v title="$1" -v name="$2" '
+    $1 == title && $2 == name { print $3, $4, $5, $6, $7; found = 1; exit }
+    END { exit !found }' <<<"$places"
+}
+
+# click_named WINDOW NAME [ROW]: a click on the middle of control NAME of the
+# window (of its row ROW, from 0, when it is a list), found by the window's title
+click_named() {
+  local title x y width height row_height
+  title=$(xdotool getwindowname "$1" 2>/dev/null)
+  read -r x y width height row_height < <(control_place "$title" "$2") ||
+    { echo "no control \"$2\" on screen \"$title\"" >&2; return 1; }
+  if [ -n "${3:-}" ]; then
+    y=$((y + row_height * $3))
+    height=$row_height
+  fi
+  click_at "$1" $((x + width / 2)) $((y + height / 2))
+}
+
+# display_rect WINDOW NAME: "X Y WIDTH HEIGHT", where control NAME of the
+# window stands on the display
+display_rect() {
+  local title x y width height WINDOW X Y WIDTH HEIGHT SCREEN
+  title=$(xdotool getwindowname "$1" 2>/dev/null)
+  read -r x y width height _ < <(control_place "$title" "$2") || return 1
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  echo $((X + x)) $((Y + y)) "$width" "$height"
+}
+
+# area_has_colour PICTURE X Y WIDTH HEIGHT RRGGBB: that colour is in the area
+# of the picture file, e.g. 0000FF for the letters of a blue link
+area_has_colour() {
+  convert "$1" -crop "$4x$5+$2+$3" -format %c histogram:info:- | grep -qi "#$6"
+}
+
+# open_slots ITEM: opens the options screen from the main menu $menu, then
+# its item "Сохранить игру" or "Загрузить игру"; sets options and slots
 open_slots() {
   slots=""
-  click_at "$menu" 480 423
+  click_named "$menu" "Настройка игры"
   options=$(wait_window '^Настройка игры$' 10) || return 1
   sleep 0.3
-  click_at "$options" 100 "$1"
+  click_named "$options" "$1"
   slots=$(wait_window '^Сохранение и загрузка$' 10) || return 1
   sleep 0.3
 }
@@ -94,7 +142,7 @@ close_week_screens() {
         [ "${1:-}" = shots ] && import -window root "$out/round_results.png"
       fi
       [ "$name" = "Игра" ] && [ "${1:-}" = shots ] && import -window root "$out/match_window.png"
-      click_at "$id" 583 392
+      click_named "$id" Закрыть
     fi
     sleep 0.1
   done

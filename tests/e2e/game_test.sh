@@ -40,33 +40,26 @@ code=$?
 [ "$code" -eq 0 ] && ok "second copy ends at once" || fail "second copy exit code $code"
 kill -0 "$pid" 2>/dev/null && ok "first copy still runs" || fail "first copy ended"
 
-# area_has_colour X Y WIDTH HEIGHT RRGGBB: that colour is in the area of the
-# last screenshot, e.g. 0000FF for the letters of a blue link.
-area_has_colour() {
-  convert "$out/shot.png" -crop "$3x$4+$1+$2" -format %c histogram:info:- | grep -qi "#$5"
-}
-
 # 3. Options: save into slot 1; play a week; load slot 1 back.
-# The options screen is centred on 1024x768, so its corner is at 205,177;
-# "Сохранить игру" stands at 60..240, 140..165 in it.
-save_link_is() {  # save_link_is COLOUR: the save item's letters have that colour
+save_link_is() {  # save_link_is COLOUR: the save item's letters on the options screen have that colour
   import -window root "$out/shot.png"
-  area_has_colour 265 317 180 25 "$1"
+  # shellcheck disable=SC2046  # "X Y WIDTH HEIGHT": four words
+  area_has_colour "$out/shot.png" $(display_rect "$options" "Сохранить игру") "$1"
 }
 # A link planted at the name a save once used for its temporary file.
 mkdir -p "$work/Saves"
 echo "not the game's" >"$work/outside.txt"
 ln -s "$work/outside.txt" "$work/Saves/~1.tmp"
 if [ -n "${menu:-}" ]; then
-  click_at "$menu" 480 423
+  click_named "$menu" "Настройка игры"
   if options=$(wait_window '^Настройка игры$' 10); then
     ok "options screen shown"
     sleep 0.3
     import -window root "$out/options.png"
-    click_at "$options" 100 152
+    click_named "$options" "Сохранить игру"
     if slots=$(wait_window '^Сохранение и загрузка$' 10); then
       sleep 0.3
-      click_at "$slots" 62 97
+      click_named "$slots" "Ячейка 1"
       xdotool type --window "$slots" --delay 20 "Test save"
       press_return "$slots"
       sleep 0.5
@@ -80,38 +73,38 @@ if [ -n "${menu:-}" ]; then
     else
       fail "save screen shown"
     fi
-    click_at "$options" 583 392
+    click_named "$options" Закрыть
     sleep 0.3
   else
     fail "options screen shown"
   fi
 
-  click_at "$menu" 240 479  # next round
+  click_named "$menu" "Следующий тур"
   close_week_screens shots && ok "round 1: round-results screen shown and closed" || fail "round 1: round-results screen shown"
-  click_at "$menu" 480 423
+  click_named "$menu" "Настройка игры"
   if options=$(wait_window '^Настройка игры$' 10); then
     sleep 0.3
     save_link_is 808080 && ok "round 2: saving not offered" || fail "round 2: saving not offered"
-    click_at "$options" 100 102
+    click_named "$options" "Загрузить игру"
     if slots=$(wait_window '^Сохранение и загрузка$' 10); then
       sleep 0.3
       import -window root "$out/load_screen.png"
-      click_at "$slots" 62 97
+      click_named "$slots" "Ячейка 1"
       sleep 0.5
       save_link_is 0000FF && ok "slot 1 loaded: round 1 again" || fail "slot 1 loaded: round 1 again"
     else
       fail "load screen shown"
     fi
-    click_at "$options" 583 392
+    click_named "$options" Закрыть
     sleep 0.3
   else
     fail "options screen shown after the week"
   fi
 fi
 
-# 4. The exit button (bottom row, right) ends the program.
+# 4. The exit button ends the program.
 if [ -n "${menu:-}" ]; then
-  click_at "$menu" 480 479
+  click_named "$menu" Выход
   wait_exit "$pid" 10 && ok "exit button ends the program" || fail "exit button ends the program"
 fi
 kill "$pid" 2>/dev/null
@@ -129,18 +122,20 @@ start_in() {
 close_all() {
   local id
   id=$(xdotool search --onlyvisible --name '^Ошибка$' 2>/dev/null | head -n 1)
-  [ -n "$id" ] && { click_at "$id" 583 392; sleep 0.3; }
-  [ -n "${slots:-}" ] && { click_at "$slots" 583 392; sleep 0.3; }
-  [ -n "${options:-}" ] && { click_at "$options" 583 392; sleep 0.3; }
-  click_at "$menu" 480 479
+  [ -n "$id" ] && { click_named "$id" Закрыть; sleep 0.3; }
+  [ -n "${slots:-}" ] && { click_named "$slots" Закрыть; sleep 0.3; }
+  [ -n "${options:-}" ] && { click_named "$options" Закрыть; sleep 0.3; }
+  click_named "$menu" Выход
   wait_exit "$pid" 10
 }
 
 # edit_colours SLOT: how many colours the inside of a slot's title edit has
-# (1: empty); the slot screen is centred, its corner at 205,177.
+# (1: empty): the edit within its frame of 5 pixels aside, 4 above and below.
 edit_colours() {
+  local x y width height
+  read -r x y width height < <(display_rect "$slots" "Название игры в ячейке $1")
   import -window root "$out/shot.png"
-  convert "$out/shot.png" -crop "240x19+310+$((265 + 46 * ($1 - 1)))" -format %k info:
+  convert "$out/shot.png" -crop "$((width - 10))x$((height - 8))+$((x + 5))+$((y + 4))" -format %k info:
 }
 
 # 5. Named pipes as slot 2 and as the settings file: the main menu appears,
@@ -152,11 +147,11 @@ cp "$work/Saves/1.sav" "$pipes/Saves/1.sav"
 mkfifo "$pipes/Saves/2.sav" "$pipes/Turvel.ini"
 if start_in "$pipes" "$out/pipes.log"; then
   ok "pipes: main menu shown"
-  if open_slots 102; then
+  if open_slots "Загрузить игру"; then
     import -window root "$out/pipes_load_screen.png"
     [ "$(edit_colours 1)" -gt 1 ] && [ "$(edit_colours 2)" -eq 1 ] && ok "pipes: slot 1 listed, slot 2 empty" ||
       fail "pipes: slot 1 listed, slot 2 empty"
-    click_at "$slots" 62 143
+    click_named "$slots" "Ячейка 2"
     wait_window '^Ошибка$' 10 >/dev/null && ok "pipes: loading slot 2 refused with a message" ||
       fail "pipes: loading slot 2 refused with a message"
   else
@@ -178,8 +173,8 @@ cp "$work/Saves/1.sav" "$limited/Saves/1.sav"
 cd "$limited"
 (ulimit -f 20 && exec "$game") >"$out/limited.log" 2>&1 &
 pid=$!
-if menu=$(wait_window 'Футбольный клуб "Турвель"' 20) && open_slots 152; then
-  click_at "$slots" 62 97
+if menu=$(wait_window 'Футбольный клуб "Турвель"' 20) && open_slots "Сохранить игру"; then
+  click_named "$slots" "Ячейка 1"
   xdotool type --window "$slots" --delay 20 "Too big"
   press_return "$slots"
   wait_window '^Ошибка$' 10 >/dev/null && ok "file-size limit: the save shows its message" ||
@@ -214,7 +209,7 @@ else
     ok "lock file of another user: the game starts"
     grep -q "one-copy check" "$out/foreign_lock.log" && ok "lock file of another user: the reason is on stderr" ||
       fail "lock file of another user: the reason is on stderr"
-    click_at "$menu" 480 479
+    click_named "$menu" Выход
     wait_exit "$pid" 10 || fail "lock file of another user: the program ended"
   else
     fail "lock file of another user: the game starts"

@@ -39,8 +39,8 @@ pid=$!
 # "Abcde" as the title of SLOT, iconifying and restoring the screen after "Ab"
 # when MINIMISE is 1.
 save_into() {
-  open_slots 152 || { fail "save screen shown"; return; }
-  click_at "$slots" 62 $((97 + 46 * ($1 - 1)))
+  open_slots "Сохранить игру" || { fail "save screen shown"; return; }
+  click_named "$slots" "Ячейка $1"
   sleep 0.2
   xdotool type --window "$slots" --delay 30 "Ab"
   if [ "$2" = 1 ]; then
@@ -57,7 +57,7 @@ save_into() {
   sleep 0.5
   # The window manager may give the restored options screen a new window.
   options=$(wait_window '^Настройка игры$' 5) || { fail "options screen back after saving"; return; }
-  click_at "$options" 583 392  # "X" of the options screen
+  click_named "$options" Закрыть
   sleep 0.3
 }
 

@@ -19,12 +19,12 @@ source "$(dirname "$0")/driver.sh"
 
 # save_to_slot N: options -> "Сохранить игру" -> slot N -> a title -> Return -> "X"
 save_to_slot() {
-  open_slots 152 || { fail "save screen shown"; return 1; }
-  click_at "$slots" 62 $((97 + 46 * ($1 - 1)))
+  open_slots "Сохранить игру" || { fail "save screen shown"; return 1; }
+  click_named "$slots" "Ячейка $1"
   xdotool type --window "$slots" --delay 20 "Money $1"
   press_return "$slots"
   sleep 0.5
-  click_at "$options" 583 392
+  click_named "$options" Закрыть
   wait_gone '^Настройка игры$' 5
   [ "$(stat -c %s "$work/Saves/$1.sav" 2>/dev/null)" = 33280 ]
 }
@@ -57,10 +57,10 @@ sleep 0.5
 
 # load_slot N: options -> "Загрузить игру" -> slot N -> "X"
 load_slot() {
-  open_slots 102 || { fail "load screen shown"; return 1; }
-  click_at "$slots" 62 $((97 + 46 * ($1 - 1)))
+  open_slots "Загрузить игру" || { fail "load screen shown"; return 1; }
+  click_named "$slots" "Ячейка $1"
   sleep 0.5
-  click_at "$options" 583 392
+  click_named "$options" Закрыть
   wait_gone '^Настройка игры$' 5
 }
 
@@ -71,41 +71,40 @@ read -r row price < <(jq -r '[.TransferList | to_entries[] | select(.value.Slot 
   | {row: .key, price: .value.Price}] | min_by(.price) | "\(.row) \(.price)"' "$out/money-before.json")
 echo "cheapest offer: row $row, price $price"
 
-# Screens are centred on 1024x768: the finance button of the main menu, then
-# rows of the report at 100 + 34 * row, 22 pixels high, starting at x = 40.
-click_at "$menu" 360 423
+# The finance button of the main menu, then the report's lines by their names.
+click_named "$menu" "Финансовый отчет"
 if finance=$(wait_window '^Финансовый отчет$' 10); then
   ok "finance report shown"
   shot finance_report
-  click_at "$finance" 60 145  # "Медицынский персонал"
+  click_named "$finance" "Медицынский персонал"
   shot finance_report_staff_stepped
 
-  click_at "$finance" 60 213  # "Футболисты"
+  click_named "$finance" Футболисты
   if buy=$(wait_window '^Трансфер$' 10); then
     ok "buy screen shown"
-    click_at "$buy" 60 $((82 + 16 * row))  # the offer's name, rows of 16 pixels from y = 74
+    click_named "$buy" "Имя и фамилия" "$row"  # the offer's name
     shot buy_screen
-    click_at "$buy" 67 392  # "Купить"
+    click_named "$buy" Купить
     shot buy_screen_bought
-    click_at "$buy" 583 392
+    click_named "$buy" Закрыть
     wait_gone '^Трансфер$' 5 && ok "buy screen closed" || fail "buy screen closed"
   else
     fail "buy screen shown"
   fi
 
-  click_at "$finance" 60 247  # "Модернизация стадиона"
+  click_named "$finance" "Модернизация стадиона"
   if stadium=$(wait_window '^Модернизация стадиона$' 10); then
     ok "stadium screen shown"
     shot stadium_screen
-    click_at "$stadium" 120 121  # "Увеличить количество мест ..."
+    click_named "$stadium" "Увеличить количество мест (500 мест = 25000$)"
     shot stadium_screen_seats_bought
-    click_at "$stadium" 583 392
+    click_named "$stadium" Закрыть
     wait_gone '^Модернизация стадиона$' 5 && ok "stadium screen closed" || fail "stadium screen closed"
   else
     fail "stadium screen shown"
   fi
   shot finance_report_after
-  click_at "$finance" 583 392
+  click_named "$finance" Закрыть
   wait_gone '^Финансовый отчет$' 5 && ok "finance report closed" || fail "finance report closed"
 else
   fail "finance report shown"

@@ -103,14 +103,14 @@ if start_game "$out/installed.log"; then
   import -window root "$out/installed_main_menu.png"
   [ "$(stat -c %a "$data" 2>/dev/null)" = 700 ] && ok "data folder made with mode 0700" ||
     fail "data folder made with mode 0700"
-  if open_slots 152; then
-    click_at "$slots" 62 97
+  if open_slots "Сохранить игру"; then
+    click_named "$slots" "Ячейка 1"
     xdotool type --window "$slots" --delay 20 "Installed"
     press_return "$slots"
     sleep 0.5
     [ "$(stat -c %s "$data/Saves/1.sav" 2>/dev/null)" = 33280 ] && grep -q Installed "$data/Saves/1.sav" &&
       ok "save lands in ~/.local/share/turvel/Saves/1.sav" || fail "save lands in ~/.local/share/turvel/Saves/1.sav"
-    click_at "$options" 583 392
+    click_named "$options" Закрыть
     sleep 0.5
     [ -f "$data/Turvel.ini" ] && ok "settings written to the data folder" || fail "settings written to the data folder"
   else
@@ -118,7 +118,7 @@ if start_game "$out/installed.log"; then
   fi
   [ -z "$(ls -A "$started_in")" ] && ok "nothing written where the game was started" ||
     fail "written where the game was started: $(ls -A "$started_in")"
-  click_at "$menu" 480 479
+  click_named "$menu" Выход
   wait_exit "$pid" 10 && ok "exit button ends the installed game" || fail "exit button ends the installed game"
 else
   fail "installed game: main menu shown"
@@ -129,7 +129,7 @@ kill "$pid" 2>/dev/null
 # 5. An absolute XDG_DATA_HOME takes the place of ~/.local/share.
 if start_game "$out/xdg.log" XDG_DATA_HOME="$scratch/xdg"; then
   [ -d "$scratch/xdg/turvel" ] && ok "XDG_DATA_HOME: data folder made there" || fail "XDG_DATA_HOME: data folder made there"
-  click_at "$menu" 480 479
+  click_named "$menu" Выход
   wait_exit "$pid" 10 || fail "XDG_DATA_HOME: exit button ends the game"
 else
   fail "XDG_DATA_HOME: main menu shown"
@@ -142,7 +142,7 @@ pid=$!
 if menu=$(wait_window 'Футбольный клуб "Турвель"' 20); then
   [ "$(stat -c %a "$started_in/games" 2>/dev/null)" = 700 ] && ok "--folder: that folder made" ||
     fail "--folder: that folder made"
-  click_at "$menu" 480 479
+  click_named "$menu" Выход
   wait_exit "$pid" 10 || fail "--folder: exit button ends the game"
 else
   fail "--folder: main menu shown"

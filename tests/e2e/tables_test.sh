@@ -13,27 +13,35 @@ source "$(dirname "$0")/xvfb.sh"
 export XDG_RUNTIME_DIR=$out QT_QPA_PLATFORM=xcb PULSE_SERVER=unix:/nonexistent/turvel-no-sound
 source "$(dirname "$0")/driver.sh"
 
-# shot_has_colour NAME X Y WIDTH HEIGHT RRGGBB: that colour is in the area of
-# screenshot NAME, counted from the corner of a centred 613x413 screen
+# shot_has_colour NAME WINDOW X Y WIDTH HEIGHT RRGGBB: that colour is in the
+# area of screenshot NAME, counted from the corner of the open WINDOW
 shot_has_colour() {
-  local left=$(((1024 - 613) / 2 + $2)) top=$(((768 - 413) / 2 + $3))
-  convert "$out/$1.png" -crop "$4x$5+$left+$top" -format %c histogram:info:- | grep -qi "#$6"
+  local WINDOW X Y WIDTH HEIGHT SCREEN
+  eval "$(xdotool getwindowgeometry --shell "$2")"
+  area_has_colour "$out/$1.png" $((X + $3)) $((Y + $4)) "$5" "$6" "$7"
 }
 
-# open_screen NAME CLICK_WINDOW X Y: clicks and waits for window NAME; its id
+# names_have_colour NAME WINDOW RRGGBB: that colour is in screenshot NAME
+# between the league table's first and last club names
+names_have_colour() {
+  local x y width bottom height
+  read -r x y width _ < <(display_rect "$2" "Команда на 1 месте")
+  read -r _ bottom _ height < <(display_rect "$2" "Команда на 16 месте")
+  area_has_colour "$out/$1.png" "$x" "$y" "$width" $((bottom + height - y)) "$3"
+}
+
+# open_screen NAME CLICK_WINDOW CONTROL: clicks the control of that name and
+# waits for window NAME; its id
 open_screen() {
-  click_at "$2" "$3" "$4"
+  click_named "$2" "$3"
   wait_window "$1" 10
 }
 
 # close_screen ID: the screen's "X"
 close_screen() {
-  click_at "$1" 583 392
+  click_named "$1" Закрыть
   wait_gone "$1" 10 || fail "window $1 closes"
 }
-
-# The hub's links stand 40 pixels apart from y 84.
-hub_link_y() { echo $((84 + 40 * $1 + 12)); }
 
 work=$(mktemp -d)
 start_xvfb 1024x768 "$out/xvfb.log"
@@ -43,25 +51,25 @@ pid=$!
 menu=$(wait_window 'Футбольный клуб "Турвель"' 20) || { fail "main menu shown"; exit 1; }
 sleep 0.5
 for week in 1 2; do
-  click_at "$menu" 240 479
+  click_named "$menu" "Следующий тур"
   close_week_screens
 done
 
-open_hub() { open_screen '^Таблицы$' "$menu" 360 479; }
+open_hub() { open_screen '^Таблицы$' "$menu" Таблицы; }
 
 # 1. Hub -> league table -> a club -> its calendar -> back -> results grid.
 if hub=$(open_hub); then
   ok "tables hub shown"
   shot hub
-  shot_has_colour hub 10 24 593 30 FFFF00 && ok "hub: yellow date line" || fail "hub: yellow date line"
-  if table=$(open_screen '^Турнирная таблица$' "$hub" 240 "$(hub_link_y 0)"); then
+  shot_has_colour hub "$hub" 10 24 593 30 FFFF00 && ok "hub: yellow date line" || fail "hub: yellow date line"
+  if table=$(open_screen '^Турнирная таблица$' "$hub" "Высшая лига"); then
     ok "league table shown"
     shot league_table
-    shot_has_colour league_table 80 44 270 300 FFFFFF && ok "table: white club names" || fail "table: white club names"
-    if club=$(open_screen '^Команда$' "$table" 120 91); then
+    names_have_colour league_table "$table" FFFFFF && ok "table: white club names" || fail "table: white club names"
+    if club=$(open_screen '^Команда$' "$table" "Команда на 3 месте"); then
       ok "other club's view shown"
       shot other_club
-      if calendar=$(open_screen '^Календарь$' "$club" 510 307); then
+      if calendar=$(open_screen '^Календарь$' "$club" Календарь); then
         ok "club calendar shown"
         shot club_calendar
         close_screen "$calendar"
@@ -72,7 +80,7 @@ if hub=$(open_hub); then
     else
       fail "other club's view shown"
     fi
-    if grid=$(open_screen '^Результаты игр$' "$table" 70 388); then
+    if grid=$(open_screen '^Результаты игр$' "$table" "Результаты игр"); then
       ok "results grid shown"
       shot results_grid
       close_screen "$grid"
@@ -85,24 +93,24 @@ if hub=$(open_hub); then
   fi
 
   # 2. Hub -> cup bracket.
-  if cup=$(open_screen '^Кубок$' "$hub" 220 "$(hub_link_y 2)"); then
+  if cup=$(open_screen '^Кубок$' "$hub" Кубок); then
     ok "cup bracket shown"
     shot cup_bracket
-    shot_has_colour cup_bracket 20 12 573 30 FFFF00 && ok "bracket: yellow caption" || fail "bracket: yellow caption"
+    shot_has_colour cup_bracket "$cup" 20 12 573 30 FFFF00 && ok "bracket: yellow caption" || fail "bracket: yellow caption"
     close_screen "$cup"
   else
     fail "cup bracket shown"
   fi
 
   # 3. Hub -> "Статистика" -> history -> graph of 2001.
-  if history=$(open_screen '^Статистика$' "$hub" 240 "$(hub_link_y 3)"); then
+  if history=$(open_screen '^Статистика$' "$hub" Статистика); then
     ok "club history shown"
     shot club_history
-    if graph=$(open_screen '^Графики$' "$history" 100 100); then
+    if graph=$(open_screen '^Графики$' "$history" "График 2001 года"); then
       ok "position graph shown"
       shot position_graph
-      shot_has_colour position_graph 50 80 512 265 00FF00 && ok "graph: lime curve" || fail "graph: lime curve"
-      shot_has_colour position_graph 50 80 512 265 808080 && ok "graph: grey grid" || fail "graph: grey grid"
+      shot_has_colour position_graph "$graph" 50 80 512 265 00FF00 && ok "graph: lime curve" || fail "graph: lime curve"
+      shot_has_colour position_graph "$graph" 50 80 512 265 808080 && ok "graph: grey grid" || fail "graph: grey grid"
       close_screen "$graph"
     else
       fail "position graph shown"
@@ -113,17 +121,17 @@ if hub=$(open_hub); then
   fi
 
   # 4. Hub -> "Игра в чемпионате".
-  if info=$(open_screen '^Информация$' "$hub" 260 "$(hub_link_y 4)"); then
+  if info=$(open_screen '^Информация$' "$hub" "Игра в чемпионате"); then
     ok "pre-match comparison shown"
     shot comparison
-    shot_has_colour comparison 200 120 213 220 00FFFF && ok "comparison: aqua captions" || fail "comparison: aqua captions"
+    shot_has_colour comparison "$info" 200 120 213 220 00FFFF && ok "comparison: aqua captions" || fail "comparison: aqua captions"
     close_screen "$info"
   else
     fail "pre-match comparison shown"
   fi
 
   # 5. Hub -> "Календарь": the user's own calendar.
-  if calendar=$(open_screen '^Календарь$' "$hub" 230 "$(hub_link_y 6)"); then
+  if calendar=$(open_screen '^Календарь$' "$hub" Календарь); then
     ok "user's calendar shown"
     shot user_calendar
     close_screen "$calendar"
@@ -136,7 +144,7 @@ else
 fi
 
 kill -0 "$pid" 2>/dev/null && ok "game still runs" || fail "game still runs"
-click_at "$menu" 480 479
+click_named "$menu" Выход
 sleep 1
 kill "$pid" 2>/dev/null
 rm -rf "$work"

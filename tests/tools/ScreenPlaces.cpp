@@ -1,0 +1,64 @@
+// Prints where the controls of every screen stand, as the end-to-end scripts
+// click them: the main menu builds its screens through the screen set, the
+// match window is built beside it, and every control a player can click or
+// type into is printed as one tab-separated line
+//   WINDOW TITLE  ACCESSIBLE NAME  X  Y  WIDTH  HEIGHT  ROW HEIGHT
+// in the coordinates of its window; ROW HEIGHT is a list's row height, 0 for
+// any other control. The places come from the screens' own tables, so a
+// script never copies a number out of a screen's code.
+//   turvel_places   (runs on the offscreen platform; needs no display)
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QApplication>
+#include <algorithm>
+#include <cstdio>
+
+#include "Controls.h"
+#include "FakeSound.h"
+#include "TempDir.h"
+#include "match/MatchState.h"
+#include "match/uVisual2.h"
+#include "menu/uTurvel.h"
+#include "shell/Switches.h"
+#include "widgets/ColumnList.h"
+
+namespace {
+
+/// A list's row height: its fixed one for the game's column lists, else its first row's.
+int RowHeightOf(QWidget* control) {
+  if (qobject_cast<turvel::ColumnList*>(control)) return turvel::ColumnList::kRowHeight;
+  if (auto* list = qobject_cast<QAbstractItemView*>(control)) return std::max(list->sizeHintForRow(0), 0);  // -1: no rows
+  return 0;
+}
+
+/// One line per clickable control of `root`'s window and of every window below it.
+void PrintPlaces(QWidget& root) {
+  QList<QWidget*> widgets = root.findChildren<QWidget*>();
+  widgets.prepend(&root);
+  for (QWidget* widget : widgets) {
+    if (!turvel::IsClickable(widget) || turvel::ControlOf(widget) != widget) continue;
+    const QAccessibleInterface* seen = QAccessible::queryAccessibleInterface(widget);
+    const QString name = seen ? seen->text(QAccessible::Name).simplified() : QString();
+    QWidget* window = widget->window();
+    const QPoint corner = widget->mapTo(window, QPoint(0, 0));
+    std::printf("%s\t%s\t%d\t%d\t%d\t%d\t%d\n", qPrintable(window->windowTitle()), qPrintable(name), corner.x(),
+                corner.y(), widget->width(), widget->height(), RowHeightOf(widget));
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  static turvel::GameState game{};
+  turvel::Switches switches;
+  turvel::FakeSound sound;
+  turvel::TempDir folder;
+  turvel::TfmTurvel menu(game, switches, sound, /*soundDevicePresent=*/true, folder.Path());
+  turvel::MatchState match;
+  turvel::TfmVisual2 matchWindow(menu.Context(), match);
+  PrintPlaces(menu);
+  PrintPlaces(matchWindow);
+  return 0;
+}
