@@ -4,6 +4,7 @@
 
 #include "widgets/FittedText.h"
 #include "widgets/GameColors.h"
+#include "widgets/Placement.h"
 #include "widgets/ScreenContext.h"
 #include "widgets/ScreenText.h"
 
@@ -19,6 +20,7 @@ constexpr int kNumberWidth = 20;
 constexpr int kNameLeft = 30;      // the club names
 constexpr int kNameWidth = 188;
 constexpr int kNameIndent = 4;    // the names stand clear of the grid line on their left
+constexpr ColumnPlace kNameText{kNameLeft + kNameIndent, kNameWidth - kNameIndent};
 constexpr int kCellLeft = 220;     // the 16 result columns
 constexpr int kCellWidth = 23;
 constexpr int kGridRight = kCellLeft + kLeagueSize * kCellWidth;
@@ -81,7 +83,7 @@ void TfmGames::paintEvent(QPaintEvent* event) {
 
   painter.setPen(Qt::cyan);
   painter.setFont(BoldFont(font(), kNameSize));
-  painter.drawText(QRect(kNameLeft + kNameIndent, kTop, kNameWidth - kNameIndent, kHeadHeight), Qt::AlignLeft | Qt::AlignVCenter,
+  painter.drawText(kNameText.Cell(kTop, kHeadHeight), Qt::AlignLeft | Qt::AlignVCenter,
                    ToQString(ResultsGrid::kNamesHead));
   for (int column = 0; column < kLeagueSize; ++column) {
     painter.drawText(QRect(kCellLeft + column * kCellWidth, kTop, kCellWidth, kHeadHeight), Qt::AlignCenter,
@@ -94,7 +96,7 @@ void TfmGames::paintEvent(QPaintEvent* event) {
     painter.setFont(BoldFont(font(), kNameSize));
     painter.drawText(QRect(kNumberLeft, y, kNumberWidth, kRowHeight), Qt::AlignCenter, ToQString(grid_.Numbers[r]));
     painter.setPen(kListText);
-    DrawFitted(painter, QRect(kNameLeft + kNameIndent, y, kNameWidth - kNameIndent, kRowHeight), ToQString(grid_.Clubs[r]),
+    DrawFitted(painter, kNameText.Cell(y, kRowHeight), ToQString(grid_.Clubs[r]),
                Qt::AlignLeft | Qt::AlignVCenter);
     painter.setFont(BoldFont(font(), kCellSize));
     for (int column = 0; column < kLeagueSize; ++column) {
