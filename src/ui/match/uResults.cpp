@@ -23,7 +23,7 @@ TfmResults::TfmResults(ScreenContext& context, QWidget* parent)
 
 void TfmResults::Announce(const QString& text) {
   SetText(text);
-  exec();
+  Open();
 }
 
 void TfmResults::SetText(const QString& text) { label_->setText(text); }

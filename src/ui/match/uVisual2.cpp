@@ -80,7 +80,7 @@ TfmVisual2::TfmVisual2(ScreenContext& context, MatchState& match, QWidget* paren
 
 void TfmVisual2::ShowModal(SubstitutionLists lists) {
   SetSubstitutionLists(std::move(lists));
-  exec();
+  Open();
   // However the window went away, the round screen gets a settled score.
   if (!closed_) controller_.FormClose();
 }
@@ -139,12 +139,12 @@ void TfmVisual2::ShowPopup(std::string_view text) {
 void TfmVisual2::PlaySound(std::string_view name) { Sound().PlaySound(name); }
 void TfmVisual2::PlayMusic(std::string_view name) { Sound().PlayMusic(name); }
 bool TfmVisual2::IsMusicPlaying() { return Sound().IsMusicPlaying(); }
-void TfmVisual2::ShowStatistics() { statistics_.exec(); }
+void TfmVisual2::ShowStatistics() { statistics_.Open(); }
 
 void TfmVisual2::ShowTactics() {
   if (ScreenDirectory* screens = Context().Screens) screens->OpenTactics();
 }
-void TfmVisual2::ShowSubstitutions() { change_.exec(); }
+void TfmVisual2::ShowSubstitutions() { change_.Open(); }
 void TfmVisual2::ShowMessage(MessageCode messageCode) { Context().ShowMessage(messageCode); }
 
 QString TfmVisual2::CompetitionText() const { return competition_->text(); }

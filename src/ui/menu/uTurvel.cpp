@@ -92,6 +92,8 @@ int TfmTurvel::ShownPicture() const { return pictures_[0]->isVisibleTo(this) ? 1
 
 void TfmTurvel::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
+  // A restore from minimised is no new showing: the menu stays where it is.
+  if (event->spontaneous()) return;
   const QScreen* screen = QGuiApplication::primaryScreen();
   if (screen) move(screen->geometry().center() - rect().center());
   if (screen && IsScreenTooSmall(screen->size())) {
