@@ -19,7 +19,7 @@ namespace {
 constexpr QRect kHeading{20, 12, 573, 34};
 constexpr int kHeaderY = 54;       // the column headers
 constexpr int kHeaderHeight = 18;
-constexpr int kTableY = 74;    // top of the lists
+constexpr int kTableY = 74;        // top of the lists
 // Eleven rows of 16 pixels and a little air, so no scroll bar appears.
 constexpr int kTableHeight = kTransferOffers * ColumnList::kRowHeight + 4;
 
