@@ -197,13 +197,13 @@ int main(int argc, char** argv) {
   turvel::HeadlessUi headless(season);
   turvel::TestContext seasonScreens(season);
   turvel::TfmGamePlay roundResults(seasonScreens.context);
-  ok = ok && ShootModal(roundResults, out.filePath("round_results.png"), [&] { roundResults.Show(headless); });
+  ok = ok && ShootModal(roundResults, out.filePath("round_results.png"), [&] { roundResults.Open(headless); });
   PlayUntil(season, 6);
   turvel::TfmKubokPlay cupRound(seasonScreens.context);
-  ok = ok && ShootModal(cupRound, out.filePath("cup_round.png"), [&] { cupRound.Show(headless); });
+  ok = ok && ShootModal(cupRound, out.filePath("cup_round.png"), [&] { cupRound.Open(headless); });
   PlayUntil(season, turvel::kRoundsPerSeason + 1);
   turvel::TfmResultsSeason seasonEnd(seasonScreens.context);
-  ok = ok && ShootModal(seasonEnd, out.filePath("season_end.png"), [&] { seasonEnd.Show(headless); });
+  ok = ok && ShootModal(seasonEnd, out.filePath("season_end.png"), [&] { seasonEnd.Open(headless); });
 
   // The club's screens drawn with column lists, over the same game: the squad
   // with the second place marked, training, a sale and the buy screen.

@@ -1,7 +1,9 @@
-// Every screen the directory opens, walked from one table over a game in the
-// middle of a season: its controls lie inside its frame and clear of "X",
-// every control a player can click has a name, opening it a second time
-// changes the game no further than the first opening did, and Escape closes it.
+// Every screen the directory opens and the message screen, walked from one
+// table over a game in the middle of a season: its controls lie inside its
+// frame and clear of "X", every control a player can click has a name, opening
+// it a second time changes the game no further than the first opening did, and
+// Escape closes it. The week's round screens, which play the day as they open,
+// are walked from a second table over a game at their day.
 #include <gtest/gtest.h>
 
 #include <QAccessible>
@@ -14,8 +16,13 @@
 #include "ModalDriver.h"
 #include "SimulatedStates.h"
 #include "TempDir.h"
+#include "TestContext.h"
 #include "data/Squad.h"
 #include "menu/ScreenSet.h"
+#include "season/HeadlessUi.h"
+#include "season/uGamePlay.h"
+#include "season/uKubokPlay.h"
+#include "season/uResultsSeason.h"
 #include "widgets/ColorButton.h"
 #include "widgets/GameScreen.h"
 #include "widgets/ScreenContext.h"
@@ -23,10 +30,10 @@
 namespace turvel {
 namespace {
 
-/// One screen of the walk: how the directory opens it over `game`.
+/// One screen of the walk: how the screen set opens it over `game`.
 struct WalkedScreen {
   const char* name;  ///< for the failure messages
-  std::function<void(ScreenDirectory&, const GameState&)> open;
+  std::function<void(ScreenSet&, const GameState&)> open;
 };
 
 const WalkedScreen kWalkedScreens[] = {
@@ -52,6 +59,22 @@ const WalkedScreen kWalkedScreens[] = {
     {"load", [](ScreenDirectory& d, const GameState&) { d.OpenSaveLoad(SaveLoadMode::Load); }},
     {"about", [](ScreenDirectory& d, const GameState&) { d.OpenAbout(); }},
     {"club choice", [](ScreenDirectory& d, const GameState&) { d.OpenClubChoice(); }},
+    {"message", [](ScreenSet& s, const GameState&) { s.Message().ShowMessage(10); }},
+    {"champion message", [](ScreenSet& s, const GameState&) { s.Message().ShowMessage(104); }},
+};
+
+/// One of the week's round screens: the round its game stands at and how it
+/// opens, the day played through `ui`.
+struct RoundScreen {
+  const char* name;  ///< for the failure messages
+  int round;         ///< the game's current round as the screen opens
+  std::function<void(ScreenContext&, GameUi&)> open;
+};
+
+const RoundScreen kRoundScreens[] = {
+    {"round results", 1, [](ScreenContext& c, GameUi& ui) { TfmGamePlay(c).Open(ui); }},
+    {"cup round", 6, [](ScreenContext& c, GameUi& ui) { TfmKubokPlay(c).Open(ui); }},
+    {"season end", kRoundsPerSeason + 1, [](ScreenContext& c, GameUi& ui) { TfmResultsSeason(c).Open(ui); }},
 };
 
 /// The frame and names of the screen that is up.
@@ -72,8 +95,8 @@ void ExpectPlacedAndNamed(const GameScreen& screen) {
   }
 }
 
-/// Opens the screen, checks it and presses Escape; false when Escape left it open.
-bool OpenCheckAndEscape(ScreenDirectory& screens, const WalkedScreen& walked, const GameState& game) {
+/// Opens the screen with `open`, checks it and presses Escape; false when Escape left it open.
+bool OpenCheckAndEscape(const std::function<void()>& open) {
   bool closedByEscape = false;
   WhenShown<GameScreen>([&](GameScreen& screen) {
     ExpectPlacedAndNamed(screen);
@@ -81,7 +104,7 @@ bool OpenCheckAndEscape(ScreenDirectory& screens, const WalkedScreen& walked, co
     closedByEscape = !screen.isVisible();
     if (!closedByEscape) screen.done(0);
   });
-  walked.open(screens, game);
+  open();
   FinishScreenWaits();
   return closedByEscape;
 }
@@ -95,10 +118,21 @@ TEST(ScreenWalk, EveryScreenIsFramedNamedRepeatableAndClosedByEscape) {
     TempDir folder;
     ScreenContext context{*game, switches, sound, folder.Path()};
     ScreenSet screens(context, nullptr);
-    EXPECT_TRUE(OpenCheckAndEscape(screens, walked, *game)) << "Escape did not close it";
+    const auto open = [&] { walked.open(screens, *game); };
+    EXPECT_TRUE(OpenCheckAndEscape(open)) << "Escape did not close it";
     const auto once = CopyOf(*game);
-    EXPECT_TRUE(OpenCheckAndEscape(screens, walked, *game));
+    EXPECT_TRUE(OpenCheckAndEscape(open));
     EXPECT_TRUE(SameGame(*game, *once)) << "the second opening changed the game";
+  }
+}
+
+TEST(ScreenWalk, RoundScreensAreFramedNamedAndClosedByEscape) {
+  for (const RoundScreen& walked : kRoundScreens) {
+    SCOPED_TRACE(walked.name);
+    auto game = SimulatedGame(walked.round);
+    TestContext screens(*game);
+    HeadlessUi ui(*game);
+    EXPECT_TRUE(OpenCheckAndEscape([&] { walked.open(screens.context, ui); })) << "Escape did not close it";
   }
 }
 

@@ -25,6 +25,7 @@ constexpr UpgradePlace kSeatsPlace{110, 145};
 constexpr UpgradePlace kPitchPlace{220, 255};
 constexpr int kValueX = 280;      // left edge of the value after its caption
 constexpr int kValueWidth = 300;  // room for any seat count
+constexpr int kValueHeight = 24;  // the value line and its caption
 
 QLabel* AddWhite(QWidget* parent, const QString& text, const QRect& place) {
   auto* label = new QLabel(text, parent);
@@ -47,8 +48,8 @@ TfmFieldModernization::TfmFieldModernization(ScreenContext& context, QWidget* pa
     MakeBold(link, kTextPixels);
     link->adjustSize();
     link->setAccessibleName(link->text());
-    AddWhite(this, ToQString(StadiumScreen::kValueCaption), {kLeft, place.valueY, kValueX - kLeft, 24});
-    value = AddWhite(this, QString(), {kValueX, place.valueY, kValueWidth, 24});
+    AddWhite(this, ToQString(StadiumScreen::kValueCaption), {kLeft, place.valueY, kValueX - kLeft, kValueHeight});
+    value = AddWhite(this, QString(), {kValueX, place.valueY, kValueWidth, kValueHeight});
     return link;
   };
   seatsLink_ = addUpgrade(StadiumScreen::kSeatsLink, kSeatsPlace, seatsValue_);

@@ -27,6 +27,9 @@ constexpr int kHeadersY = 66;
 constexpr int kBalanceY = 318;
 constexpr int kCashY = 350;
 constexpr QRect kTotalValue{260, 0, 250, kRowHeight};  // the balance's and the cash's value
+constexpr QRect kRowLabel{kLabelX, 0, 250, kRowHeight};
+constexpr QRect kBalanceCaption{kLabelX, 0, 200, kRowHeight};
+constexpr QRect kCashCaption{kLabelX, 0, 210, kRowHeight};
 
 QRect RowPlace(const QRect& column, int y) { return {column.x(), y, column.width(), column.height()}; }
 
@@ -65,16 +68,16 @@ TfmFinance::TfmFinance(ScreenContext& context, QWidget* parent) : GameScreen(con
       links_[static_cast<std::size_t>(shown.Link - 1)] = link;
       labels_[row] = link;
     } else {
-      labels_[row] = AddLabel(this, ToQString(shown.Label), Qt::white, {kLabelX, y, 250, kRowHeight}, Qt::AlignLeft);
+      labels_[row] = AddLabel(this, ToQString(shown.Label), Qt::white, RowPlace(kRowLabel, y), Qt::AlignLeft);
     }
     income_[row] = AddLabel(this, QStringLiteral("0"), ToQColor(kIncomeColour), RowPlace(kIncomeColumn, y),
                             Qt::AlignRight);
     expense_[row] = AddLabel(this, QStringLiteral("0"), ToQColor(kExpenseColour), RowPlace(kExpenseColumn, y),
                              Qt::AlignRight);
   }
-  AddLabel(this, QStringLiteral("Баланс:"), Qt::white, {kLabelX, kBalanceY, 200, kRowHeight}, Qt::AlignLeft);
+  AddLabel(this, QStringLiteral("Баланс:"), Qt::white, RowPlace(kBalanceCaption, kBalanceY), Qt::AlignLeft);
   balance_ = AddLabel(this, QString(), Qt::white, RowPlace(kTotalValue, kBalanceY), Qt::AlignLeft);
-  AddLabel(this, QStringLiteral("Наличные средства :"), Qt::white, {kLabelX, kCashY, 210, kRowHeight},
+  AddLabel(this, QStringLiteral("Наличные средства :"), Qt::white, RowPlace(kCashCaption, kCashY),
            Qt::AlignLeft);
   cash_ = AddLabel(this, QString(), Qt::white, RowPlace(kTotalValue, kCashY), Qt::AlignLeft);
 }

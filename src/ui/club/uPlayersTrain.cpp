@@ -18,6 +18,7 @@ constexpr QPoint kFirstOption{446, 80};  ///< "Нет тренировок"; the
 constexpr int kOptionStep = 34;          ///< distance between the option labels
 constexpr int kOptionPixels = 14;        ///< size of the options' letters
 constexpr int kOptionWidth = 160;        ///< room for "Техника (ведение)"
+constexpr int kOptionHeight = 22;
 
 }  // namespace
 
@@ -36,7 +37,7 @@ TfmPlayersTrain::TfmPlayersTrain(ScreenContext& context, QWidget* parent) : Game
   for (int focus = 0; focus < kTrainingKinds; ++focus) {
     auto* option = new LinkLabel(QString(), this);
     MakeBold(option, kOptionPixels);
-    option->setGeometry(kFirstOption.x(), kFirstOption.y() + kOptionStep * focus, kOptionWidth, 22);
+    option->setGeometry(kFirstOption.x(), kFirstOption.y() + kOptionStep * focus, kOptionWidth, kOptionHeight);
     option->setAccessibleName(ToQString(kTrainingLabels[static_cast<std::size_t>(focus)]));
     connect(option, &LinkLabel::Pressed, this, [this, focus] { OptionClicked(focus); });
     options_[static_cast<std::size_t>(focus)] = option;

@@ -40,8 +40,8 @@ constexpr std::array<ButtonPlace, TfmTeam::kButtonCount> kButtonPlaces{{
 
 /// The line ratings below the buttons: a caption line, then the value.
 constexpr std::array<const char*, 4> kRatingCaptions{"Вратарь :", "Защита :", "Полузащита :", "Атака :"};
-constexpr int kRatingsX = 504;
-constexpr int kRatingsTop = 252;
+constexpr QRect kFirstRatingCaption{504, 252, 100, 15};
+constexpr QRect kFirstRatingValue{504, 267, 100, 15};
 constexpr int kRatingStep = 30;
 
 QLabel* AddLeftText(QWidget* parent, const QString& text, const QColor& color, int pixels, const QRect& place) {
@@ -67,9 +67,9 @@ TfmTeam::TfmTeam(ScreenContext& context, QWidget* parent) : GameScreen(context, 
   connect(names, &ColumnList::doubleClicked, inert_, [this] { inert_->setFocus(); });
 
   for (std::size_t k = 0; k < kRatingCaptions.size(); ++k) {
-    const int y = kRatingsTop + kRatingStep * static_cast<int>(k);
-    AddLeftText(this, QString::fromUtf8(kRatingCaptions[k]), Qt::white, 12, {kRatingsX, y, 100, 15});
-    ratings_[k] = AddLeftText(this, QString(), kValueLime, 13, {kRatingsX, y + 15, 100, 15});
+    const int down = kRatingStep * static_cast<int>(k);
+    AddLeftText(this, QString::fromUtf8(kRatingCaptions[k]), Qt::white, 12, kFirstRatingCaption.translated(0, down));
+    ratings_[k] = AddLeftText(this, QString(), kValueLime, 13, kFirstRatingValue.translated(0, down));
   }
 
   for (std::size_t b = 0; b < kButtonPlaces.size(); ++b) {

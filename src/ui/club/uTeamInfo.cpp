@@ -23,6 +23,7 @@ constexpr std::array<int, kTeamInfoColumns.size()> kColumnWidths{42, 160, 41, 41
 constexpr int kTableLeft = 10;
 constexpr int kTablePixels = 11;
 constexpr int kHeadTop = 62;
+constexpr int kHeadHeight = 18;
 constexpr int kListTop = 80;
 // The club's lines on the right: captions, a gap, and values wide enough
 // for "Крепость" and the largest rating.
@@ -60,7 +61,7 @@ TfmTeamInfo::TfmTeamInfo(ScreenContext& context, QWidget* parent) : GameScreen(c
   int x = kTableLeft;
   for (std::size_t k = 0; k < kColumnWidths.size(); ++k) {
     const int width = kColumnWidths[k];
-    heads_.push_back(AddText(this, QString(), Qt::cyan, kTablePixels, {x, kHeadTop, width, 18}));
+    heads_.push_back(AddText(this, QString(), Qt::cyan, kTablePixels, {x, kHeadTop, width, kHeadHeight}));
     auto* column = new ColumnList(this);
     QFont letters = column->font();
     letters.setPixelSize(kTablePixels);

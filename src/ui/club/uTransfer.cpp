@@ -9,6 +9,7 @@
 #include "widgets/ColorButton.h"
 #include "widgets/GameColors.h"
 #include "widgets/InertFocus.h"
+#include "widgets/Placement.h"
 #include "widgets/ScreenContext.h"
 #include "widgets/ScreenText.h"
 
@@ -16,25 +17,25 @@ namespace turvel {
 namespace {
 
 constexpr QRect kHeading{20, 12, 573, 34};
-constexpr int kHeaderY = 54;   // the column headers
-constexpr int kTableY = 74;    // top of the lists
+constexpr int kHeaderY = 54;       // the column headers
+constexpr int kHeaderHeight = 18;
+constexpr int kTableY = 74;        // top of the lists
 // Eleven rows of 16 pixels and a little air, so no scroll bar appears.
 constexpr int kTableHeight = kTransferOffers * ColumnList::kRowHeight + 4;
 
 /// One column: its header and its horizontal place. The price column takes
 /// any 32-bit price, the injury column "255", the club column the longest club
 /// entry.
-struct ColumnPlace {
+struct TransferColumn {
   const char* header;
-  int x;
-  int width;
+  ColumnPlace place;
 };
-constexpr std::array<ColumnPlace, TfmTransfer::kColumnCount> kColumnPlaces{{
-    {"Имя и фамилия", 12, 170},
-    {"Цена", 184, 88},
-    {"А", 274, 26},
-    {"Тр", 302, 34},
-    {"Команда", 338, 263},
+constexpr std::array<TransferColumn, TfmTransfer::kColumnCount> kColumns{{
+    {"Имя и фамилия", {12, 170}},
+    {"Цена", {184, 88}},
+    {"А", {274, 26}},
+    {"Тр", {302, 34}},
+    {"Команда", {338, 263}},
 }};
 constexpr QRect kCashLine{12, 268, 540, 24};
 constexpr QRect kBuyPlace{12, 375, 110, 35};
@@ -47,17 +48,17 @@ TfmTransfer::TfmTransfer(ScreenContext& context, QWidget* parent) : GameScreen(c
   CloseButton()->setAccessibleName(QStringLiteral("Закрыть"));
   inert_ = new InertFocus(this);
   for (int c = 0; c < kColumnCount; ++c) {
-    const ColumnPlace& place = kColumnPlaces[static_cast<std::size_t>(c)];
-    auto* header = new QLabel(ToQString(place.header), this);
+    const TransferColumn& entry = kColumns[static_cast<std::size_t>(c)];
+    auto* header = new QLabel(ToQString(entry.header), this);
     MakeBold(header, 13);
     QPalette white = header->palette();
     white.setColor(QPalette::WindowText, Qt::white);
     header->setPalette(white);
-    header->setGeometry(place.x, kHeaderY, place.width, 18);
+    header->setGeometry(entry.place.Cell(kHeaderY, kHeaderHeight));
 
     auto* column = new ColumnList(this);
-    column->setGeometry(place.x, kTableY, place.width, kTableHeight);
-    column->setAccessibleName(ToQString(place.header));
+    column->setGeometry(entry.place.Cell(kTableY, kTableHeight));
+    column->setAccessibleName(ToQString(entry.header));
     columns_[static_cast<std::size_t>(c)] = column;
     table_.Add(column);
   }

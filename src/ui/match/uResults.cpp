@@ -6,19 +6,24 @@
 #include "widgets/ScreenText.h"
 
 namespace turvel {
+namespace {
+
+constexpr QRect kTextPlace{1, 1, TfmResults::kWidth - 2, TfmResults::kHeight - 2};  ///< inside the one-pixel border
+
+}  // namespace
 
 TfmResults::TfmResults(ScreenContext& context, QWidget* parent)
     : GameScreen(context, parent,
                  {.Width = kWidth, .Height = kHeight, .Background = Qt::white, .Border = Qt::black,
                   .Text = std::nullopt, .HasCloseButton = false, .StaysOnTop = true}) {
-  label_ = AddText(this, QString(), kLinkBlue, 14, {1, 1, kWidth - 2, kHeight - 2});
+  label_ = AddText(this, QString(), kLinkBlue, 14, kTextPlace);
   closeTimer_.setInterval(kShownMs);
   connect(&closeTimer_, &QTimer::timeout, this, &TfmResults::OnCloseTimer);
 }
 
 void TfmResults::Announce(const QString& text) {
   SetText(text);
-  exec();
+  Open();
 }
 
 void TfmResults::SetText(const QString& text) { label_->setText(text); }

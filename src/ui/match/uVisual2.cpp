@@ -16,6 +16,13 @@ namespace {
 constexpr int kPitchX = (GameScreen::kWidth - kPitchWidth) / 2;  ///< the pitch is centred
 constexpr int kPitchY = 118;                                      ///< top of the pitch
 constexpr int kLinksY = kPitchY + kPitchHeight + 14;              ///< the two links under the pitch
+constexpr QRect kCompetitionPlace{10, 12, GameScreen::kWidth - 20, 26};
+constexpr QRect kLeftNamePlace{10, 54, 248, 26};
+constexpr QRect kRightNamePlace{355, 54, 248, 26};
+constexpr QRect kLeftDigitPlace{266, 46, 26, 42};
+constexpr QRect kDashPlace{292, 46, 29, 42};  ///< the "-" between the two digits
+constexpr QRect kRightDigitPlace{321, 46, 26, 42};
+constexpr QRect kClockPlace{246, 90, 121, 22};
 
 }  // namespace
 
@@ -27,17 +34,17 @@ TfmVisual2::TfmVisual2(ScreenContext& context, MatchState& match, QWidget* paren
       statistics_(context, controller_, this),
       change_(context, controller_, this) {
   setWindowTitle(QStringLiteral("Игра"));
-  competition_ = AddText(this, QString(), kLinkBlue, 18, {10, 12, kWidth - 20, 26});
-  leftName_ = AddText(this, QString(), Qt::white, 15, {10, 54, 248, 26});
+  competition_ = AddText(this, QString(), kLinkBlue, 18, kCompetitionPlace);
+  leftName_ = AddText(this, QString(), Qt::white, 15, kLeftNamePlace);
   leftName_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  rightName_ = AddText(this, QString(), Qt::white, 15, {355, 54, 248, 26});
+  rightName_ = AddText(this, QString(), Qt::white, 15, kRightNamePlace);
   rightName_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   leftDigit_ = new TDigit(this);
-  leftDigit_->setGeometry(266, 46, 26, 42);
-  AddText(this, QStringLiteral("-"), Qt::white, 20, {292, 46, 29, 42});
+  leftDigit_->setGeometry(kLeftDigitPlace);
+  AddText(this, QStringLiteral("-"), Qt::white, 20, kDashPlace);
   rightDigit_ = new TDigit(this);
-  rightDigit_->setGeometry(321, 46, 26, 42);
-  clock_ = AddText(this, QString(), Qt::white, 16, {246, 90, 121, 22});
+  rightDigit_->setGeometry(kRightDigitPlace);
+  clock_ = AddText(this, QString(), Qt::white, 16, kClockPlace);
   pitch_ = new PitchView(surface_, this);
   pitch_->move(kPitchX, kPitchY);
 
@@ -73,7 +80,7 @@ TfmVisual2::TfmVisual2(ScreenContext& context, MatchState& match, QWidget* paren
 
 void TfmVisual2::ShowModal(SubstitutionLists lists) {
   SetSubstitutionLists(std::move(lists));
-  exec();
+  Open();
   // However the window went away, the round screen gets a settled score.
   if (!closed_) controller_.FormClose();
 }
@@ -132,12 +139,12 @@ void TfmVisual2::ShowPopup(std::string_view text) {
 void TfmVisual2::PlaySound(std::string_view name) { Sound().PlaySound(name); }
 void TfmVisual2::PlayMusic(std::string_view name) { Sound().PlayMusic(name); }
 bool TfmVisual2::IsMusicPlaying() { return Sound().IsMusicPlaying(); }
-void TfmVisual2::ShowStatistics() { statistics_.exec(); }
+void TfmVisual2::ShowStatistics() { statistics_.Open(); }
 
 void TfmVisual2::ShowTactics() {
   if (ScreenDirectory* screens = Context().Screens) screens->OpenTactics();
 }
-void TfmVisual2::ShowSubstitutions() { change_.exec(); }
+void TfmVisual2::ShowSubstitutions() { change_.Open(); }
 void TfmVisual2::ShowMessage(MessageCode messageCode) { Context().ShowMessage(messageCode); }
 
 QString TfmVisual2::CompetitionText() const { return competition_->text(); }

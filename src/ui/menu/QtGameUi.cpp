@@ -16,11 +16,11 @@ void QtGameUi::PlaySound(std::string_view name) { context_.Sound.PlaySound(name)
 
 void QtGameUi::ShowMessage(MessageCode messageCode) { context_.ShowMessage(messageCode); }
 
-void QtGameUi::ShowCupRound() { screens_.CupRound.Show(*this); }
+void QtGameUi::ShowCupRound() { screens_.CupRound.Open(*this); }
 
-void QtGameUi::ShowRoundResults() { screens_.RoundResults.Show(*this); }
+void QtGameUi::ShowRoundResults() { screens_.RoundResults.Open(*this); }
 
-void QtGameUi::ShowSeasonEnd() { screens_.SeasonEnd.Show(*this); }
+void QtGameUi::ShowSeasonEnd() { screens_.SeasonEnd.Open(*this); }
 
 LiveMatchResult QtGameUi::PlayUserMatch(const UserMatch& match) {
   const LiveMatchResult result = PlayUserMatchInWindow(context_, match_, match, parent_);

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPoint>
 #include <QScreen>
 #include <QTimer>
 
@@ -27,17 +28,17 @@ namespace {
 
 struct ButtonPlace {
   const char* picture;  // resource of the button's picture
-  int x, y;             // top-left corner in the menu
+  QPoint corner;        // top-left corner in the menu
   const char* name;     // what the picture means, for screen readers and the tooltip
 };
 
 constexpr std::array<ButtonPlace, TfmTurvel::kButtonCount> kButtonPlaces{{
-    {":/pictures/btn_squad.png", 200, 398, "Состав команды"},
-    {":/pictures/btn_finance.png", 320, 398, "Финансовый отчет"},
-    {":/pictures/btn_options.png", 440, 398, "Настройка игры"},
-    {":/pictures/btn_round.png", 200, 454, "Следующий тур"},
-    {":/pictures/btn_tables.png", 320, 454, "Таблицы"},
-    {":/pictures/btn_exit.png", 440, 454, "Выход"},
+    {":/pictures/btn_squad.png", {200, 398}, "Состав команды"},
+    {":/pictures/btn_finance.png", {320, 398}, "Финансовый отчет"},
+    {":/pictures/btn_options.png", {440, 398}, "Настройка игры"},
+    {":/pictures/btn_round.png", {200, 454}, "Следующий тур"},
+    {":/pictures/btn_tables.png", {320, 454}, "Таблицы"},
+    {":/pictures/btn_exit.png", {440, 454}, "Выход"},
 }};
 
 }  // namespace
@@ -58,7 +59,7 @@ TfmTurvel::TfmTurvel(GameState& game, Switches& switches, SoundInterface& sound,
   for (int b = 0; b < kButtonCount; ++b) {
     const ButtonPlace& place = kButtonPlaces[static_cast<std::size_t>(b)];
     buttons_[static_cast<std::size_t>(b)] = new PictureButton(QString::fromLatin1(place.picture), this);
-    buttons_[static_cast<std::size_t>(b)]->move(place.x, place.y);
+    buttons_[static_cast<std::size_t>(b)]->move(place.corner);
     NamePicture(buttons_[static_cast<std::size_t>(b)], ToQString(place.name));
     connect(buttons_[static_cast<std::size_t>(b)], &PictureButton::clicked, this,
             [this, b] { OnButton(static_cast<Button>(b)); });
@@ -91,6 +92,8 @@ int TfmTurvel::ShownPicture() const { return pictures_[0]->isVisibleTo(this) ? 1
 
 void TfmTurvel::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
+  // A restore from minimised is no new showing: the menu stays where it is.
+  if (event->spontaneous()) return;
   const QScreen* screen = QGuiApplication::primaryScreen();
   if (screen) move(screen->geometry().center() - rect().center());
   if (screen && IsScreenTooSmall(screen->size())) {

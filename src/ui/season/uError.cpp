@@ -32,7 +32,7 @@ TfmError::TfmError(ScreenContext& context, QWidget* parent) : GameScreen(context
 
 void TfmError::ShowMessage(int messageCode) {
   SetMessageCode(messageCode);
-  exec();
+  Open();
 }
 
 void TfmError::OnOpen() {

@@ -39,14 +39,17 @@ TfmGamePlay::TfmGamePlay(ScreenContext& context, QWidget* parent) : GameScreen(c
 
 TfmGamePlay::~TfmGamePlay() = default;
 
-void TfmGamePlay::Show(GameUi& ui) {
-  shownLeague_ = LeagueOfSlot(Context().Game.UserTeam);
+void TfmGamePlay::Open(GameUi& ui) {
   // The round is played as the screen opens; the user's match window comes
   // first, so it runs before this window is up rather than inside its showing.
   matches_ = PlayLeagueRound(Context().Game, ui);
+  GameScreen::Open();
+}
+
+void TfmGamePlay::OnOpen() {
+  shownLeague_ = LeagueOfSlot(Context().Game.UserTeam);
   heading_->setText(ToQString(RoundResultsHeading(Context().Game.CurrentRound)));
   ShowLeague();
-  exec();
 }
 
 void TfmGamePlay::ShowLeague() {

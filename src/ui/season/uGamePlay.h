@@ -21,9 +21,9 @@ class TfmGamePlay : public GameScreen {
   explicit TfmGamePlay(ScreenContext& context, QWidget* parent = nullptr);
   ~TfmGamePlay() override;
 
-  /// Opens the screen modally on the user's league; the round is played when it
-  /// shows, the user's match through `ui`. Returns when the screen is closed.
-  void Show(GameUi& ui);
+  /// Plays the league round, the user's match through `ui`, then opens the
+  /// screen modally on the user's league. Returns when the screen is closed.
+  void Open(GameUi& ui);
 
   QString Heading() const;
   LinkLabel* LeagueSwitch() const { return leagueSwitch_; }
@@ -32,6 +32,7 @@ class TfmGamePlay : public GameScreen {
   int ShownLeague() const { return shownLeague_; }
 
  protected:
+  void OnOpen() override;
   void OnCloseButton() override;
 
  private:

@@ -4,6 +4,7 @@
 
 #include "widgets/FittedText.h"
 #include "widgets/GameColors.h"
+#include "widgets/Placement.h"
 #include "widgets/ScreenContext.h"
 #include "widgets/ScreenText.h"
 
@@ -18,6 +19,8 @@ constexpr int kNumberLeft = 8;     // the row numbers
 constexpr int kNumberWidth = 20;
 constexpr int kNameLeft = 30;      // the club names
 constexpr int kNameWidth = 188;
+constexpr int kNameIndent = 4;    // the names stand clear of the grid line on their left
+constexpr ColumnPlace kNameText{kNameLeft + kNameIndent, kNameWidth - kNameIndent};
 constexpr int kCellLeft = 220;     // the 16 result columns
 constexpr int kCellWidth = 23;
 constexpr int kGridRight = kCellLeft + kLeagueSize * kCellWidth;
@@ -80,7 +83,7 @@ void TfmGames::paintEvent(QPaintEvent* event) {
 
   painter.setPen(Qt::cyan);
   painter.setFont(BoldFont(font(), kNameSize));
-  painter.drawText(QRect(kNameLeft + 4, kTop, kNameWidth - 4, kHeadHeight), Qt::AlignLeft | Qt::AlignVCenter,
+  painter.drawText(kNameText.Cell(kTop, kHeadHeight), Qt::AlignLeft | Qt::AlignVCenter,
                    ToQString(ResultsGrid::kNamesHead));
   for (int column = 0; column < kLeagueSize; ++column) {
     painter.drawText(QRect(kCellLeft + column * kCellWidth, kTop, kCellWidth, kHeadHeight), Qt::AlignCenter,
@@ -93,7 +96,7 @@ void TfmGames::paintEvent(QPaintEvent* event) {
     painter.setFont(BoldFont(font(), kNameSize));
     painter.drawText(QRect(kNumberLeft, y, kNumberWidth, kRowHeight), Qt::AlignCenter, ToQString(grid_.Numbers[r]));
     painter.setPen(kListText);
-    DrawFitted(painter, QRect(kNameLeft + 4, y, kNameWidth - 4, kRowHeight), ToQString(grid_.Clubs[r]),
+    DrawFitted(painter, kNameText.Cell(y, kRowHeight), ToQString(grid_.Clubs[r]),
                Qt::AlignLeft | Qt::AlignVCenter);
     painter.setFont(BoldFont(font(), kCellSize));
     for (int column = 0; column < kLeagueSize; ++column) {

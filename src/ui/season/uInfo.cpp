@@ -9,6 +9,7 @@ namespace {
 
 constexpr QRect kTopLinePlace{10, 20, 593, 28};
 constexpr int kNamesTop = 70;        // the two club names
+constexpr int kNamesHeight = 40;
 constexpr int kFirstRowTop = 120;    // the first caption row
 constexpr int kRowHeight = 32;
 constexpr int kRowTextHeight = 24;
@@ -38,7 +39,7 @@ TfmInfo::TfmInfo(ScreenContext& context, QWidget* parent) : GameScreen(context, 
   }
   for (std::size_t side = 0; side < 2; ++side) {
     sides_[side][0] = AddText(this, ToQString(kInitialTexts[side][0]), ToQColor(PreMatchInfo::kNamesColour),
-                              kNameSize, {kNameLeft[side], kNamesTop, kNameWidth, 40});
+                              kNameSize, {kNameLeft[side], kNamesTop, kNameWidth, kNamesHeight});
     sides_[side][0]->setWordWrap(true);
     for (int r = 1; r < kSideRows; ++r) {
       const int top = kFirstRowTop + (r - 1) * kRowHeight;

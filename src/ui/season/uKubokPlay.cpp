@@ -29,16 +29,19 @@ TfmKubokPlay::TfmKubokPlay(ScreenContext& context, QWidget* parent) : GameScreen
 
 TfmKubokPlay::~TfmKubokPlay() = default;
 
-void TfmKubokPlay::Show(GameUi& ui) {
+void TfmKubokPlay::Open(GameUi& ui) {
   // The stage is played as the screen opens; the user's tie in the match
   // window comes first, so it runs before this window is up.
-  const CupStage& stage = PlayCupRound(Context().Game, ui);
+  stage_ = &PlayCupRound(Context().Game, ui);
+  GameScreen::Open();
+}
+
+void TfmKubokPlay::OnOpen() {
   // No tune has this name: asking for it silences whatever played.
   Sound().PlayMusic(kTuneCupRound);
-  const CupRoundScreen screen = CupRoundTexts(Context().Game, stage);
+  const CupRoundScreen screen = CupRoundTexts(Context().Game, *stage_);
   caption_->setText(ToQString(screen.Caption));
   lines_->Show(screen.Lines);
-  exec();
 }
 
 void TfmKubokPlay::OnCloseButton() {

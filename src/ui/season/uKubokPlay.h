@@ -12,6 +12,7 @@ class QLabel;
 namespace turvel {
 
 class GameUi;
+struct CupStage;
 
 class TfmKubokPlay : public GameScreen {
   Q_OBJECT
@@ -20,17 +21,19 @@ class TfmKubokPlay : public GameScreen {
   explicit TfmKubokPlay(ScreenContext& context, QWidget* parent = nullptr);
   ~TfmKubokPlay() override;
 
-  /// Opens the screen modally on a cup day; the stage is played when it shows,
-  /// the user's tie through `ui`. Returns when the screen is closed.
-  void Show(GameUi& ui);
+  /// Plays the cup stage of the day, the user's tie through `ui`, then opens
+  /// the screen modally on its ties. Returns when the screen is closed.
+  void Open(GameUi& ui);
 
   QString Caption() const;
   const ScoreLines& Lines() const { return *lines_; }
 
  protected:
+  void OnOpen() override;
   void OnCloseButton() override;
 
  private:
+  const CupStage* stage_ = nullptr;    ///< the stage played for this opening
   QLabel* caption_;                    ///< "Кубок России: " and the stage, in yellow
   std::unique_ptr<ScoreLines> lines_;  ///< one line per tie of the stage
 };

@@ -63,9 +63,9 @@ TfmResultsSeason::TfmResultsSeason(ScreenContext& context, QWidget* parent) : Ga
   connect(newSeason_, &LinkLabel::Pressed, this, &TfmResultsSeason::StartSeason);
 }
 
-void TfmResultsSeason::Show(GameUi& ui) {
+void TfmResultsSeason::Open(GameUi& ui) {
   ui_ = &ui;
-  exec();
+  GameScreen::Open();
   Sound().StopMusic();
   SeasonEndClosed(Context().Game, view_);
 }

@@ -22,7 +22,7 @@ class TfmResultsSeason : public GameScreen {
   /// Opens the screen modally after the 30th round; its announcements go to the
   /// message screen of `ui`. Returns when the screen is closed, after what
   /// closing does to the game.
-  void Show(GameUi& ui);
+  void Open(GameUi& ui);
 
   LinkLabel* NewSeasonLink() const { return newSeason_; }
   /// Names shown: positions 1, 2, 3, 17, 18 for the leaders, 15, 16, 32 for the outsiders.

@@ -9,6 +9,13 @@
 #include "widgets/ScreenText.h"
 
 namespace turvel {
+namespace {
+
+constexpr QPoint kPictureCorner{12, 20};
+constexpr QRect kTitlePlace{112, 28, 232, 48};
+constexpr QRect kVersionPlace{112, 88, 232, 20};
+
+}  // namespace
 
 TfmSplash::TfmSplash(QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
@@ -18,10 +25,9 @@ TfmSplash::TfmSplash(QWidget* parent)
   setPalette(black);
   setAutoFillBackground(true);
 
-  AddPicture(this, QStringLiteral(":/pictures/splash.png"), 12, 20);
-  AddText(this, QStringLiteral("\"ФК Турвель\""), kLinkBlue, 28, {112, 28, 232, 48});
-  QLabel* version = AddText(this, QStringLiteral("Версия 1.90b от 4 сентября 2001 года"), kLinkRed, 10,
-                            {112, 88, 232, 20});
+  AddPicture(this, QStringLiteral(":/pictures/splash.png"), kPictureCorner.x(), kPictureCorner.y());
+  AddText(this, QStringLiteral("\"ФК Турвель\""), kLinkBlue, 28, kTitlePlace);
+  QLabel* version = AddText(this, QStringLiteral("Версия 1.90b от 4 сентября 2001 года"), kLinkRed, 10, kVersionPlace);
   version->setWordWrap(true);
 
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {

@@ -214,7 +214,7 @@ TEST_F(SeasonEndScreen, ShowsLeadersOutsidersAndCupWinner) {
     EXPECT_EQ(screen.NewSeasonLink()->text(), QStringLiteral("Начать новый сезон"));
     QTest::mouseClick(screen.CloseButton(), Qt::LeftButton);
   });
-  screens.seasonEnd.Show(messages);
+  screens.seasonEnd.Open(messages);
 }
 
 TEST_F(SeasonEndScreen, EachWayOutChangesTheGameAsWithoutWindows) {
@@ -261,7 +261,7 @@ TEST_F(SeasonEndScreen, EachWayOutChangesTheGameAsWithoutWindows) {
       }
     });
     SetFixedSeed(kSeed);
-    screens.seasonEnd.Show(messages);
+    screens.seasonEnd.Open(messages);
     EXPECT_EQ(screens.sound.Calls, QStringList({"PlaySound Click", "StopMusic"}));
     EXPECT_TRUE(SameGame(*game, *expected));
     if (c.way == Way::kLink) {
@@ -291,7 +291,7 @@ TEST_F(SeasonEndScreen, MinimisedAndRestoredItAnnouncesNothingAgain) {
       QTest::mouseClick(screen.CloseButton(), Qt::LeftButton);
     });
     SetFixedSeed(kSeed);
-    screens.seasonEnd.Show(messages);
+    screens.seasonEnd.Open(messages);
     sounds = screens.sound.Calls;
     for (const ShownMessage& m : messages.Messages) shown.push_back(m.Code);
     return game;

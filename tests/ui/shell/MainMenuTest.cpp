@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QTest>
 
 #include "FakeSound.h"
+#include "Minimise.h"
 #include "StateFixtures.h"
 #include "TempDir.h"
 #include "widgets/PictureButton.h"
@@ -79,6 +81,19 @@ TEST_F(MainMenuTest, EscapeDoesNotCloseTheMenu) {
   menu.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
   QTest::keyClick(&menu, Qt::Key_Escape);
+  EXPECT_TRUE(menu.isVisible());
+}
+
+TEST_F(MainMenuTest, RestoringFromMinimisedLeavesTheMenuWhereItStood) {
+  TfmTurvel menu(*game, switches, sound, false, folder.Path());
+  menu.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
+  const QPoint centred = menu.pos();
+  const QPoint moved = centred + QPoint(-40, -30);  // where the player dragged it
+  menu.move(moved);
+  QApplication::processEvents();
+  MinimiseAndRestore(menu);
+  EXPECT_EQ(menu.pos(), moved);
   EXPECT_TRUE(menu.isVisible());
 }
 
