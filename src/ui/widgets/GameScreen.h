@@ -1,4 +1,4 @@
-// The frame every full-size game screen shares: size, navy frame, "X" button, links.
+// The frame every game screen shares: size, navy frame, "X" button, links.
 #pragma once
 
 #include <QColor>
@@ -31,8 +31,9 @@ struct ScreenFrame {
 
 /// A borderless modal window, by default of 613 x 413 pixels, black, with a
 /// one-pixel navy frame along its edge and the close button "X" in the
-/// bottom-right corner; smaller dialogs give their own ScreenFrame. Moving the mouse over the background (the other labels, the lists
-/// and the close button included) turns every link of the screen blue.
+/// bottom-right corner; smaller dialogs give their own ScreenFrame. Moving the
+/// mouse over the background (the other labels, the lists and the close button
+/// included) turns every link of the screen blue.
 /// A screen opens through Open(): what it shows is stored first (by its own
 /// Open(arguments)), then OnOpen() fills it, once per opening: a minimised
 /// window restored is no new opening.
