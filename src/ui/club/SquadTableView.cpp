@@ -1,5 +1,6 @@
 #include "club/SquadTableView.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 
 #include "widgets/ColumnList.h"
@@ -30,16 +31,16 @@ constexpr int WidthOf(SquadColumn kind) {
 
 QString AccessibleNameOf(SquadColumn kind) {
   switch (kind) {
-    case SquadColumn::Number: return QStringLiteral("Номер");
-    case SquadColumn::Name: return QStringLiteral("Имя и фамилия");
-    case SquadColumn::Speed: return QStringLiteral("Скорость");
-    case SquadColumn::Shooting: return QStringLiteral("Удар");
-    case SquadColumn::Tackling: return QStringLiteral("Отбор");
-    case SquadColumn::Dribbling: return QStringLiteral("Ведение");
-    case SquadColumn::Games: return QStringLiteral("Игры");
-    case SquadColumn::Goals: return QStringLiteral("Мячи");
-    case SquadColumn::Position: return QStringLiteral("Амплуа");
-    case SquadColumn::Injury: return QStringLiteral("Пропуск игр по травме");
+    case SquadColumn::Number: return QCoreApplication::translate("turvel::SquadTableView", "Номер");
+    case SquadColumn::Name: return QCoreApplication::translate("turvel::SquadTableView", "Имя и фамилия");
+    case SquadColumn::Speed: return QCoreApplication::translate("turvel::SquadTableView", "Скорость");
+    case SquadColumn::Shooting: return QCoreApplication::translate("turvel::SquadTableView", "Удар");
+    case SquadColumn::Tackling: return QCoreApplication::translate("turvel::SquadTableView", "Отбор");
+    case SquadColumn::Dribbling: return QCoreApplication::translate("turvel::SquadTableView", "Ведение");
+    case SquadColumn::Games: return QCoreApplication::translate("turvel::SquadTableView", "Игры");
+    case SquadColumn::Goals: return QCoreApplication::translate("turvel::SquadTableView", "Мячи");
+    case SquadColumn::Position: return QCoreApplication::translate("turvel::SquadTableView", "Амплуа");
+    case SquadColumn::Injury: return QCoreApplication::translate("turvel::SquadTableView", "Пропуск игр по травме");
   }
   return {};
 }

@@ -40,9 +40,9 @@ QLabel* AddWhite(QWidget* parent, const QString& text, const QRect& place) {
 }  // namespace
 
 TfmFieldModernization::TfmFieldModernization(ScreenContext& context, QWidget* parent) : GameScreen(context, parent) {
-  setWindowTitle(QStringLiteral("Модернизация стадиона"));
-  AddText(this, QStringLiteral("Модернизация стадиона"), QColor(255, 255, 0), 24, kHeading);
-  CloseButton()->setAccessibleName(QStringLiteral("Закрыть"));
+  setWindowTitle(tr("Модернизация стадиона"));
+  AddText(this, tr("Модернизация стадиона"), QColor(255, 255, 0), 24, kHeading);
+  CloseButton()->setAccessibleName(tr("Закрыть"));
   const auto addUpgrade = [this](std::string_view text, const UpgradePlace& place, QLabel*& value) {
     LinkLabel* link = AddLink(ToQString(text), kLeft, place.linkY);
     MakeBold(link, kTextPixels);

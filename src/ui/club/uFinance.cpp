@@ -48,11 +48,11 @@ QLabel* AddLabel(QWidget* parent, const QString& text, const QColor& color, cons
 }  // namespace
 
 TfmFinance::TfmFinance(ScreenContext& context, QWidget* parent) : GameScreen(context, parent) {
-  setWindowTitle(QStringLiteral("Финансовый отчет"));
-  AddText(this, QStringLiteral("Финансовый отчет"), QColor(255, 255, 0), 24, kHeading);
-  CloseButton()->setAccessibleName(QStringLiteral("Закрыть"));
-  AddLabel(this, QStringLiteral("Приход"), Qt::white, RowPlace(kIncomeColumn, kHeadersY), Qt::AlignRight);
-  AddLabel(this, QStringLiteral("Расход"), Qt::white, RowPlace(kExpenseColumn, kHeadersY), Qt::AlignRight);
+  setWindowTitle(tr("Финансовый отчет"));
+  AddText(this, tr("Финансовый отчет"), QColor(255, 255, 0), 24, kHeading);
+  CloseButton()->setAccessibleName(tr("Закрыть"));
+  AddLabel(this, tr("Приход"), Qt::white, RowPlace(kIncomeColumn, kHeadersY), Qt::AlignRight);
+  AddLabel(this, tr("Расход"), Qt::white, RowPlace(kExpenseColumn, kHeadersY), Qt::AlignRight);
 
   for (std::size_t row = 0; row < kFinanceRowHeads.size(); ++row) {
     const FinanceRowHead& shown = kFinanceRowHeads[row];
@@ -75,9 +75,9 @@ TfmFinance::TfmFinance(ScreenContext& context, QWidget* parent) : GameScreen(con
     expense_[row] = AddLabel(this, QStringLiteral("0"), ToQColor(kExpenseColour), RowPlace(kExpenseColumn, y),
                              Qt::AlignRight);
   }
-  AddLabel(this, QStringLiteral("Баланс:"), Qt::white, RowPlace(kBalanceCaption, kBalanceY), Qt::AlignLeft);
+  AddLabel(this, tr("Баланс:"), Qt::white, RowPlace(kBalanceCaption, kBalanceY), Qt::AlignLeft);
   balance_ = AddLabel(this, QString(), Qt::white, RowPlace(kTotalValue, kBalanceY), Qt::AlignLeft);
-  AddLabel(this, QStringLiteral("Наличные средства :"), Qt::white, RowPlace(kCashCaption, kCashY),
+  AddLabel(this, tr("Наличные средства :"), Qt::white, RowPlace(kCashCaption, kCashY),
            Qt::AlignLeft);
   cash_ = AddLabel(this, QString(), Qt::white, RowPlace(kTotalValue, kCashY), Qt::AlignLeft);
 }

@@ -23,8 +23,8 @@ constexpr int kOptionHeight = 22;
 }  // namespace
 
 TfmPlayersTrain::TfmPlayersTrain(ScreenContext& context, QWidget* parent) : GameScreen(context, parent) {
-  setWindowTitle(QStringLiteral("Тренировочный процесс"));
-  AddText(this, QStringLiteral("Тренировочный процесс"), kHeadingYellow, 20, kHeadingPlace);
+  setWindowTitle(tr("Тренировочный процесс"));
+  AddText(this, tr("Тренировочный процесс"), kHeadingYellow, 20, kHeadingPlace);
   inert_ = new InertFocus(this);
   table_ = std::make_unique<SquadTableView>(this, inert_, kTrainingColumns, kTableCorner);
   ColumnList* names = table_->NameColumn();

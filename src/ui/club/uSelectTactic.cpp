@@ -58,20 +58,20 @@ class FormationView : public QWidget {
 };
 
 TfmSelectTactic::TfmSelectTactic(ScreenContext& context, QWidget* parent) : GameScreen(context, parent) {
-  setWindowTitle(QStringLiteral("Смена тактики команды"));
-  AddText(this, QStringLiteral("Смена тактики команды"), kHeadingYellow, 22, kHeadingPlace);
+  setWindowTitle(tr("Смена тактики команды"));
+  AddText(this, tr("Смена тактики команды"), kHeadingYellow, 22, kHeadingPlace);
   for (int code = 0; code < kTacticCount; ++code) {
     auto* label = new LinkLabel(ToQString(TacticName(code)), this);
     MakeBold(label, kLabelPixels);
     label->move(kFirstLabel.x(), kFirstLabel.y() + kLabelStep * code);
     label->adjustSize();
-    label->setAccessibleName(QStringLiteral("Тактика: ") + label->text());
+    label->setAccessibleName(tr("Тактика: ") + label->text());
     connect(label, &LinkLabel::Pressed, this, [this, code] { ChooseTactic(code); });
     labels_[static_cast<std::size_t>(code)] = label;
   }
   formation_ = new FormationView(this);
   formation_->setGeometry(kDrawingArea);
-  formation_->setAccessibleName(QStringLiteral("Расстановка игроков"));
+  formation_->setAccessibleName(tr("Расстановка игроков"));
 }
 
 void TfmSelectTactic::OnOpen() { ShowTactic(); }

@@ -36,32 +36,32 @@ QLabel* AddLeftText(QWidget* parent, const QColor& color, int pixels, const QRec
 
 TfmSellPlayer::TfmSellPlayer(ScreenContext& context, QWidget* parent)
     : GameScreen(context, parent), table_(std::make_unique<ColumnSet>()) {
-  setWindowTitle(QStringLiteral("Продажа футболиста"));
-  AddText(this, QStringLiteral("Продажа футболиста"), kHeadingYellow, 22, kHeadingPlace);
+  setWindowTitle(tr("Продажа футболиста"));
+  AddText(this, tr("Продажа футболиста"), kHeadingYellow, 22, kHeadingPlace);
   inert_ = new InertFocus(this);
   playerLine_ = AddLeftText(this, Qt::white, 15, kPlayerPlace);
   positionLine_ = AddLeftText(this, Qt::white, 15, kPositionPlace);
   priceLine_ = AddLeftText(this, kCommandLime, 15, kPricePlace);
-  AddLeftText(this, kLinkBlue, 12, kClubHeaderPlace)->setText(QStringLiteral("Команда"));
-  AddLeftText(this, kLinkBlue, 12, kPriceHeaderPlace)->setText(QStringLiteral("Цена"));
+  AddLeftText(this, kLinkBlue, 12, kClubHeaderPlace)->setText(tr("Команда"));
+  AddLeftText(this, kLinkBlue, 12, kPriceHeaderPlace)->setText(tr("Цена"));
 
   clubs_ = new ColumnList(this);
   clubs_->setGeometry(kClubColumnPlace);
-  clubs_->setAccessibleName(QStringLiteral("Команда"));
+  clubs_->setAccessibleName(tr("Команда"));
   QPalette selection = clubs_->palette();
   selection.setColor(QPalette::Highlight, kSelectedBid);
   selection.setColor(QPalette::HighlightedText, kListText);
   clubs_->setPalette(selection);
   prices_ = new ColumnList(this);
   prices_->setGeometry(kPriceColumnPlace);
-  prices_->setAccessibleName(QStringLiteral("Цена"));
+  prices_->setAccessibleName(tr("Цена"));
   prices_->PassFocusTo(inert_);
   table_->Add(clubs_);
   table_->Add(prices_);
   connect(clubs_, &ColumnList::pressed, this, [this] { Sound().PlaySound(kSoundInverse); });
 
-  sellButton_ = AddCommandButton(QStringLiteral("Продать"), kSellButtonPlace);
-  sellButton_->setAccessibleName(QStringLiteral("Продать"));
+  sellButton_ = AddCommandButton(tr("Продать"), kSellButtonPlace);
+  sellButton_->setAccessibleName(tr("Продать"));
   connect(sellButton_, &ColorButton::clicked, this, &TfmSellPlayer::OnSell);
 }
 

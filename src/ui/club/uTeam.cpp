@@ -32,14 +32,16 @@ struct ButtonPlace {
   QRect place;          ///< where it stands
 };
 constexpr std::array<ButtonPlace, TfmTeam::kButtonCount> kButtonPlaces{{
-    {"Тренинг", {504, 70, 100, 35}},
-    {"Замена", {504, 115, 100, 35}},
-    {"Тактика", {504, 160, 100, 35}},
-    {"Продажа", {504, 205, 100, 35}},
+    {QT_TRANSLATE_NOOP("turvel::TfmTeam", "Тренинг"), {504, 70, 100, 35}},
+    {QT_TRANSLATE_NOOP("turvel::TfmTeam", "Замена"), {504, 115, 100, 35}},
+    {QT_TRANSLATE_NOOP("turvel::TfmTeam", "Тактика"), {504, 160, 100, 35}},
+    {QT_TRANSLATE_NOOP("turvel::TfmTeam", "Продажа"), {504, 205, 100, 35}},
 }};
 
 /// The line ratings below the buttons: a caption line, then the value.
-constexpr std::array<const char*, 4> kRatingCaptions{"Вратарь :", "Защита :", "Полузащита :", "Атака :"};
+constexpr std::array<const char*, 4> kRatingCaptions{
+    QT_TRANSLATE_NOOP("turvel::TfmTeam", "Вратарь :"), QT_TRANSLATE_NOOP("turvel::TfmTeam", "Защита :"),
+    QT_TRANSLATE_NOOP("turvel::TfmTeam", "Полузащита :"), QT_TRANSLATE_NOOP("turvel::TfmTeam", "Атака :")};
 constexpr QRect kFirstRatingCaption{504, 252, 100, 15};
 constexpr QRect kFirstRatingValue{504, 267, 100, 15};
 constexpr int kRatingStep = 30;
@@ -53,11 +55,11 @@ QLabel* AddLeftText(QWidget* parent, const QString& text, const QColor& color, i
 }  // namespace
 
 TfmTeam::TfmTeam(ScreenContext& context, QWidget* parent) : GameScreen(context, parent) {
-  setWindowTitle(QStringLiteral("Состав команды"));
+  setWindowTitle(tr("Состав команды"));
   inert_ = new InertFocus(this);
   clubName_ = AddLeftText(this, QString(), kHeadingYellow, 20, kClubNamePlace);
   cityLine_ = AddLeftText(this, QString(), Qt::white, 13, kCityPlace);
-  AddLeftText(this, QStringLiteral("Тактика :"), Qt::white, 14, kTacticCaptionPlace);
+  AddLeftText(this, tr("Тактика :"), Qt::white, 14, kTacticCaptionPlace);
   tacticLine_ = AddLeftText(this, QString(), kValueLime, 14, kTacticPlace);
 
   table_ = std::make_unique<SquadTableView>(this, inert_, kSquadScreenColumns, kTableCorner);
@@ -68,12 +70,12 @@ TfmTeam::TfmTeam(ScreenContext& context, QWidget* parent) : GameScreen(context, 
 
   for (std::size_t k = 0; k < kRatingCaptions.size(); ++k) {
     const int down = kRatingStep * static_cast<int>(k);
-    AddLeftText(this, QString::fromUtf8(kRatingCaptions[k]), Qt::white, 12, kFirstRatingCaption.translated(0, down));
+    AddLeftText(this, tr(kRatingCaptions[k]), Qt::white, 12, kFirstRatingCaption.translated(0, down));
     ratings_[k] = AddLeftText(this, QString(), kValueLime, 13, kFirstRatingValue.translated(0, down));
   }
 
   for (std::size_t b = 0; b < kButtonPlaces.size(); ++b) {
-    const QString caption = QString::fromUtf8(kButtonPlaces[b].caption);
+    const QString caption = tr(kButtonPlaces[b].caption);
     buttons_[b] = AddCommandButton(caption, kButtonPlaces[b].place);
     buttons_[b]->setAccessibleName(caption);
   }

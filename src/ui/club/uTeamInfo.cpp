@@ -36,13 +36,15 @@ constexpr int kFirstRatingTop = 110;
 constexpr int kLineHeight = 24;
 constexpr QRect kHistoryButtonPlace{436, 240, 150, 35};
 constexpr QRect kCalendarButtonPlace{436, 290, 150, 35};
-constexpr std::array<const char*, 4> kRatingCaptions{"Вратарь :", "Защита :", "Полузащита :", "Атака :"};
+constexpr std::array<const char*, 4> kRatingCaptions{
+    QT_TRANSLATE_NOOP("turvel::TfmTeamInfo", "Вратарь :"), QT_TRANSLATE_NOOP("turvel::TfmTeamInfo", "Защита :"),
+    QT_TRANSLATE_NOOP("turvel::TfmTeamInfo", "Полузащита :"), QT_TRANSLATE_NOOP("turvel::TfmTeamInfo", "Атака :")};
 constexpr int kTextSize = 14;
 
 }  // namespace
 
 TfmTeamInfo::TfmTeamInfo(ScreenContext& context, QWidget* parent) : GameScreen(context, parent) {
-  setWindowTitle(QStringLiteral("Команда"));
+  setWindowTitle(tr("Команда"));
   name_ = AddText(this, QString(), Qt::yellow, 20, kNamePlace);
   city_ = AddText(this, QString(), Qt::yellow, 14, kCityPlace);
   const auto addCaption = [this](const QString& caption, int top) {
@@ -52,9 +54,9 @@ TfmTeamInfo::TfmTeamInfo(ScreenContext& context, QWidget* parent) : GameScreen(c
     value->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     return value;
   };
-  tactic_ = addCaption(QStringLiteral("Тактика :"), kTacticTop);
+  tactic_ = addCaption(tr("Тактика :"), kTacticTop);
   for (std::size_t k = 0; k < ratings_.size(); ++k) {
-    ratings_[k] = addCaption(ToQString(kRatingCaptions[k]), kFirstRatingTop + static_cast<int>(k) * kLineHeight);
+    ratings_[k] = addCaption(tr(kRatingCaptions[k]), kFirstRatingTop + static_cast<int>(k) * kLineHeight);
   }
 
   auto* inert = new InertFocus(this);
@@ -74,15 +76,15 @@ TfmTeamInfo::TfmTeamInfo(ScreenContext& context, QWidget* parent) : GameScreen(c
     // The separator's dashes run wider than this narrower name column: they
     // are cut at its edge as a dashed line instead of ending in "…".
     if (kTeamInfoColumns[k] == SquadColumn::Name) column->setTextElideMode(Qt::ElideNone);
-    column->setAccessibleName(QStringLiteral("Игроки команды"));
+    column->setAccessibleName(tr("Игроки команды"));
     columns_.push_back(column);
     x += width;
   }
 
-  historyButton_ = AddCommandButton(QStringLiteral("Статистика"), kHistoryButtonPlace);
+  historyButton_ = AddCommandButton(tr("Статистика"), kHistoryButtonPlace);
   historyButton_->setAccessibleName(historyButton_->text());
   connect(historyButton_, &ColorButton::clicked, this, [this] { OnHistory(); });
-  calendarButton_ = AddCommandButton(QStringLiteral("Календарь"), kCalendarButtonPlace);
+  calendarButton_ = AddCommandButton(tr("Календарь"), kCalendarButtonPlace);
   calendarButton_->setAccessibleName(calendarButton_->text());
   connect(calendarButton_, &ColorButton::clicked, this, [this] { OnCalendar(); });
 }

@@ -31,11 +31,11 @@ struct TransferColumn {
   ColumnPlace place;
 };
 constexpr std::array<TransferColumn, TfmTransfer::kColumnCount> kColumns{{
-    {"Имя и фамилия", {12, 170}},
-    {"Цена", {184, 88}},
-    {"А", {274, 26}},
-    {"Тр", {302, 34}},
-    {"Команда", {338, 263}},
+    {QT_TRANSLATE_NOOP("turvel::TfmTransfer", "Имя и фамилия"), {12, 170}},
+    {QT_TRANSLATE_NOOP("turvel::TfmTransfer", "Цена"), {184, 88}},
+    {QT_TRANSLATE_NOOP("turvel::TfmTransfer", "А"), {274, 26}},
+    {QT_TRANSLATE_NOOP("turvel::TfmTransfer", "Тр"), {302, 34}},
+    {QT_TRANSLATE_NOOP("turvel::TfmTransfer", "Команда"), {338, 263}},
 }};
 constexpr QRect kCashLine{12, 268, 540, 24};
 constexpr QRect kBuyPlace{12, 375, 110, 35};
@@ -43,13 +43,13 @@ constexpr QRect kBuyPlace{12, 375, 110, 35};
 }  // namespace
 
 TfmTransfer::TfmTransfer(ScreenContext& context, QWidget* parent) : GameScreen(context, parent) {
-  setWindowTitle(QStringLiteral("Трансфер"));
-  AddText(this, QStringLiteral("Покупка футболистов"), QColor(255, 255, 0), 24, kHeading);
-  CloseButton()->setAccessibleName(QStringLiteral("Закрыть"));
+  setWindowTitle(tr("Трансфер"));
+  AddText(this, tr("Покупка футболистов"), QColor(255, 255, 0), 24, kHeading);
+  CloseButton()->setAccessibleName(tr("Закрыть"));
   inert_ = new InertFocus(this);
   for (int c = 0; c < kColumnCount; ++c) {
     const TransferColumn& entry = kColumns[static_cast<std::size_t>(c)];
-    auto* header = new QLabel(ToQString(entry.header), this);
+    auto* header = new QLabel(tr(entry.header), this);
     MakeBold(header, 13);
     QPalette white = header->palette();
     white.setColor(QPalette::WindowText, Qt::white);
@@ -58,7 +58,7 @@ TfmTransfer::TfmTransfer(ScreenContext& context, QWidget* parent) : GameScreen(c
 
     auto* column = new ColumnList(this);
     column->setGeometry(entry.place.Cell(kTableY, kTableHeight));
-    column->setAccessibleName(ToQString(entry.header));
+    column->setAccessibleName(tr(entry.header));
     columns_[static_cast<std::size_t>(c)] = column;
     table_.Add(column);
   }
@@ -77,8 +77,8 @@ TfmTransfer::TfmTransfer(ScreenContext& context, QWidget* parent) : GameScreen(c
   cash_->setPalette(white);
   cash_->setGeometry(kCashLine);
 
-  buyButton_ = AddCommandButton(QStringLiteral("Купить"), kBuyPlace);
-  buyButton_->setAccessibleName(QStringLiteral("Купить"));
+  buyButton_ = AddCommandButton(tr("Купить"), kBuyPlace);
+  buyButton_->setAccessibleName(tr("Купить"));
   connect(buyButton_, &ColorButton::clicked, this, &TfmTransfer::OnBuy);
 }
 

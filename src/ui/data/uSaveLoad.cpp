@@ -24,19 +24,19 @@ constexpr QRect kSavedAtPlace{370, 4, 220, 27};
 }  // namespace
 
 TfmSaveLoad::TfmSaveLoad(ScreenContext& context, QWidget* parent) : GameScreen(context, parent) {
-  setWindowTitle(QStringLiteral("Сохранение и загрузка"));
+  setWindowTitle(tr("Сохранение и загрузка"));
   heading_ = AddText(this, QString(), QColor(255, 255, 0), 24, kHeadingPlace);
   for (int n = 1; n <= kSaveSlotCount; ++n) {
     const int y = kFirstSlotTop + kSlotStep * (n - 1);
     const auto i = static_cast<std::size_t>(n - 1);
     slotButtons_[i] = AddCommandButton(QString::number(n), kSlotButtonPlace.translated(0, y));
-    slotButtons_[i]->setAccessibleName(QStringLiteral("Ячейка %1").arg(n));
+    slotButtons_[i]->setAccessibleName(tr("Ячейка %1").arg(n));
     connect(slotButtons_[i], &ColorButton::clicked, this, [this, n] { OnSlotButton(n); });
 
     titleEdits_[i] = new QLineEdit(this);
     titleEdits_[i]->setGeometry(kTitlePlace.translated(0, y));
     titleEdits_[i]->setMaxLength(kTitleMaxLength);
-    titleEdits_[i]->setAccessibleName(QStringLiteral("Название игры в ячейке %1").arg(n));
+    titleEdits_[i]->setAccessibleName(tr("Название игры в ячейке %1").arg(n));
     // White on navy like the game's lists; a disabled title stays readable.
     titleEdits_[i]->setStyleSheet(QStringLiteral(
         "QLineEdit { background: #000080; color: white; border: 1px solid #0000ff; }"

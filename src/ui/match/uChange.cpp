@@ -54,17 +54,17 @@ TfmChange::TfmChange(ScreenContext& context, MatchController& controller, QWidge
                  {.Width = kWidth, .Height = kHeight, .Text = std::nullopt, .HasCloseButton = false,
                   .StaysOnTop = true}),
       controller_(controller) {
-  setWindowTitle(QStringLiteral("Замена игроков"));
+  setWindowTitle(tr("Замена игроков"));
 
   starting_ = AddList(this, kStartingPlace);
   reserves_ = AddList(this, kReservesPlace);
-  starting_->setAccessibleName(QStringLiteral("Игроки на поле"));
-  reserves_->setAccessibleName(QStringLiteral("Запасные"));
+  starting_->setAccessibleName(tr("Игроки на поле"));
+  reserves_->setAccessibleName(tr("Запасные"));
   starting_->viewport()->installEventFilter(this);
   reserves_->viewport()->installEventFilter(this);
 
-  replace_ = new LinkLabel(QStringLiteral("Заменить"), this);
-  exit_ = new LinkLabel(QStringLiteral("Выход"), this);
+  replace_ = new LinkLabel(tr("Заменить"), this);
+  exit_ = new LinkLabel(tr("Выход"), this);
   for (LinkLabel* link : {replace_, exit_}) {
     SetLinkFont(link, false);
     link->installEventFilter(this);

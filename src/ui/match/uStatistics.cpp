@@ -30,15 +30,15 @@ QLabel* AddCell(QWidget* parent, const QColor& color, const QRect& place, Qt::Al
 
 TfmStatistics::TfmStatistics(ScreenContext& context, MatchController& controller, QWidget* parent)
     : GameScreen(context, parent), controller_(controller) {
-  setWindowTitle(QStringLiteral("Статистика"));
-  AddText(this, QStringLiteral("Статистика матча"), kHeadingYellow, 22, kHeadingPlace);
+  setWindowTitle(tr("Статистика"));
+  AddText(this, tr("Статистика матча"), kHeadingYellow, 22, kHeadingPlace);
   for (int row = 0; row < kRows; ++row) {
     const int y = kFirstRowY + kRowStep * row;
     captions_.push_back(AddCell(this, Qt::white, kCaptionCell.translated(0, y), Qt::AlignLeft));
     valuesA_.push_back(AddCell(this, kLinkBlue, kValueACell.translated(0, y), Qt::AlignHCenter));
     valuesB_.push_back(AddCell(this, kLinkRed, kValueBCell.translated(0, y), Qt::AlignHCenter));
   }
-  tacticButton_ = AddCommandButton(QStringLiteral("Тактика"), kTacticButtonPlace);
+  tacticButton_ = AddCommandButton(tr("Тактика"), kTacticButtonPlace);
   connect(tacticButton_, &ColorButton::clicked, this, [this] {
     controller_.TacticClicked();
     Fill();

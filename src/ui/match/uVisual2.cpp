@@ -33,7 +33,7 @@ TfmVisual2::TfmVisual2(ScreenContext& context, MatchState& match, QWidget* paren
       popup_(context, this),
       statistics_(context, controller_, this),
       change_(context, controller_, this) {
-  setWindowTitle(QStringLiteral("Игра"));
+  setWindowTitle(tr("Игра"));
   competition_ = AddText(this, QString(), kLinkBlue, 18, kCompetitionPlace);
   leftName_ = AddText(this, QString(), Qt::white, 15, kLeftNamePlace);
   leftName_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -48,8 +48,8 @@ TfmVisual2::TfmVisual2(ScreenContext& context, MatchState& match, QWidget* paren
   pitch_ = new PitchView(surface_, this);
   pitch_->move(kPitchX, kPitchY);
 
-  statisticsLink_ = AddLink(QStringLiteral("Статистика"), kPitchX, kLinksY);
-  substitutionsLink_ = AddLink(QStringLiteral("Замены"), kPitchX, kLinksY);
+  statisticsLink_ = AddLink(tr("Статистика"), kPitchX, kLinksY);
+  substitutionsLink_ = AddLink(tr("Замены"), kPitchX, kLinksY);
   for (LinkLabel* link : {statisticsLink_, substitutionsLink_}) {
     MakeBold(link, 16);
     link->UnderlineWhenHighlighted();

@@ -33,12 +33,12 @@ struct ButtonPlace {
 };
 
 constexpr std::array<ButtonPlace, TfmTurvel::kButtonCount> kButtonPlaces{{
-    {":/pictures/btn_squad.png", {200, 398}, "Состав команды"},
-    {":/pictures/btn_finance.png", {320, 398}, "Финансовый отчет"},
-    {":/pictures/btn_options.png", {440, 398}, "Настройка игры"},
-    {":/pictures/btn_round.png", {200, 454}, "Следующий тур"},
-    {":/pictures/btn_tables.png", {320, 454}, "Таблицы"},
-    {":/pictures/btn_exit.png", {440, 454}, "Выход"},
+    {":/pictures/btn_squad.png", {200, 398}, QT_TRANSLATE_NOOP("turvel::TfmTurvel", "Состав команды")},
+    {":/pictures/btn_finance.png", {320, 398}, QT_TRANSLATE_NOOP("turvel::TfmTurvel", "Финансовый отчет")},
+    {":/pictures/btn_options.png", {440, 398}, QT_TRANSLATE_NOOP("turvel::TfmTurvel", "Настройка игры")},
+    {":/pictures/btn_round.png", {200, 454}, QT_TRANSLATE_NOOP("turvel::TfmTurvel", "Следующий тур")},
+    {":/pictures/btn_tables.png", {320, 454}, QT_TRANSLATE_NOOP("turvel::TfmTurvel", "Таблицы")},
+    {":/pictures/btn_exit.png", {440, 454}, QT_TRANSLATE_NOOP("turvel::TfmTurvel", "Выход")},
 }};
 
 }  // namespace
@@ -46,7 +46,7 @@ constexpr std::array<ButtonPlace, TfmTurvel::kButtonCount> kButtonPlaces{{
 TfmTurvel::TfmTurvel(GameState& game, Switches& switches, SoundInterface& sound, bool soundDevicePresent,
                      const std::filesystem::path& folder, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), context_{game, switches, sound, folder} {
-  setWindowTitle(QStringLiteral("Футбольный клуб \"Турвель\""));
+  setWindowTitle(tr("Футбольный клуб \"Турвель\""));
   setModal(true);
   setFixedSize(kWidth, kHeight);
   QPalette black = palette();
@@ -60,7 +60,7 @@ TfmTurvel::TfmTurvel(GameState& game, Switches& switches, SoundInterface& sound,
     const ButtonPlace& place = kButtonPlaces[static_cast<std::size_t>(b)];
     buttons_[static_cast<std::size_t>(b)] = new PictureButton(QString::fromLatin1(place.picture), this);
     buttons_[static_cast<std::size_t>(b)]->move(place.corner);
-    NamePicture(buttons_[static_cast<std::size_t>(b)], ToQString(place.name));
+    NamePicture(buttons_[static_cast<std::size_t>(b)], tr(place.name));
     connect(buttons_[static_cast<std::size_t>(b)], &PictureButton::clicked, this,
             [this, b] { OnButton(static_cast<Button>(b)); });
   }
@@ -99,7 +99,7 @@ void TfmTurvel::showEvent(QShowEvent* event) {
   if (screen && IsScreenTooSmall(screen->size())) {
     // Let the menu finish showing, then refuse and end the program.
     QTimer::singleShot(0, this, [this] {
-      QMessageBox::warning(this, kApplicationTitle, QStringLiteral("Минимальное разрешение экрана монитора 800x600."));
+      QMessageBox::warning(this, tr(kApplicationTitleText), tr("Минимальное разрешение экрана монитора 800x600."));
       reject();
     });
   }

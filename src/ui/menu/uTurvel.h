@@ -22,8 +22,10 @@ class TfmKubokPlay;
 class TfmResultsSeason;
 struct MatchState;
 
-/// The title of the program: caption of its windows and key of the single-instance check.
-inline const QString kApplicationTitle = QStringLiteral("\"ФК Турвель\"");
+/// The title of the program in the player's language: caption of its message boxes.
+inline const char* const kApplicationTitleText = QT_TRANSLATE_NOOP("turvel::TfmTurvel", "\"ФК Турвель\"");
+/// The title in Russian whatever the language: the application's name and key of the single-instance check.
+inline const QString kApplicationTitle = QString::fromUtf8(kApplicationTitleText);
 
 class TfmTurvel : public QDialog {
   Q_OBJECT

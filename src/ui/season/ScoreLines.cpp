@@ -1,5 +1,7 @@
 #include "season/ScoreLines.h"
 
+#include <QCoreApplication>
+
 #include "widgets/ScreenText.h"
 
 namespace turvel {
@@ -13,9 +15,10 @@ constexpr int kGoalsWidth = 24;  // the goals columns
 ScoreLines::ScoreLines(QWidget* screen, QWidget* inert, int x, int y, int nameWidth, int rows) {
   const std::array<int, kColumnCount> widths = {nameWidth, kDashWidth, nameWidth, kGoalsWidth, kDashWidth, kGoalsWidth};
   // What a screen reader calls each column.
-  const std::array<QString, kColumnCount> names = {QStringLiteral("Хозяева"), QStringLiteral("Тире"),
-                                                   QStringLiteral("Гости"),   QStringLiteral("Голы хозяев"),
-                                                   QStringLiteral("Тире"),    QStringLiteral("Голы гостей")};
+  const std::array<const char*, kColumnCount> names = {
+      QT_TRANSLATE_NOOP("turvel::ScoreLines", "Хозяева"),     QT_TRANSLATE_NOOP("turvel::ScoreLines", "Тире"),
+      QT_TRANSLATE_NOOP("turvel::ScoreLines", "Гости"),       QT_TRANSLATE_NOOP("turvel::ScoreLines", "Голы хозяев"),
+      QT_TRANSLATE_NOOP("turvel::ScoreLines", "Тире"),        QT_TRANSLATE_NOOP("turvel::ScoreLines", "Голы гостей")};
   for (int i = 0; i < kColumnCount; ++i) {
     auto* column = new ColumnList(screen);
     column->SetBackground(Qt::black);
@@ -24,7 +27,7 @@ ScoreLines::ScoreLines(QWidget* screen, QWidget* inert, int x, int y, int nameWi
     column->setGeometry(x, y, widths[i], rows * ColumnList::kRowHeight);
     column->PassFocusTo(inert);
     column->setUniformItemSizes(true);  // every line is one row: no measuring of each item
-    column->setAccessibleName(names[static_cast<std::size_t>(i)]);
+    column->setAccessibleName(QCoreApplication::translate("turvel::ScoreLines", names[static_cast<std::size_t>(i)]));
     columns_[i] = column;
     set_.Add(column);
     x += widths[i];

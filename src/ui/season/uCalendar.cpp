@@ -22,7 +22,7 @@ constexpr int kTextSize = 13;
 }  // namespace
 
 TfmCalendar::TfmCalendar(ScreenContext& context, QWidget* parent) : GameScreen(context, parent) {
-  setWindowTitle(QStringLiteral("Календарь"));
+  setWindowTitle(tr("Календарь"));
   title_ = AddText(this, QString(), Qt::yellow, 16, kTitlePlace);
   season_ = AddText(this, QString(), Qt::yellow, 14, kSeasonPlace);
   for (int half = 0; half < 2; ++half) {

@@ -21,7 +21,7 @@ constexpr int kPictureTop = 222;
 }  // namespace
 
 TfmError::TfmError(ScreenContext& context, QWidget* parent) : GameScreen(context, parent) {
-  setWindowTitle(QStringLiteral("Ошибка"));
+  setWindowTitle(tr("Ошибка"));
   title_ = AddText(this, QString(), kLinkRed, 28, kTitlePlace);
   for (std::size_t i = 0; i < lines_.size(); ++i) {
     lines_[i] = AddText(this, QString(), kCommandLime, 20, kFirstLinePlace.translated(0, kLineStep * static_cast<int>(i)));

@@ -23,7 +23,7 @@ constexpr QPoint kLeagueSwitchAt{30, 250};
 }  // namespace
 
 TfmGamePlay::TfmGamePlay(ScreenContext& context, QWidget* parent) : GameScreen(context, parent) {
-  setWindowTitle(QStringLiteral("Игры текущего тура"));
+  setWindowTitle(tr("Игры текущего тура"));
   heading_ = AddText(this, QString(), kLinkBlue, 22, kHeadingPlace);
   heading_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   auto* inert = new InertFocus(this);
@@ -33,7 +33,7 @@ TfmGamePlay::TfmGamePlay(ScreenContext& context, QWidget* parent) : GameScreen(c
   leagueSwitch_ = AddLink(QString(), kLeagueSwitchAt.x(), kLeagueSwitchAt.y());
   MakeBold(leagueSwitch_, 16);
   // The caption names the league it leads to; the name holds for both.
-  leagueSwitch_->setAccessibleName(QStringLiteral("Перейти к результатам игр в другой лиге"));
+  leagueSwitch_->setAccessibleName(tr("Перейти к результатам игр в другой лиге"));
   connect(leagueSwitch_, &LinkLabel::Pressed, this, &TfmGamePlay::SwitchLeague);
 }
 

@@ -47,7 +47,7 @@ void DrawFitted(QPainter& painter, const QRect& cell, const QString& text,
 }  // namespace
 
 TfmGames::TfmGames(ScreenContext& context, QWidget* parent) : GameScreen(context, parent) {
-  setWindowTitle(QStringLiteral("Результаты игр"));
+  setWindowTitle(tr("Результаты игр"));
 }
 
 void TfmGames::Open(int league) {

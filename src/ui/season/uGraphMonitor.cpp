@@ -21,7 +21,7 @@ QPoint ToQPoint(const Point& point) { return {point.X, point.Y}; }
 }  // namespace
 
 TfmGraphMonitor::TfmGraphMonitor(ScreenContext& context, QWidget* parent) : GameScreen(context, parent) {
-  setWindowTitle(QStringLiteral("Графики"));
+  setWindowTitle(tr("Графики"));
 }
 
 void TfmGraphMonitor::Open(int graphItem, int graphYear) {

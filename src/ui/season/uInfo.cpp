@@ -23,14 +23,16 @@ constexpr int kNameSize = 14;
 
 // The texts the form starts with, before any mode has filled it.
 const std::array<std::array<const char*, TfmInfo::kSideRows>, 2> kInitialTexts{{
-    {"Хозяин", "Первая", "1", "7.7", "7.7", "7.7", "7.7", ""},
-    {"Гость", "Первая", "2", "7.7", "7.7", "7.7", "7.7", ""},
+    {QT_TRANSLATE_NOOP("turvel::TfmInfo", "Хозяин"), QT_TRANSLATE_NOOP("turvel::TfmInfo", "Первая"), "1", "7.7", "7.7",
+     "7.7", "7.7", ""},
+    {QT_TRANSLATE_NOOP("turvel::TfmInfo", "Гость"), QT_TRANSLATE_NOOP("turvel::TfmInfo", "Первая"), "2", "7.7", "7.7",
+     "7.7", "7.7", ""},
 }};
 
 }  // namespace
 
 TfmInfo::TfmInfo(ScreenContext& context, QWidget* parent) : GameScreen(context, parent) {
-  setWindowTitle(QStringLiteral("Информация"));
+  setWindowTitle(tr("Информация"));
   topLine_ = AddText(this, QString(), ToQColor(PreMatchInfo::kTopLineColour), 20, kTopLinePlace);
   for (std::size_t r = 0; r < PreMatchInfo::kRowCaptions.size(); ++r) {
     const int top = kFirstRowTop + static_cast<int>(r) * kRowHeight;
@@ -38,13 +40,13 @@ TfmInfo::TfmInfo(ScreenContext& context, QWidget* parent) : GameScreen(context, 
             {kCaptionColumn.x(), top, kCaptionColumn.width(), kRowTextHeight});
   }
   for (std::size_t side = 0; side < 2; ++side) {
-    sides_[side][0] = AddText(this, ToQString(kInitialTexts[side][0]), ToQColor(PreMatchInfo::kNamesColour),
+    sides_[side][0] = AddText(this, tr(kInitialTexts[side][0]), ToQColor(PreMatchInfo::kNamesColour),
                               kNameSize, {kNameLeft[side], kNamesTop, kNameWidth, kNamesHeight});
     sides_[side][0]->setWordWrap(true);
     for (int r = 1; r < kSideRows; ++r) {
       const int top = kFirstRowTop + (r - 1) * kRowHeight;
       sides_[side][static_cast<std::size_t>(r)] =
-          AddText(this, ToQString(kInitialTexts[side][static_cast<std::size_t>(r)]), kListText, kTextSize,
+          AddText(this, tr(kInitialTexts[side][static_cast<std::size_t>(r)]), kListText, kTextSize,
                   {kSideLeft[side], top, kSideWidth, kRowTextHeight});
     }
   }

@@ -18,14 +18,14 @@ constexpr int kMostTies = 16;  // the 1/16 finals
 }  // namespace
 
 TfmKubok::TfmKubok(ScreenContext& context, QWidget* parent) : GameScreen(context, parent) {
-  setWindowTitle(QStringLiteral("Кубок"));
+  setWindowTitle(tr("Кубок"));
   caption_ = AddText(this, QString(), Qt::yellow, 22, kCaptionPlace);
   for (int s = 0; s < kCupStageCount; ++s) {
     const QPoint& at = kStageLinkPlaces[static_cast<std::size_t>(s)];
     LinkLabel* link = AddLink(ToQString(kBracketStageLinks[static_cast<std::size_t>(s)]), at.x(), at.y());
     MakeBold(link, 20);
     link->adjustSize();
-    link->setAccessibleName(QStringLiteral("Стадия кубка %1").arg(link->text()));
+    link->setAccessibleName(tr("Стадия кубка %1").arg(link->text()));
     connect(link, &LinkLabel::Pressed, this, [this, s] {
       Sound().PlaySound(kSoundInverse);
       SelectStage(s);

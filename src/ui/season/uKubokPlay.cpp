@@ -21,7 +21,7 @@ constexpr int kLinesWidth = 250;
 }  // namespace
 
 TfmKubokPlay::TfmKubokPlay(ScreenContext& context, QWidget* parent) : GameScreen(context, parent) {
-  setWindowTitle(QStringLiteral("Кубок России"));
+  setWindowTitle(tr("Кубок России"));
   caption_ = AddText(this, QString(), Qt::yellow, 22, kCaptionPlace);
   auto* inert = new InertFocus(this);
   lines_ = std::make_unique<ScoreLines>(this, inert, kLinesCorner.x(), kLinesCorner.y(), kLinesWidth, kMostTies);

@@ -43,21 +43,21 @@ void AddSubHeading(QWidget* screen, const QString& text, int x, int y) {
 }  // namespace
 
 TfmResultsSeason::TfmResultsSeason(ScreenContext& context, QWidget* parent) : GameScreen(context, parent) {
-  setWindowTitle(QStringLiteral("Итоги сезона"));
-  AddText(this, QStringLiteral("Сезон закончен"), kCommandLime, 26, kHeadingPlace);
-  AddText(this, QStringLiteral("Высшая лига"), kLinkRed, 18, {kLeftColumn, kLeagueTop, kHalfWidth, kLeagueHeight});
-  AddText(this, QStringLiteral("Первая лига"), kLinkRed, 18, {kRightColumn, kLeagueTop, kHalfWidth, kLeagueHeight});
-  for (int x : {kLeftColumn, kRightColumn}) AddSubHeading(this, QStringLiteral("Лидеры"), x, kLeadersTop);
+  setWindowTitle(tr("Итоги сезона"));
+  AddText(this, tr("Сезон закончен"), kCommandLime, 26, kHeadingPlace);
+  AddText(this, tr("Высшая лига"), kLinkRed, 18, {kLeftColumn, kLeagueTop, kHalfWidth, kLeagueHeight});
+  AddText(this, tr("Первая лига"), kLinkRed, 18, {kRightColumn, kLeagueTop, kHalfWidth, kLeagueHeight});
+  for (int x : {kLeftColumn, kRightColumn}) AddSubHeading(this, tr("Лидеры"), x, kLeadersTop);
   leaders_ = {AddName(this, kLeftColumn, kFirstLeaderTop), AddName(this, kLeftColumn, kFirstLeaderTop + kNameHeight),
               AddName(this, kLeftColumn, kFirstLeaderTop + 2 * kNameHeight),
               AddName(this, kRightColumn, kFirstLeaderTop), AddName(this, kRightColumn, kFirstLeaderTop + kNameHeight)};
-  for (int x : {kLeftColumn, kRightColumn}) AddSubHeading(this, QStringLiteral("Аутсайдеры"), x, kOutsidersTop);
+  for (int x : {kLeftColumn, kRightColumn}) AddSubHeading(this, tr("Аутсайдеры"), x, kOutsidersTop);
   outsiders_ = {AddName(this, kLeftColumn, kFirstOutsiderTop),
                 AddName(this, kLeftColumn, kFirstOutsiderTop + kNameHeight),
                 AddName(this, kRightColumn, kFirstOutsiderTop)};
-  AddSubHeading(this, QStringLiteral("Кубок России"), kLeftColumn, kCupTop);
+  AddSubHeading(this, tr("Кубок России"), kLeftColumn, kCupTop);
   cupWinner_ = AddName(this, kLeftColumn, kCupWinnerTop);
-  newSeason_ = AddLink(QStringLiteral("Начать новый сезон"), kLeftColumn, kNewSeasonTop);
+  newSeason_ = AddLink(tr("Начать новый сезон"), kLeftColumn, kNewSeasonTop);
   MakeBold(newSeason_, 18);
   newSeason_->adjustSize();
   connect(newSeason_, &LinkLabel::Pressed, this, &TfmResultsSeason::StartSeason);

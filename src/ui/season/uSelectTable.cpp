@@ -20,7 +20,7 @@ constexpr int kLinkSize = 20;
 
 TfmSelectTable::TfmSelectTable(ScreenContext& context, QWidget* parent)
     : GameScreen(context, parent) {
-  setWindowTitle(QStringLiteral("Таблицы"));
+  setWindowTitle(tr("Таблицы"));
   dateLine_ = AddText(this, QString(), Qt::yellow, 22, kDateLinePlace);
   const auto hubLinks = TablesHubLinks(context.Game);
   for (std::size_t i = 0; i < hubLinks.size(); ++i) {

@@ -35,7 +35,7 @@ QRect CellOf(int column, int top) {
 TfmSt::TfmSt(ScreenContext& context, QWidget* parent)
     : GameScreen(context, parent),
       cup_(QStringLiteral(":/pictures/cup.png")) {
-  setWindowTitle(QStringLiteral("Статистика"));
+  setWindowTitle(tr("Статистика"));
   for (int season = 0; season < kSeasonCount; ++season) {
     auto* label = new HoverLabel(this);
     const int year = kFirstSeasonYear + season;
@@ -43,8 +43,8 @@ TfmSt::TfmSt(ScreenContext& context, QWidget* parent)
     MakeBold(label, kTextSize);
     label->setAlignment(Qt::AlignCenter);
     label->setGeometry(CellOf(0, kFirstYearTop + kYearStep * season));
-    label->setAccessibleName(QStringLiteral("График %1 года").arg(year));
-    label->setToolTip(QStringLiteral("График"));
+    label->setAccessibleName(tr("График %1 года").arg(year));
+    label->setToolTip(tr("График"));
     connect(label, &HoverLabel::Hovered, this, [this, year] { SetGraphYear(year); });
     connect(label, &HoverLabel::Pressed, this, [this, year] {
       SetGraphYear(year);

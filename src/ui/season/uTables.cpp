@@ -27,7 +27,7 @@ constexpr QPoint kResultsLinkAt{20, 378};
 }  // namespace
 
 TfmTables::TfmTables(ScreenContext& context, QWidget* parent) : GameScreen(context, parent) {
-  setWindowTitle(QStringLiteral("Турнирная таблица"));
+  setWindowTitle(tr("Турнирная таблица"));
   for (int c = 0; c < kColumns; ++c) {
     const ColumnPlace& place = kColumnPlaces[static_cast<std::size_t>(c)];
     AddText(this, ToQString(LeagueTable::kHeads[static_cast<std::size_t>(c)]), Qt::cyan, kTextSize,
@@ -39,7 +39,7 @@ TfmTables::TfmTables(ScreenContext& context, QWidget* parent) : GameScreen(conte
         auto* name = new HoverLabel(this);
         MakeBold(name, kTextSize);
         name->setGeometry(cell);
-        name->setAccessibleName(QStringLiteral("Команда на %1 месте").arg(r + 1));
+        name->setAccessibleName(tr("Команда на %1 месте").arg(r + 1));
         connect(name, &HoverLabel::Hovered, this, [this, r] {
           Links().Highlight(0);
           ShowHover(r + 1);

@@ -21,25 +21,25 @@ constexpr QRect kVersionPlace{20, 382, 400, 20};
 }  // namespace
 
 TfmAbout::TfmAbout(ScreenContext& context, QWidget* parent) : GameScreen(context, parent) {
-  setWindowTitle(QStringLiteral("О программе"));
+  setWindowTitle(tr("О программе"));
   AddPicture(this, QStringLiteral(":/pictures/about1.png"), kLeftPictureAt.x(), kLeftPictureAt.y());
   AddPicture(this, QStringLiteral(":/pictures/about2.png"), kRightPictureAt.x(), kRightPictureAt.y());
-  AddText(this, QStringLiteral("\"ФК Турвель\""), kLinkBlue, 36, kTitlePlace);
-  AddText(this, QStringLiteral("Менеджер по футболу"), kCommandLime, 18, kSubtitlePlace);
+  AddText(this, tr("\"ФК Турвель\""), kLinkBlue, 36, kTitlePlace);
+  AddText(this, tr("Менеджер по футболу"), kCommandLime, 18, kSubtitlePlace);
 
   panel_ = new QWidget(this);
   panel_->setGeometry(kPanelPlace);
   const std::array<QString, 4> texts{
-      QStringLiteral("Чемпионат России по футболу в высшей и первой лигах!"),
-      QStringLiteral("Кубок России!"),
-      QStringLiteral("Анимация матчей!"),
-      QStringLiteral("Оригинальные саунд-треки!"),
+      tr("Чемпионат России по футболу в высшей и первой лигах!"),
+      tr("Кубок России!"),
+      tr("Анимация матчей!"),
+      tr("Оригинальные саунд-треки!"),
   };
   for (std::size_t i = 0; i < lines_.size(); ++i) {
     lines_[i] = AddText(panel_, texts[i], QColor(255, 255, 0), 15, {0, kStartTops[i], kPanelPlace.width(), kLineHeight});
   }
 
-  AddText(this, QStringLiteral("Версия 1.90b от 4 сентября 2001 года"), kLinkRed, 13, kVersionPlace)
+  AddText(this, tr("Версия 1.90b от 4 сентября 2001 года"), kLinkRed, 13, kVersionPlace)
       ->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
   scrollTimer_.setInterval(kTickMs);

@@ -28,10 +28,11 @@ constexpr std::size_t kFirstSwitch = 4;  // the item index of "Анимация 
 constexpr QPoint kIconAt{60, 300};
 
 /// The items' captions, in link order.
-const std::array<QString, 7> kItemTexts{
-    QStringLiteral("Загрузить игру"),  QStringLiteral("Сохранить игру"), QStringLiteral("Новая игра"),
-    QStringLiteral("О программе"),     QStringLiteral("Анимация матчей"), QStringLiteral("Звук.эффекты"),
-    QStringLiteral("Фоновая музыка"),
+constexpr std::array<const char*, 7> kItemTexts{
+    QT_TRANSLATE_NOOP("turvel::TfmOptions", "Загрузить игру"),  QT_TRANSLATE_NOOP("turvel::TfmOptions", "Сохранить игру"),
+    QT_TRANSLATE_NOOP("turvel::TfmOptions", "Новая игра"),      QT_TRANSLATE_NOOP("turvel::TfmOptions", "О программе"),
+    QT_TRANSLATE_NOOP("turvel::TfmOptions", "Анимация матчей"), QT_TRANSLATE_NOOP("turvel::TfmOptions", "Звук.эффекты"),
+    QT_TRANSLATE_NOOP("turvel::TfmOptions", "Фоновая музыка"),
 };
 
 }  // namespace
@@ -39,13 +40,13 @@ const std::array<QString, 7> kItemTexts{
 TfmOptions::TfmOptions(ScreenContext& context, QWidget* parent)
     : GameScreen(context, parent),
       iconStrip_(QStringLiteral(":/pictures/newgame.png")) {
-  setWindowTitle(QStringLiteral("Настройка игры"));
-  AddText(this, QStringLiteral("Настройка игры"), QColor(255, 255, 0), 24, kHeadingPlace);
+  setWindowTitle(tr("Настройка игры"));
+  AddText(this, tr("Настройка игры"), QColor(255, 255, 0), 24, kHeadingPlace);
   for (std::size_t i = 0; i < items_.size(); ++i) {
     // Games on the left, switches on the right.
     const bool isSwitch = i >= kFirstSwitch;
     const int row = static_cast<int>(isSwitch ? i - kFirstSwitch : i);
-    items_[i] = AddLink(kItemTexts[i], isSwitch ? kSwitchesLeft : kGamesLeft, kItemsTop + kItemStep * row);
+    items_[i] = AddLink(tr(kItemTexts[i]), isSwitch ? kSwitchesLeft : kGamesLeft, kItemsTop + kItemStep * row);
     MakeBold(items_[i], 20);
     items_[i]->adjustSize();
     const Item item = static_cast<Item>(i + 1);
@@ -62,7 +63,7 @@ TfmOptions::TfmOptions(ScreenContext& context, QWidget* parent)
     emit GameReplaced();
   });
   icon->setGeometry(kIconAt.x(), kIconAt.y(), kIconSize, kIconSize);
-  NamePicture(icon, QStringLiteral("Выбрать команду"));
+  NamePicture(icon, tr("Выбрать команду"));
   icon_ = icon;
   iconTimer_.setInterval(kIconFrameMs);
   connect(&iconTimer_, &QTimer::timeout, this, &TfmOptions::AdvanceIcon);

@@ -24,8 +24,8 @@ constexpr QPoint kTakePlace{280, 384};
 }  // namespace
 
 TfmSelectTeam::TfmSelectTeam(ScreenContext& context, QWidget* parent) : GameScreen(context, parent) {
-  setWindowTitle(QStringLiteral("Выберите свою команду"));
-  AddText(this, QStringLiteral("Выберите свою команду"), QColor(255, 255, 0), 22, kHeadingPlace);
+  setWindowTitle(tr("Выберите свою команду"));
+  AddText(this, tr("Выберите свою команду"), QColor(255, 255, 0), 22, kHeadingPlace);
   auto* list = new ColumnList(this);
   list->setGeometry(kListPlace);
   // Table order down the first column, then down the second; no scrolling.
@@ -35,12 +35,12 @@ TfmSelectTeam::TfmSelectTeam(ScreenContext& context, QWidget* parent) : GameScre
   list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   // No keyboard focus: no focus band on a row that is not chosen.
   list->setFocusPolicy(Qt::NoFocus);
-  list->setAccessibleName(QStringLiteral("Команды"));
+  list->setAccessibleName(tr("Команды"));
   clubs_ = list;
   for (int c = 1; c <= kClubCount; ++c) clubs_->addItem(ToQString(ClubNames(c)));
   connect(list, &ColumnList::pressed, this, [this] { Sound().PlaySound(kSoundClick); });
 
-  take_ = AddLink(QStringLiteral("Взять"), kTakePlace.x(), kTakePlace.y());
+  take_ = AddLink(tr("Взять"), kTakePlace.x(), kTakePlace.y());
   MakeBold(take_, 18);
   take_->adjustSize();
   connect(take_, &LinkLabel::Pressed, this, &TfmSelectTeam::OnTake);

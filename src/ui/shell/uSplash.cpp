@@ -26,8 +26,8 @@ TfmSplash::TfmSplash(QWidget* parent)
   setAutoFillBackground(true);
 
   AddPicture(this, QStringLiteral(":/pictures/splash.png"), kPictureCorner.x(), kPictureCorner.y());
-  AddText(this, QStringLiteral("\"ФК Турвель\""), kLinkBlue, 28, kTitlePlace);
-  QLabel* version = AddText(this, QStringLiteral("Версия 1.90b от 4 сентября 2001 года"), kLinkRed, 10, kVersionPlace);
+  AddText(this, tr("\"ФК Турвель\""), kLinkBlue, 28, kTitlePlace);
+  QLabel* version = AddText(this, tr("Версия 1.90b от 4 сентября 2001 года"), kLinkRed, 10, kVersionPlace);
   version->setWordWrap(true);
 
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {

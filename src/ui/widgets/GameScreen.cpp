@@ -42,7 +42,7 @@ GameScreen::GameScreen(ScreenContext& context, QWidget* parent, const ScreenFram
   closeButton_->setGeometry(frame.Width - kCloseButtonWidth - kCloseButtonMargin,
                             frame.Height - kCloseButtonHeight - kCloseButtonMargin, kCloseButtonWidth,
                             kCloseButtonHeight);
-  closeButton_->setAccessibleName(QStringLiteral("Закрыть"));
+  closeButton_->setAccessibleName(tr("Закрыть"));
   connect(closeButton_, &ColorButton::clicked, this, [this] { OnCloseButton(); });
 }
 
