@@ -44,9 +44,8 @@ std::optional<std::filesystem::path> PrepareGameFolder(const turvel::GameOptions
   const std::string fault = folder ? turvel::MakePrivateFolder(*folder) : "no home folder to keep the saves in";
   if (fault.empty()) return folder;
   std::fprintf(stderr, "turvel: %s\n", fault.c_str());
-  QMessageBox::critical(nullptr, turvel::TfmTurvel::tr(turvel::kApplicationTitleText),
-                        QCoreApplication::translate("turvel::main", "Игре негде хранить сохранения и настройки:\n") +
-                            QString::fromStdString(fault));
+  QMessageBox::critical(nullptr, turvel::kApplicationTitle,
+                        QStringLiteral("Игре негде хранить сохранения и настройки:\n") + QString::fromStdString(fault));
   return std::nullopt;
 }
 
