@@ -46,7 +46,7 @@ std::optional<std::filesystem::path> PrepareGameFolder(const turvel::GameOptions
   const std::string fault = folder ? turvel::MakePrivateFolder(*folder) : "no home folder to keep the saves in";
   if (fault.empty()) return folder;
   std::fprintf(stderr, "turvel: %s\n", fault.c_str());
-  QMessageBox::critical(nullptr, turvel::kApplicationTitle,
+  QMessageBox::critical(nullptr, turvel::TfmTurvel::tr(turvel::kApplicationTitleText),
                         QCoreApplication::translate("main", "Игре негде хранить сохранения и настройки:\n") +
                             QString::fromStdString(fault));
   return std::nullopt;
