@@ -1,7 +1,8 @@
-// Whether a screen shows its texts whole: no label and no row of a column
-// list cut at its edge.
+// Whether a screen shows its texts whole: no label, no button's caption and
+// no row of a column list cut at its edge.
 #pragma once
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QListWidget>
 #include <QStyle>
@@ -16,6 +17,16 @@ inline bool ShowsWhole(const QLabel& label) {
   return label.fontMetrics().horizontalAdvance(label.text()) <= label.contentsRect().width();
 }
 
+/// True when a word-wrapped `label` has room for all the lines its text takes.
+inline bool ShowsAllLines(const QLabel& label) {
+  return label.heightForWidth(label.width()) <= label.height();
+}
+
+/// True when `button` shows its whole caption within its face.
+inline bool ShowsWhole(const QAbstractButton& button) {
+  return button.fontMetrics().horizontalAdvance(button.text()) <= button.width();
+}
+
 /// True when row `row` of `list` shows its whole text within its cell and the
 /// list's visible part, the text's margins included.
 inline bool ShowsWhole(const QListWidget& list, int row) {
@@ -27,13 +38,17 @@ inline bool ShowsWhole(const QListWidget& list, int row) {
   return metrics.horizontalAdvance(item->text()) + 2 * margin <= std::min(cell.width(), list.viewport()->width());
 }
 
-/// The texts of the visible labels and list rows of `screen` that are cut.
+/// The texts of the visible labels, buttons and list rows of `screen` that are cut.
 /// A row of dashes alone, a table's separator that ends at the column's edge
 /// on purpose, is left out.
 inline std::vector<std::string> CutTexts(const QWidget& screen) {
   std::vector<std::string> cut;
   for (const QLabel* label : screen.findChildren<QLabel*>()) {
-    if (label->isVisibleTo(&screen) && !label->wordWrap() && !ShowsWhole(*label)) cut.push_back(label->text().toStdString());
+    if (!label->isVisibleTo(&screen)) continue;
+    if (label->wordWrap() ? !ShowsAllLines(*label) : !ShowsWhole(*label)) cut.push_back(label->text().toStdString());
+  }
+  for (const QAbstractButton* button : screen.findChildren<QAbstractButton*>()) {
+    if (button->isVisibleTo(&screen) && !ShowsWhole(*button)) cut.push_back(button->text().toStdString());
   }
   for (const QListWidget* list : screen.findChildren<QListWidget*>()) {
     if (!list->isVisibleTo(&screen)) continue;

@@ -3,9 +3,12 @@
 // with a saved game listed, the message screen for an error and for the
 // championship, the round-results, cup round and season-end screens of a
 // game played without windows up to their day, the club's squad, training,
-// sale and buy screens, the live match window at minute 30, the season
-// screens and the leader's squad at the end of a whole career, and the squad,
-// training, buy and club screens over the largest values a save may hold.
+// sale and buy screens, the live match window at minute 30 with its
+// substitution dialog and statistics, the season screens, the leader's squad,
+// the finance report, the stadium, the tactics and the pre-match comparison at
+// the end of a whole career, the squad, training, buy and club screens over
+// the largest values a save may hold, and the splash window and main menu.
+// The screens speak the language the locale asks for, as the game's do.
 //   turvel_screenshots OUTPUT_DIR   (run under a real display such as Xvfb)
 #include <QApplication>
 #include <QDir>
@@ -15,12 +18,16 @@
 #include <QTest>
 #include <QTimer>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 
 #include "ClubScreens.h"
 #include "FakeSound.h"
 #include "StateFixtures.h"
 #include "TestContext.h"
+#include "club/uFieldModernization.h"
+#include "club/uFinance.h"
+#include "club/uSelectTactic.h"
 #include "club/uTeamInfo.h"
 #include "club/uTransfer.h"
 #include "data/Random.h"
@@ -37,6 +44,7 @@
 #include "season/RoundDriver.h"
 #include "season/uError.h"
 #include "season/uGamePlay.h"
+#include "season/uInfo.h"
 #include "season/uKubokPlay.h"
 #include "season/uResultsSeason.h"
 #include "season/uGames.h"
@@ -44,11 +52,14 @@
 #include "season/uSelectTable.h"
 #include "season/uTables.h"
 #include "shell/ClubHistory.h"
+#include "shell/Language.h"
 #include "season/uGraphMonitor.h"
 #include "season/uSt.h"
 #include "shell/uAbout.h"
 #include "shell/uOptions.h"
 #include "shell/uSelectTeam.h"
+#include "shell/uSplash.h"
+#include "text/Translation.h"
 #include "menu/uTurvel.h"
 #include "widgets/ColorButton.h"
 #include "widgets/ColumnList.h"
@@ -130,8 +141,10 @@ class DrivenMatchWindow final : public turvel::TfmVisual2 {
 };
 
 /// Plays a league match in the window to minute 30 and saves a screenshot of
-/// it, then one of its substitution dialog with the longest player names.
-bool ShootMatch(turvel::ScreenContext& context, const QString& file, const QString& substitutionFile) {
+/// it, then one of its substitution dialog with the longest player names and
+/// one of its statistics.
+bool ShootMatch(turvel::ScreenContext& context, const QString& file, const QString& substitutionFile,
+                const QString& statisticsFile) {
   turvel::GameState& game = context.Game;
   auto match = std::make_unique<turvel::MatchState>();
   DrivenMatchWindow window(context, *match);
@@ -151,7 +164,8 @@ bool ShootMatch(turvel::ScreenContext& context, const QString& file, const QStri
   lists.Starting[0] = "Покровский Константин";
   lists.Reserves = {"Овчинников Константин", "Мельников Владимир", "Бортников Константин", "Малышев Антон"};
   window.SetSubstitutionLists(lists);
-  return saved && Shoot(window.Change(), substitutionFile);
+  return saved && Shoot(window.Change(), substitutionFile) &&
+         ShootModal(window.Statistics(), statisticsFile, [&] { window.ShowStatistics(); });
 }
 
 }  // namespace
@@ -163,6 +177,12 @@ int main(int argc, char** argv) {
     return 2;
   }
   const QDir out(QString::fromLocal8Bit(argv[1]));
+  const QString fault = turvel::InstallTranslation(
+      turvel::LanguageOfLocale([](const char* name) -> const char* { return std::getenv(name); }));
+  if (!fault.isEmpty()) {
+    std::fprintf(stderr, "%s\n", qPrintable(fault));
+    return 1;
+  }
   static turvel::GameState blank{};
   turvel::TestContext blankScreens(blank);
   turvel::TfmAbout about(blankScreens.context);
@@ -224,7 +244,8 @@ int main(int argc, char** argv) {
   turvel::SetFixedSeed(5);
   turvel::NewGame(matchGame);
   turvel::TestContext matchScreens(matchGame);
-  ok = ok && ShootMatch(matchScreens.context, out.filePath("match.png"), out.filePath("substitution.png"));
+  ok = ok && ShootMatch(matchScreens.context, out.filePath("match.png"), out.filePath("substitution.png"),
+                        out.filePath("match_statistics.png"));
 
   // The season screens after the last round of the last season, for the club
   // with the longest name: eleven seasons of history, every cup stage played.
@@ -255,6 +276,15 @@ int main(int argc, char** argv) {
   ok = ok && ShootModal(graph, out.filePath("career_graph.png"), [&] { graph.Open(userPosition, 2010); });
   turvel::TfmTeamInfo& leader = careerSet.TeamInfo();
   ok = ok && ShootModal(leader, out.filePath("career_other_club.png"), [&] { leader.Open(1); });
+  turvel::TfmFinance& finance = careerSet.Finance();
+  ok = ok && ShootModal(finance, out.filePath("career_finance.png"), [&] { finance.Open(); });
+  turvel::TfmFieldModernization& stadium = careerSet.Stadium();
+  ok = ok && ShootModal(stadium, out.filePath("career_stadium.png"), [&] { stadium.Open(); });
+  turvel::TfmSelectTactic& tactics = careerSet.Tactics();
+  ok = ok && ShootModal(tactics, out.filePath("career_tactics.png"), [&] { tactics.Open(); });
+  turvel::TfmInfo& comparison = careerSet.Comparison();
+  ok = ok && ShootModal(comparison, out.filePath("career_comparison.png"),
+                        [&] { comparison.Open(turvel::ComparisonMode::League); });
 
   // The same screens over the largest values a save may hold: every skill,
   // price and count at the bound the load check accepts, every player hurt.
@@ -281,5 +311,9 @@ int main(int argc, char** argv) {
   ok = ok && ShootModal(oddTransfer, out.filePath("odd_buy.png"), [&] { oddTransfer.Open(); });
   turvel::TfmTeamInfo& oddClub = oddSet.TeamInfo();
   ok = ok && ShootModal(oddClub, out.filePath("odd_other_club.png"), [&] { oddClub.Open(turvel::UserStandingPosition(odd)); });
+
+  turvel::TfmSplash splash;
+  ok = ok && Shoot(splash, out.filePath("splash.png"));
+  ok = ok && Shoot(menu, out.filePath("menu.png"));
   return ok ? 0 : 1;
 }

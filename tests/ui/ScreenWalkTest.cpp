@@ -3,7 +3,8 @@
 // frame and clear of "X", every control a player can click has a name, opening
 // it a second time changes the game no further than the first opening did, and
 // Escape closes it. The week's round screens, which play the day as they open,
-// are walked from a second table over a game at their day.
+// are walked from a second table over a game at their day. In English every
+// screen keeps its controls in place and shows its texts whole.
 #include <gtest/gtest.h>
 
 #include <QAccessible>
@@ -14,7 +15,9 @@
 #include "Controls.h"
 #include "FakeSound.h"
 #include "ModalDriver.h"
+#include "ShownWhole.h"
 #include "SimulatedStates.h"
+#include "SpokenLanguage.h"
 #include "TempDir.h"
 #include "TestContext.h"
 #include "data/Squad.h"
@@ -133,6 +136,38 @@ TEST(ScreenWalk, RoundScreensAreFramedNamedAndClosedByEscape) {
     TestContext screens(*game);
     HeadlessUi ui(*game);
     EXPECT_TRUE(OpenCheckAndEscape([&] { walked.open(screens.context, ui); })) << "Escape did not close it";
+  }
+}
+
+/// Opens the screen with `open`, checks its places, names and whole texts, and closes it.
+void OpenAndCheckWhole(const std::function<void()>& open) {
+  WhenShown<GameScreen>([&](GameScreen& screen) {
+    ExpectPlacedAndNamed(screen);
+    EXPECT_EQ(CutTexts(screen), std::vector<std::string>{}) << "cut in " << screen.windowTitle().toStdString();
+    screen.done(0);
+  });
+  open();
+  FinishScreenWaits();
+}
+
+TEST(ScreenWalk, InEnglishEveryScreenKeepsItsPlacesAndShowsItsTextsWhole) {
+  const EnglishScreens english;
+  for (const WalkedScreen& walked : kWalkedScreens) {
+    SCOPED_TRACE(walked.name);
+    auto game = SimulatedGame(12);
+    FakeSound sound;
+    Switches switches;
+    TempDir folder;
+    ScreenContext context{*game, switches, sound, folder.Path()};
+    ScreenSet screens(context, nullptr);
+    OpenAndCheckWhole([&] { walked.open(screens, *game); });
+  }
+  for (const RoundScreen& walked : kRoundScreens) {
+    SCOPED_TRACE(walked.name);
+    auto game = SimulatedGame(walked.round);
+    TestContext screens(*game);
+    HeadlessUi ui(*game);
+    OpenAndCheckWhole([&] { walked.open(screens.context, ui); });
   }
 }
 

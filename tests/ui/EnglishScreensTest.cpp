@@ -1,0 +1,80 @@
+// The screens in English: the main menu's names, the screens' titles and
+// command buttons come from the English translation, and the Russian texts
+// are back as written once it is removed.
+#include <gtest/gtest.h>
+
+#include <QStringList>
+
+#include "FakeSound.h"
+#include "ModalDriver.h"
+#include "SpokenLanguage.h"
+#include "StateFixtures.h"
+#include "TempDir.h"
+#include "club/uTeam.h"
+#include "club/uTransfer.h"
+#include "menu/ScreenSet.h"
+#include "menu/uTurvel.h"
+#include "widgets/ColorButton.h"
+#include "widgets/PictureButton.h"
+
+namespace turvel {
+namespace {
+
+class EnglishScreensTest : public testing::Test {
+ protected:
+  std::unique_ptr<GameState> game = ZeroState();
+  Switches switches;
+  FakeSound sound;
+  TempDir folder;  ///< where the menu looks for its settings and saves
+
+  /// The main menu's window title and the names of its six picture buttons, in Button order.
+  QStringList MainMenuTexts() {
+    TfmTurvel menu(*game, switches, sound, /*soundDevicePresent=*/false, folder.Path());
+    QStringList texts{menu.windowTitle()};
+    for (int b = 0; b < TfmTurvel::kButtonCount; ++b) {
+      const PictureButton* button = menu.ButtonAt(static_cast<TfmTurvel::Button>(b));
+      EXPECT_EQ(button->toolTip(), button->accessibleName()) << b;
+      texts << button->accessibleName();
+    }
+    return texts;
+  }
+};
+
+TEST_F(EnglishScreensTest, MainMenuNamesItsButtonsInEnglishAndInRussianAgainWithoutTheTranslation) {
+  {
+    const EnglishScreens english;
+    EXPECT_EQ(MainMenuTexts(), QStringList({"Football Club \"Turvel\"", "Squad", "Finance report", "Game options",
+                                            "Next round", "Tables", "Quit"}));
+  }
+  EXPECT_EQ(MainMenuTexts(), QStringList({"Футбольный клуб \"Турвель\"", "Состав команды", "Финансовый отчет",
+                                          "Настройка игры", "Следующий тур", "Таблицы", "Выход"}));
+}
+
+TEST_F(EnglishScreensTest, ScreensShowTheirTitlesHeadsAndCommandButtonsInEnglish) {
+  const EnglishScreens english;
+  game = NewGameState(20, 7);
+  ScreenContext context{*game, switches, sound, folder.Path()};
+  ScreenSet screens(context, nullptr);
+
+  WhenShown<TfmTeam>([](TfmTeam& squad) {
+    EXPECT_EQ(squad.windowTitle(), QStringLiteral("Squad"));
+    QStringList captions;
+    for (int b = 0; b < TfmTeam::kButtonCount; ++b) captions << squad.ButtonAt(static_cast<TfmTeam::Button>(b))->text();
+    EXPECT_EQ(captions, QStringList({"Training", "Swap", "Tactics", "Sell"}));
+    EXPECT_EQ(squad.ButtonAt(TfmTeam::kSale)->accessibleName(), QStringLiteral("Sell"));
+    squad.done(0);
+  });
+  screens.OpenSquad();
+
+  WhenShown<TfmTransfer>([](TfmTransfer& buy) {
+    EXPECT_EQ(buy.windowTitle(), QStringLiteral("Transfers"));
+    EXPECT_EQ(buy.BuyButton()->text(), QStringLiteral("Buy"));
+    EXPECT_EQ(buy.CloseButton()->accessibleName(), QStringLiteral("Close"));
+    buy.done(0);
+  });
+  screens.OpenTransfer();
+  FinishScreenWaits();
+}
+
+}  // namespace
+}  // namespace turvel
