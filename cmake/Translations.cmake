@@ -14,7 +14,7 @@ set(TURVEL_TRANSLATIONS_BUILD_DIR ${CMAKE_BINARY_DIR}/translations)
 set(TURVEL_QM_FILE ${TURVEL_TRANSLATIONS_BUILD_DIR}/turvel_en.qm)
 
 # How lupdate reads the sources, shared with the test that checks the .ts is
-# complete (tests/translations/check_translations.cmake). The core marks its
+# complete (tests/translations/translations_test.sh). The core marks its
 # texts with Translatable(context, text) (src/core/data/Translatable.h), which
 # lupdate takes as QT_TRANSLATE_NOOP. Without locations the file changes only
 # when a text does.
