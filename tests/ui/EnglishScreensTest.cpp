@@ -3,7 +3,8 @@
 // are back as written once it is removed.
 #include <gtest/gtest.h>
 
-#include <QStringList>
+#include <string>
+#include <vector>
 
 #include "FakeSound.h"
 #include "ModalDriver.h"
@@ -28,13 +29,13 @@ class EnglishScreensTest : public testing::Test {
   TempDir folder;  ///< where the menu looks for its settings and saves
 
   /// The main menu's window title and the names of its six picture buttons, in Button order.
-  QStringList MainMenuTexts() {
+  std::vector<std::string> MainMenuTexts() {
     TfmTurvel menu(*game, switches, sound, /*soundDevicePresent=*/false, folder.Path());
-    QStringList texts{menu.windowTitle()};
+    std::vector<std::string> texts{menu.windowTitle().toStdString()};
     for (int b = 0; b < TfmTurvel::kButtonCount; ++b) {
       const PictureButton* button = menu.ButtonAt(static_cast<TfmTurvel::Button>(b));
       EXPECT_EQ(button->toolTip(), button->accessibleName()) << b;
-      texts << button->accessibleName();
+      texts.push_back(button->accessibleName().toStdString());
     }
     return texts;
   }
@@ -43,11 +44,12 @@ class EnglishScreensTest : public testing::Test {
 TEST_F(EnglishScreensTest, MainMenuNamesItsButtonsInEnglishAndInRussianAgainWithoutTheTranslation) {
   {
     const EnglishScreens english;
-    EXPECT_EQ(MainMenuTexts(), QStringList({"Football Club \"Turvel\"", "Squad", "Finance report", "Game options",
-                                            "Next round", "Tables", "Quit"}));
+    EXPECT_EQ(MainMenuTexts(), std::vector<std::string>({"Football Club \"Turvel\"", "Squad", "Finance report",
+                                                         "Game options", "Next round", "Tables", "Quit"}));
   }
-  EXPECT_EQ(MainMenuTexts(), QStringList({"Футбольный клуб \"Турвель\"", "Состав команды", "Финансовый отчет",
-                                          "Настройка игры", "Следующий тур", "Таблицы", "Выход"}));
+  EXPECT_EQ(MainMenuTexts(), std::vector<std::string>({"Футбольный клуб \"Турвель\"", "Состав команды",
+                                                       "Финансовый отчет", "Настройка игры", "Следующий тур",
+                                                       "Таблицы", "Выход"}));
 }
 
 TEST_F(EnglishScreensTest, ScreensShowTheirTitlesHeadsAndCommandButtonsInEnglish) {
@@ -57,19 +59,21 @@ TEST_F(EnglishScreensTest, ScreensShowTheirTitlesHeadsAndCommandButtonsInEnglish
   ScreenSet screens(context, nullptr);
 
   WhenShown<TfmTeam>([](TfmTeam& squad) {
-    EXPECT_EQ(squad.windowTitle(), QStringLiteral("Squad"));
-    QStringList captions;
-    for (int b = 0; b < TfmTeam::kButtonCount; ++b) captions << squad.ButtonAt(static_cast<TfmTeam::Button>(b))->text();
-    EXPECT_EQ(captions, QStringList({"Training", "Swap", "Tactics", "Sell"}));
-    EXPECT_EQ(squad.ButtonAt(TfmTeam::kSale)->accessibleName(), QStringLiteral("Sell"));
+    EXPECT_EQ(squad.windowTitle().toStdString(), "Squad");
+    std::vector<std::string> captions;
+    for (int b = 0; b < TfmTeam::kButtonCount; ++b) {
+      captions.push_back(squad.ButtonAt(static_cast<TfmTeam::Button>(b))->text().toStdString());
+    }
+    EXPECT_EQ(captions, std::vector<std::string>({"Training", "Swap", "Tactics", "Sell"}));
+    EXPECT_EQ(squad.ButtonAt(TfmTeam::kSale)->accessibleName().toStdString(), "Sell");
     squad.done(0);
   });
   screens.OpenSquad();
 
   WhenShown<TfmTransfer>([](TfmTransfer& buy) {
-    EXPECT_EQ(buy.windowTitle(), QStringLiteral("Transfers"));
-    EXPECT_EQ(buy.BuyButton()->text(), QStringLiteral("Buy"));
-    EXPECT_EQ(buy.CloseButton()->accessibleName(), QStringLiteral("Close"));
+    EXPECT_EQ(buy.windowTitle().toStdString(), "Transfers");
+    EXPECT_EQ(buy.BuyButton()->text().toStdString(), "Buy");
+    EXPECT_EQ(buy.CloseButton()->accessibleName().toStdString(), "Close");
     buy.done(0);
   });
   screens.OpenTransfer();
