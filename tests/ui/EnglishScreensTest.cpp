@@ -1,25 +1,48 @@
 // The screens in English: the main menu's names, the screens' titles and
 // command buttons come from the English translation, and the Russian texts
-// are back as written once it is removed.
+// are back as written once it is removed. The windows the screen walk does
+// not reach, the live match with its dialogs and the splash, show their
+// English whole.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "FakeSound.h"
 #include "ModalDriver.h"
+#include "ShownWhole.h"
 #include "SpokenLanguage.h"
 #include "StateFixtures.h"
 #include "TempDir.h"
+#include "TestContext.h"
 #include "club/uTeam.h"
 #include "club/uTransfer.h"
+#include "match/MatchState.h"
+#include "match/uVisual2.h"
 #include "menu/ScreenSet.h"
 #include "menu/uTurvel.h"
+#include "shell/uSplash.h"
 #include "widgets/ColorButton.h"
+#include "widgets/LinkLabel.h"
 #include "widgets/PictureButton.h"
 
 namespace turvel {
 namespace {
+
+/// The texts of `window`'s visible links that leave it or run into another of its links.
+std::vector<std::string> MisplacedLinks(const QWidget& window) {
+  std::vector<std::string> misplaced;
+  const QList<LinkLabel*> links = window.findChildren<LinkLabel*>();
+  for (const LinkLabel* link : links) {
+    if (!link->isVisibleTo(&window)) continue;
+    const bool overlaps = std::any_of(links.begin(), links.end(), [&](const LinkLabel* other) {
+      return other != link && other->isVisibleTo(&window) && other->geometry().intersects(link->geometry());
+    });
+    if (overlaps || !window.rect().contains(link->geometry())) misplaced.push_back(link->text().toStdString());
+  }
+  return misplaced;
+}
 
 class EnglishScreensTest : public testing::Test {
  protected:
@@ -78,6 +101,31 @@ TEST_F(EnglishScreensTest, ScreensShowTheirTitlesHeadsAndCommandButtonsInEnglish
   });
   screens.OpenTransfer();
   FinishScreenWaits();
+}
+
+TEST_F(EnglishScreensTest, MatchWindowItsDialogsAndTheSplashShowTheirEnglishWhole) {
+  const EnglishScreens english;
+  game = NewGameState(20, 7);
+  TestContext screens(*game);
+  MatchState match;
+  TfmVisual2 window(screens.context, match);
+  const LinkLabel* statistics = window.StatisticsLink();
+  const LinkLabel* substitutions = window.SubstitutionsLink();
+  EXPECT_EQ(statistics->text().toStdString(), "Statistics");
+  EXPECT_EQ(substitutions->text().toStdString(), "Substitutions");
+  // The two links, shown once the match runs, stand apart inside the window.
+  EXPECT_TRUE(ShowsWhole(*statistics) && ShowsWhole(*substitutions));
+  EXPECT_LT(statistics->geometry().right(), substitutions->geometry().left());
+  EXPECT_TRUE(window.rect().contains(substitutions->geometry()));
+
+  EXPECT_EQ(window.Statistics().windowTitle().toStdString(), "Statistics");
+  EXPECT_EQ(window.Statistics().TacticButton()->text().toStdString(), "Tactics");
+  TfmSplash splash;
+  const std::vector<const QWidget*> windows = {&window, &window.Statistics(), &window.Change(), &splash};
+  for (const QWidget* shown : windows) {
+    EXPECT_EQ(CutTexts(*shown), std::vector<std::string>{}) << shown->metaObject()->className();
+    EXPECT_EQ(MisplacedLinks(*shown), std::vector<std::string>{}) << shown->metaObject()->className();
+  }
 }
 
 }  // namespace
