@@ -1,5 +1,6 @@
 // Whether a screen shows its texts whole: no label, no button's caption and
-// no row of a column list cut at its edge.
+// no row of a column list cut at its edge, no link outside the screen or over
+// another link.
 #pragma once
 
 #include <QAbstractButton>
@@ -9,6 +10,8 @@
 #include <algorithm>
 #include <string>
 #include <vector>
+
+#include "widgets/LinkLabel.h"
 
 namespace turvel {
 
@@ -59,6 +62,21 @@ inline std::vector<std::string> CutTexts(const QWidget& screen) {
     }
   }
   return cut;
+}
+
+/// The texts of `window`'s visible links that leave it or run into another of its links.
+inline std::vector<std::string> MisplacedLinks(const QWidget& window) {
+  std::vector<std::string> misplaced;
+  const QList<LinkLabel*> links = window.findChildren<LinkLabel*>();
+  const auto placeOf = [&window](const LinkLabel* link) { return QRect(link->mapTo(&window, QPoint()), link->size()); };
+  for (const LinkLabel* link : links) {
+    if (!link->isVisibleTo(&window)) continue;
+    const bool overlaps = std::any_of(links.begin(), links.end(), [&](const LinkLabel* other) {
+      return other != link && other->isVisibleTo(&window) && placeOf(other).intersects(placeOf(link));
+    });
+    if (overlaps || !window.rect().contains(placeOf(link))) misplaced.push_back(link->text().toStdString());
+  }
+  return misplaced;
 }
 
 }  // namespace turvel

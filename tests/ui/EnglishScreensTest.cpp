@@ -5,7 +5,6 @@
 // English whole.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -29,20 +28,6 @@
 
 namespace turvel {
 namespace {
-
-/// The texts of `window`'s visible links that leave it or run into another of its links.
-std::vector<std::string> MisplacedLinks(const QWidget& window) {
-  std::vector<std::string> misplaced;
-  const QList<LinkLabel*> links = window.findChildren<LinkLabel*>();
-  for (const LinkLabel* link : links) {
-    if (!link->isVisibleTo(&window)) continue;
-    const bool overlaps = std::any_of(links.begin(), links.end(), [&](const LinkLabel* other) {
-      return other != link && other->isVisibleTo(&window) && other->geometry().intersects(link->geometry());
-    });
-    if (overlaps || !window.rect().contains(link->geometry())) misplaced.push_back(link->text().toStdString());
-  }
-  return misplaced;
-}
 
 class EnglishScreensTest : public testing::Test {
  protected:

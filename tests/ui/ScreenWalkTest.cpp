@@ -139,11 +139,12 @@ TEST(ScreenWalk, RoundScreensAreFramedNamedAndClosedByEscape) {
   }
 }
 
-/// Opens the screen with `open`, checks its places, names and whole texts, and closes it.
+/// Opens the screen with `open`, checks its places, names, whole texts and links, and closes it.
 void OpenAndCheckWhole(const std::function<void()>& open) {
   WhenShown<GameScreen>([&](GameScreen& screen) {
     ExpectPlacedAndNamed(screen);
     EXPECT_EQ(CutTexts(screen), std::vector<std::string>{}) << "cut in " << screen.windowTitle().toStdString();
+    EXPECT_EQ(MisplacedLinks(screen), std::vector<std::string>{}) << "in " << screen.windowTitle().toStdString();
     screen.done(0);
   });
   open();
