@@ -1,18 +1,21 @@
 #!/usr/bin/env bash
-# Takes screenshots of the about box, a sample framed screen, the club's screens
-# (also over the largest values a save may hold) and the match window on a
+# Takes screenshots of every screen (turvel_screenshots lists them) on a
 # private Xvfb display and checks on them that the real window is centred,
-# framed in navy and carries the close button's face.
+# framed in navy and carries the close button's face: in Russian in OUTPUT_DIR,
+# in English in OUTPUT_DIR/en, to be looked at.
 #   screenshots.sh path/to/turvel_screenshots OUTPUT_DIR
 set -euo pipefail
 tool=$1
 out=$2
-mkdir -p "$out"
+mkdir -p "$out/en"
 source "$(dirname "$0")/xvfb.sh"
 start_xvfb 1024x768 "$out/xvfb.log"
 
 export XDG_RUNTIME_DIR=$out
-QT_QPA_PLATFORM=xcb PULSE_SERVER=unix:/nonexistent/turvel-no-sound "$tool" "$out"
+# The tool speaks the locale's language, as the game does.
+QT_QPA_PLATFORM=xcb PULSE_SERVER=unix:/nonexistent/turvel-no-sound LANGUAGE=ru "$tool" "$out"
+env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=en_US.UTF-8 QT_QPA_PLATFORM=xcb \
+  PULSE_SERVER=unix:/nonexistent/turvel-no-sound "$tool" "$out/en"
 
 pixel() { convert "$1" -format "%[pixel:p{$2,$3}]" info:; }
 failed=0
@@ -23,11 +26,13 @@ expect() {  # file x y colour what
 }
 # A 613 x 413 screen centred on 1024 x 768 has its top-left corner at 205,177.
 for shot in about frame club_choice round_results cup_round season_end match \
-    club_squad club_training club_sale club_buy career_other_club \
-    odd_squad odd_training odd_buy odd_other_club; do
-  expect "$out/$shot.png" 205 177 "srgb(0,0,128)" "$shot: navy frame, top-left corner"
-  expect "$out/$shot.png" 817 589 "srgb(0,0,128)" "$shot: navy frame, bottom-right corner"
-  expect "$out/$shot.png" 766 557 "srgb(9,2,66)" "$shot: close button face"
-  expect "$out/$shot.png" 204 176 "srgb(0,0,0)" "$shot: black outside the screen"
+    match_statistics club_squad club_training club_sale club_buy career_other_club career_finance \
+    career_stadium career_tactics career_comparison odd_squad odd_training odd_buy odd_other_club; do
+  for file in "$out/$shot.png" "$out/en/$shot.png"; do
+    expect "$file" 205 177 "srgb(0,0,128)" "$file: navy frame, top-left corner"
+    expect "$file" 817 589 "srgb(0,0,128)" "$file: navy frame, bottom-right corner"
+    expect "$file" 766 557 "srgb(9,2,66)" "$file: close button face"
+    expect "$file" 204 176 "srgb(0,0,0)" "$file: black outside the screen"
+  done
 done
 exit "$failed"
