@@ -29,9 +29,12 @@ constexpr QPoint kIconAt{60, 300};
 
 /// The items' captions, in link order.
 constexpr std::array<const char*, 7> kItemTexts{
-    QT_TRANSLATE_NOOP("turvel::TfmOptions", "Загрузить игру"),  QT_TRANSLATE_NOOP("turvel::TfmOptions", "Сохранить игру"),
-    QT_TRANSLATE_NOOP("turvel::TfmOptions", "Новая игра"),      QT_TRANSLATE_NOOP("turvel::TfmOptions", "О программе"),
-    QT_TRANSLATE_NOOP("turvel::TfmOptions", "Анимация матчей"), QT_TRANSLATE_NOOP("turvel::TfmOptions", "Звук.эффекты"),
+    QT_TRANSLATE_NOOP("turvel::TfmOptions", "Загрузить игру"),
+    QT_TRANSLATE_NOOP("turvel::TfmOptions", "Сохранить игру"),
+    QT_TRANSLATE_NOOP("turvel::TfmOptions", "Новая игра"),
+    QT_TRANSLATE_NOOP("turvel::TfmOptions", "О программе"),
+    QT_TRANSLATE_NOOP("turvel::TfmOptions", "Анимация матчей"),
+    QT_TRANSLATE_NOOP("turvel::TfmOptions", "Звук.эффекты"),
     QT_TRANSLATE_NOOP("turvel::TfmOptions", "Фоновая музыка"),
 };
 
