@@ -20,11 +20,17 @@ cd "$work"
 "$game" >"$out/game-keyboard.log" 2>&1 &
 pid=$!
 
-# key WINDOW KEY...: keys pressed in a window, and a moment for the game to answer
+# key WINDOW KEY...: keys typed on the keyboard into a window made active
+# first, as a window manager makes the window that shows up (the game takes
+# keys in its active window), and a moment for the game to answer. Typed,
+# not sent to the window: a key whose press closes the window still has its
+# release.
 key() {
   local window=$1
   shift
-  xdotool key --window "$window" "$@" 2>/dev/null
+  xdotool windowfocus --sync "$window" 2>/dev/null
+  sleep 0.2
+  xdotool key "$@" 2>/dev/null
   sleep 0.3
 }
 
@@ -32,7 +38,6 @@ key() {
 squad_button="352 527 80 50"
 if menu=$(wait_window 'Футбольный клуб "Турвель"' 20); then
   ok "main menu shown"
-  xdotool windowfocus --sync "$menu" 2>/dev/null
   shot keyboard_before
   area_has_colour "$out/keyboard_before.png" $squad_button FFFF00 &&
     fail "a focus frame before any key" || ok "no focus frame before any key"
@@ -41,7 +46,7 @@ if menu=$(wait_window 'Футбольный клуб "Турвель"' 20); then
   area_has_colour "$out/keyboard_tab.png" $squad_button FFFF00 &&
     ok "Tab frames \"Состав команды\"" || fail "Tab frames \"Состав команды\""
   for opening in first second; do
-    press_return "$menu"
+    key "$menu" Return
     if squad=$(wait_window '^Состав команды$' 10); then
       ok "Enter opens the squad screen ($opening time)"
       key "$squad" Escape
