@@ -108,6 +108,7 @@ bool OpenCheckAndEscape(const std::function<void()>& open) {
   });
   open();
   FinishScreenWaits();
+  BackToTheMouse();
   return closedByEscape;
 }
 

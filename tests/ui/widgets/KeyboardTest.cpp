@@ -6,7 +6,6 @@
 
 #include <QApplication>
 #include <QImage>
-#include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -34,18 +33,6 @@ namespace {
 constexpr int kUserSlot = 20;
 const QColor kFocusMarkYellow{255, 255, 0};
 
-/// A mouse press anywhere: the player is back on the mouse, no control shows its focus.
-void BackToTheMouse() {
-  QObject elsewhere;
-  QMouseEvent press(QEvent::MouseButtonPress, QPointF(), QPointF(), Qt::LeftButton, Qt::LeftButton, {});
-  QCoreApplication::sendEvent(&elsewhere, &press);
-}
-
-/// Presses Tab in `window` until `control` has the focus; false when it never gets it.
-bool TabTo(QWidget& window, QWidget* control) {
-  for (int presses = 0; presses < 10 && !control->hasFocus(); ++presses) PressFocusKey(window, Qt::Key_Tab);
-  return control->hasFocus();
-}
 
 /// Every test starts and ends as a mouse player would.
 class KeyboardTest : public testing::Test {
