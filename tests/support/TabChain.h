@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTest>
 #include <algorithm>
@@ -48,6 +49,14 @@ inline void BackToTheMouse() {
   QObject elsewhere;
   QMouseEvent press(QEvent::MouseButtonPress, QPointF(), QPointF(), Qt::LeftButton, Qt::LeftButton, {});
   QCoreApplication::sendEvent(&elsewhere, &press);
+}
+
+/// A Tab pressed nowhere in particular: the player uses the keyboard from now
+/// on, and the next screen opens on its first control.
+inline void OnToTheKeyboard() {
+  QObject elsewhere;
+  QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+  QCoreApplication::sendEvent(&elsewhere, &tab);
 }
 
 /// Presses `key` on whatever has the focus in `window` and returns the control focused after it.
