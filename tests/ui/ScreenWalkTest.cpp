@@ -1,10 +1,11 @@
 // Every screen the directory opens and the message screen, walked from one
 // table over a game in the middle of a season: its controls lie inside its
-// frame and clear of "X", every control a player can click has a name, opening
-// it a second time changes the game no further than the first opening did, and
-// Escape closes it. The week's round screens, which play the day as they open,
-// are walked from a second table over a game at their day. In English every
-// screen keeps its controls in place and shows its texts whole.
+// frame and clear of "X", every control a player can click has a name and is
+// reached by Tab in reading order, opening it a second time changes the game
+// no further than the first opening did, and Escape closes it. The week's
+// round screens, which play the day as they open, are walked from a second
+// table over a game at their day. In English every screen keeps its controls
+// in place and shows its texts whole.
 #include <gtest/gtest.h>
 
 #include <QAccessible>
@@ -18,6 +19,7 @@
 #include "ShownWhole.h"
 #include "SimulatedStates.h"
 #include "SpokenLanguage.h"
+#include "TabChain.h"
 #include "TempDir.h"
 #include "TestContext.h"
 #include "data/Squad.h"
@@ -103,12 +105,14 @@ bool OpenCheckAndEscape(const std::function<void()>& open) {
   bool closedByEscape = false;
   WhenShown<GameScreen>([&](GameScreen& screen) {
     ExpectPlacedAndNamed(screen);
+    ExpectTabChainInReadingOrder(screen);
     QTest::keyClick(&screen, Qt::Key_Escape);
     closedByEscape = !screen.isVisible();
     if (!closedByEscape) screen.done(0);
   });
   open();
   FinishScreenWaits();
+  BackToTheMouse();
   return closedByEscape;
 }
 

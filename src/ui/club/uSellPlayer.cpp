@@ -58,7 +58,7 @@ TfmSellPlayer::TfmSellPlayer(ScreenContext& context, QWidget* parent)
   prices_->PassFocusTo(inert_);
   table_->Add(clubs_);
   table_->Add(prices_);
-  connect(clubs_, &ColumnList::pressed, this, [this] { Sound().PlaySound(kSoundInverse); });
+  connect(clubs_, &ColumnList::RowChosen, this, [this] { Sound().PlaySound(kSoundInverse); });
 
   sellButton_ = AddCommandButton(tr("Продать"), kSellButtonPlace);
   sellButton_->setAccessibleName(tr("Продать"));

@@ -9,6 +9,7 @@
 #include "widgets/ColorButton.h"
 #include "widgets/GameColors.h"
 #include "widgets/InertFocus.h"
+#include "widgets/KeyboardFocus.h"
 #include "widgets/Placement.h"
 #include "widgets/ScreenContext.h"
 #include "widgets/ScreenText.h"
@@ -67,8 +68,9 @@ TfmTransfer::TfmTransfer(ScreenContext& context, QWidget* parent) : GameScreen(c
   name->SetBackground(ToQColor(kBuyNameColumnColour));
   price->SetBackground(ToQColor(kBuyPriceColumnColour));
   for (ColumnList* plain : {columns_[kPosition], columns_[kInjury], columns_[kClub]}) plain->PassFocusTo(inert_);
-  connect(name, &ColumnList::clicked, this, [this, name, price] { OnRowClicked(name, price); });
-  connect(price, &ColumnList::clicked, this, [this, name, price] { OnRowClicked(price, name); });
+  price->setFocusPolicy(Qt::ClickFocus);  // the table's Tab stop is the name column
+  connect(name, &ColumnList::RowChosen, this, [this, name, price] { OnRowClicked(name, price); });
+  connect(price, &ColumnList::RowChosen, this, [this, name, price] { OnRowClicked(price, name); });
 
   cash_ = new QLabel(this);
   MakeBold(cash_, 16);
@@ -115,7 +117,7 @@ void TfmTransfer::ShowCash() { cash_->setText(ToQString(CashLine(Context().Game)
 void TfmTransfer::OnRowClicked(ColumnList* clicked, ColumnList* other) {
   Sound().PlaySound(kSoundClick);
   other->setCurrentRow(clicked->currentRow());
-  other->setFocus(Qt::MouseFocusReason);
+  if (!KeyboardMode()) other->setFocus(Qt::MouseFocusReason);  // a row chosen by keys keeps the keyboard
 }
 
 void TfmTransfer::OnBuy() {

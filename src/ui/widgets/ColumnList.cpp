@@ -1,13 +1,16 @@
 #include "widgets/ColumnList.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTextLayout>
 #include <QStyledItemDelegate>
+#include <optional>
 
 #include "widgets/GameColors.h"
 #include "widgets/HandCursor.h"
+#include "widgets/KeyboardFocus.h"
 
 namespace turvel {
 namespace {
@@ -106,6 +109,8 @@ ColumnList::ColumnList(QWidget* parent) : QListWidget(parent) {
   small.setStyleStrategy(QFont::PreferNoShaping);
   setFont(small);
   SetBackground(kFrameNavy);
+  InstallKeyboardMode();
+  connect(this, &QAbstractItemView::pressed, this, [this](const QModelIndex& index) { emit RowChosen(index.row()); });
 }
 
 void ColumnList::SetBackground(const QColor& color) {
@@ -119,6 +124,7 @@ void ColumnList::SetBackground(const QColor& color) {
 void ColumnList::PassFocusTo(QWidget* inert) {
   inert_ = inert;
   setSelectionMode(inert ? QAbstractItemView::NoSelection : QAbstractItemView::SingleSelection);
+  setFocusPolicy(inert ? Qt::NoFocus : Qt::StrongFocus);
 }
 
 int ColumnList::SelectedRow() const {
@@ -128,7 +134,40 @@ int ColumnList::SelectedRow() const {
 
 void ColumnList::mousePressEvent(QMouseEvent* event) {
   QListWidget::mousePressEvent(event);
-  if (inert_) inert_->setFocus(Qt::MouseFocusReason);
+  if (PassesFocus()) inert_->setFocus(Qt::MouseFocusReason);
+}
+
+void ColumnList::keyPressEvent(QKeyEvent* event) {
+  // The move of the current row a key asks for; none for a key that moves nothing.
+  const auto cursorMoveOf = [](int key) -> std::optional<CursorAction> {
+    switch (key) {
+      case Qt::Key_Up: return MoveUp;
+      case Qt::Key_Down: return MoveDown;
+      case Qt::Key_Left: return MoveLeft;
+      case Qt::Key_Right: return MoveRight;
+      case Qt::Key_Home: return MoveHome;
+      case Qt::Key_End: return MoveEnd;
+      case Qt::Key_PageUp: return MovePageUp;
+      case Qt::Key_PageDown: return MovePageDown;
+      default: return std::nullopt;
+    }
+  };
+  // A list without selection moves no row by itself: the current row moves here.
+  if (const auto move = cursorMoveOf(event->key()); move && selectionMode() == QAbstractItemView::NoSelection) {
+    const QModelIndex moved = moveCursor(*move, event->modifiers());
+    if (moved.isValid()) {
+      selectionModel()->setCurrentIndex(moved, QItemSelectionModel::NoUpdate);
+      scrollTo(moved);
+    }
+    return;
+  }
+  const int row = currentRow();
+  if (!IsPressKey(event->key()) || row < 0) {
+    QListWidget::keyPressEvent(event);
+    return;
+  }
+  if (selectionMode() != QAbstractItemView::NoSelection) setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+  emit RowChosen(row);
 }
 
 void ColumnSet::Add(ColumnList* column) { columns_.push_back(column); }
