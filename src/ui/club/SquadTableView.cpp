@@ -2,6 +2,7 @@
 
 #include <QLabel>
 
+#include "widgets/AccessibleTable.h"
 #include "widgets/ColumnList.h"
 #include "widgets/GameColors.h"
 #include "widgets/ScreenText.h"
@@ -74,6 +75,9 @@ SquadTableView::SquadTableView(QWidget* parent, QWidget* inert, std::span<const 
     columns_.push_back(column);
     x += width;
   }
+  // The heads are read as the table's column heads, not on their own.
+  for (QLabel* header : headers_) AccessibleTable::ReadThroughTable(header);
+  table_ = AccessibleTable::OverLists(parent->windowTitle(), parent, columns_, [this](int column) { return Header(column); });
 }
 
 void SquadTableView::Fill(const std::vector<TableColumn>& table) {
@@ -84,6 +88,7 @@ void SquadTableView::Fill(const std::vector<TableColumn>& table) {
     columns_[k]->clear();
     columns_[k]->addItems(rows);
   }
+  table_->Refilled();
 }
 
 QString SquadTableView::Header(int column) const { return headers_.at(static_cast<std::size_t>(column))->text(); }

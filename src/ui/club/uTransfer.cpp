@@ -6,6 +6,7 @@
 #include "data/Squad.h"
 #include "data/SoundNames.h"
 #include "media/SoundInterface.h"
+#include "widgets/AccessibleTable.h"
 #include "widgets/ColorButton.h"
 #include "widgets/GameColors.h"
 #include "widgets/InertFocus.h"
@@ -55,6 +56,7 @@ TfmTransfer::TfmTransfer(ScreenContext& context, QWidget* parent) : GameScreen(c
     white.setColor(QPalette::WindowText, Qt::white);
     header->setPalette(white);
     header->setGeometry(entry.place.Cell(kHeaderY, kHeaderHeight));
+    AccessibleTable::ReadThroughTable(header);  // read as the table's column head
 
     auto* column = new ColumnList(this);
     column->setGeometry(entry.place.Cell(kTableY, kTableHeight));
@@ -69,6 +71,9 @@ TfmTransfer::TfmTransfer(ScreenContext& context, QWidget* parent) : GameScreen(c
   for (ColumnList* plain : {columns_[kPosition], columns_[kInjury], columns_[kClub]}) plain->PassFocusTo(inert_);
   connect(name, &ColumnList::clicked, this, [this, name, price] { OnRowClicked(name, price); });
   connect(price, &ColumnList::clicked, this, [this, name, price] { OnRowClicked(price, name); });
+  AccessibleTable::OverLists(windowTitle(), this, {columns_.begin(), columns_.end()}, [](int column) {
+    return ToQString(kColumns[static_cast<std::size_t>(column)].header);
+  });
 
   cash_ = new QLabel(this);
   MakeBold(cash_, 16);

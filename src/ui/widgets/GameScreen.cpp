@@ -9,6 +9,7 @@
 
 #include "data/SoundNames.h"
 #include "media/SoundInterface.h"
+#include "widgets/AccessibleTable.h"
 #include "widgets/ColorButton.h"
 #include "widgets/GameColors.h"
 #include "widgets/ScreenContext.h"
@@ -28,6 +29,7 @@ GameScreen::GameScreen(ScreenContext& context, QWidget* parent, const ScreenFram
                                                                                 : Qt::WindowFlags())),
       context_(context),
       border_(frame.Border) {
+  InstallAccessibleTables();
   setModal(true);
   setFixedSize(frame.Width, frame.Height);
   setMouseTracking(true);

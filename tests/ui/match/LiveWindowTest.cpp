@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QListWidget>
 #include <QStyle>
@@ -11,8 +12,10 @@
 #include <cstring>
 #include <memory>
 
+#include "AccessibleTree.h"
 #include "FakeSound.h"
 #include "Minimise.h"
+#include "PaintedTexts.h"
 #include "ModalDriver.h"
 #include "StateFixtures.h"
 #include "TestContext.h"
@@ -23,6 +26,7 @@
 #include "season/uError.h"
 #include "widgets/ColorButton.h"
 #include "widgets/GameColors.h"
+#include "widgets/LiveText.h"
 #include "widgets/TDigit.h"
 
 namespace turvel {
@@ -296,6 +300,99 @@ TEST_F(LiveWindowTest, WithoutReservesTheDialogShowsMessageNineAndTheLinkGoes) {
   EXPECT_EQ(messageLine, QStringLiteral("Нет запасных игроков."));
   EXPECT_FALSE(window.SubstitutionsLink()->isVisible());
   EXPECT_NE(match->MatchEvent, kEventSubstitution);
+}
+
+/// An accessibility event as a screen reader gets it: its kind, its sender,
+/// and the sender's name and description as the event is sent.
+struct Heard {
+  QAccessible::Event Kind;
+  QObject* From;
+  QString Name;
+  QString Description;
+};
+
+/// Keeps every accessibility event sent while it lives, instead of the platform's bridge.
+class Listener {
+ public:
+  Listener() : platform_(QAccessible::installUpdateHandler(&Listener::Keep)) { Events().clear(); }
+  ~Listener() { QAccessible::installUpdateHandler(platform_); }
+
+  static std::vector<Heard>& Events() {
+    static std::vector<Heard> events;
+    return events;
+  }
+  /// The descriptions (or names) `from` sent with events of `kind`, in order.
+  static std::vector<std::string> Texts(QAccessible::Event kind, const QObject* from, bool names = false) {
+    std::vector<std::string> texts;
+    for (const Heard& event : Events()) {
+      if (event.Kind == kind && event.From == from) texts.push_back((names ? event.Name : event.Description).toStdString());
+    }
+    return texts;
+  }
+
+ private:
+  static void Keep(QAccessibleEvent* event) {
+    QAccessibleInterface* sender = event->accessibleInterface();
+    Events().push_back({event->type(), event->object(), sender ? sender->text(QAccessible::Name) : QString(),
+                        sender ? sender->text(QAccessible::Description) : QString()});
+    // While an announcement shows, its text is in the popup's tree.
+    if (event->type() == QAccessible::Alert && sender != nullptr) {
+      const QStringList texts = TreeTexts(static_cast<QWidget*>(event->object()));
+      if (!texts.contains(sender->text(QAccessible::Description))) ADD_FAILURE() << "the popup's text is not in its tree";
+    }
+  }
+
+  QAccessible::UpdateHandler platform_;  ///< restored at the end
+};
+
+TEST_F(LiveWindowTest, TheScoreTheClockAndEveryAnnouncementAreSentToAScreenReaderAsTheyHappen) {
+  Listener listener;
+  Open(/*cup=*/false);
+  const QStringList missing = MissingFromTree(PaintedTexts(&window), TreeTexts(&window));
+  EXPECT_TRUE(missing.isEmpty()) << missing.join(QStringLiteral(" | ")).toStdString();
+  window.AdvanceUntil([&] { return window.Controller().MatchOver(); });
+  ASSERT_TRUE(window.Controller().MatchOver());
+
+  // Every announcement: the live line's description as it shows, and an alert of the popup.
+  EXPECT_EQ(Listener::Texts(QAccessible::DescriptionChanged, &window.Live()), window.popups);
+  EXPECT_EQ(Listener::Texts(QAccessible::Alert, &window.Popup()), window.popups);
+  EXPECT_EQ(window.popups.front(), "Старт");
+  EXPECT_EQ(window.popups.back(), "Финиш");
+  const int goals = window.LeftDigit().Value() + window.RightDigit().Value();
+  EXPECT_EQ(std::count(window.popups.begin(), window.popups.end(), "Гол"), goals);
+
+  // The live line follows the score and the clock: a name per change, the score only ever growing.
+  const std::vector<std::string> states = Listener::Texts(QAccessible::NameChanged, &window.Live(), true);
+  const QString last = QStringLiteral("%1 %2 - %3 %4, 90:00")
+                           .arg(window.LeftName())
+                           .arg(window.LeftDigit().Value())
+                           .arg(window.RightDigit().Value())
+                           .arg(window.RightName());
+  ASSERT_FALSE(states.empty());
+  EXPECT_EQ(states.back(), last.toStdString());
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(&window.Live())->role(), QAccessible::StatusBar);
+  EXPECT_EQ(std::adjacent_find(states.begin(), states.end()), states.end()) << "a state is sent only when it changes";
+  int scoreChanges = 0;
+  for (std::size_t k = 1; k < states.size(); ++k) {
+    const auto score = [](const std::string& state) { return state.substr(0, state.rfind(',')); };
+    if (score(states[k]) != score(states[k - 1])) ++scoreChanges;
+  }
+  EXPECT_EQ(scoreChanges, goals);
+  // The digits are read as their values.
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(const_cast<TDigit*>(&window.LeftDigit()))->text(QAccessible::Name),
+            QString::number(window.LeftDigit().Value()));
+}
+
+TEST_F(LiveWindowTest, ASubstitutionIsAnnouncedAsItIsShown) {
+  Open(/*cup=*/false);
+  window.AdvanceUntil([&] { return match->Minute == 5 && match->PlayPhase == kPhaseOpenPlay; });
+  WhenShown<TfmChange>([&](TfmChange& dialog) { QTest::mousePress(dialog.ReplaceLink(), Qt::LeftButton); });
+  QTest::mousePress(window.SubstitutionsLink(), Qt::LeftButton);
+  Listener listener;
+  window.Advance();
+  ASSERT_EQ(window.popups.back(), "Замена");
+  EXPECT_EQ(Listener::Texts(QAccessible::DescriptionChanged, &window.Live()), std::vector<std::string>{"Замена"});
+  EXPECT_EQ(Listener::Texts(QAccessible::Alert, &window.Popup()), std::vector<std::string>{"Замена"});
 }
 
 TEST_F(LiveWindowTest, ResultPopupClosesItselfWhenItsTimerFires) {
