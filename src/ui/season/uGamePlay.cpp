@@ -32,8 +32,7 @@ TfmGamePlay::TfmGamePlay(ScreenContext& context, QWidget* parent) : GameScreen(c
   AddPicture(this, QStringLiteral(":/pictures/splash.png"), kPictureAt.x(), kPictureAt.y());
   leagueSwitch_ = AddLink(QString(), kLeagueSwitchAt.x(), kLeagueSwitchAt.y());
   MakeBold(leagueSwitch_, 16);
-  // The caption names the league it leads to; the name holds for both.
-  leagueSwitch_->setAccessibleName(QStringLiteral("Перейти к результатам игр в другой лиге"));
+  // Read by its caption, which names the league it leads to.
   connect(leagueSwitch_, &LinkLabel::Pressed, this, &TfmGamePlay::SwitchLeague);
 }
 
