@@ -162,6 +162,9 @@ std::string UnreadOnOpening(const std::function<void()>& open) {
   std::string unread = "the screen never showed";
   WhenShown<GameScreen>([&](GameScreen& screen) {
     unread = Unread(&screen);
+    for (const AccessibleTable* table : screen.findChildren<AccessibleTable*>()) {
+      if (table->window() == &screen && table->accessibleName().isEmpty()) unread += " a table has no name";
+    }
     screen.done(0);
   });
   open();
