@@ -71,7 +71,7 @@ TfmTransfer::TfmTransfer(ScreenContext& context, QWidget* parent) : GameScreen(c
   for (ColumnList* plain : {columns_[kPosition], columns_[kInjury], columns_[kClub]}) plain->PassFocusTo(inert_);
   connect(name, &ColumnList::clicked, this, [this, name, price] { OnRowClicked(name, price); });
   connect(price, &ColumnList::clicked, this, [this, name, price] { OnRowClicked(price, name); });
-  AccessibleTable::OverLists(windowTitle(), this, {columns_.begin(), columns_.end()}, [](int column) {
+  offersTable_ = AccessibleTable::OverLists(windowTitle(), this, {columns_.begin(), columns_.end()}, [](int column) {
     return ToQString(kColumns[static_cast<std::size_t>(column)].header);
   });
 
@@ -96,6 +96,7 @@ void TfmTransfer::OnOpen() {
     table_.AddEmptyRow();
     ShowRow(row, rows[static_cast<std::size_t>(row)]);
   }
+  offersTable_->Refilled();
 }
 
 QStringList TfmTransfer::Row(int row) const {
