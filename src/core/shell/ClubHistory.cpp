@@ -113,7 +113,9 @@ PositionGraph BuildPositionGraph(const GameState& state, int graphItem, int grap
   graph.Curve.push_back({50, GraphY(places[0])});
   for (int k = 1; k <= kRoundsPerSeason; ++k) {
     const int place = places[static_cast<std::size_t>(k)];
-    if (place != 0) graph.Curve.push_back({GraphX(k), GraphY(place)});
+    if (place == 0) continue;
+    graph.Curve.push_back({GraphX(k), GraphY(place)});
+    graph.PlaceAfterRound[static_cast<std::size_t>(k - 1)] = std::to_string(place);
   }
   return graph;
 }

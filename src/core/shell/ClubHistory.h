@@ -72,6 +72,8 @@ struct PositionGraph {
   std::vector<GraphLine> Grid;     ///< 15 horizontal and 30 vertical lines, grey
   std::vector<GraphLabel> Labels;  ///< places 1..16 and rounds 1..30
   std::vector<Point> Curve;        ///< the lime polyline: the start, then every round played
+  /// The place after each round 1..30 as text, empty for a round not played: what the curve shows.
+  std::array<std::string, kRoundsPerSeason> PlaceAfterRound;
 };
 PositionGraph BuildPositionGraph(const GameState& state, int graphItem, int graphYear);
 

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 
+#include "widgets/AccessibleTable.h"
 #include "widgets/ColumnList.h"
 #include "widgets/GameColors.h"
 #include "widgets/ScreenText.h"
@@ -75,6 +76,10 @@ SquadTableView::SquadTableView(QWidget* parent, QWidget* inert, std::span<const 
     columns_.push_back(column);
     x += width;
   }
+  // The heads are read as the table's column heads, not on their own.
+  for (QLabel* header : headers_) AccessibleTable::ReadThroughTable(header);
+  table_ = AccessibleTable::OverLists(parent->windowTitle(), parent, columns_,
+                                      [this](int column) { return Header(column); });
 }
 
 void SquadTableView::Fill(const std::vector<TableColumn>& table) {
@@ -88,6 +93,7 @@ void SquadTableView::Fill(const std::vector<TableColumn>& table) {
     columns_[k]->addItems(rows);
     if (current >= 0 && current < rows.size()) columns_[k]->setCurrentRow(current, QItemSelectionModel::NoUpdate);
   }
+  table_->Refilled();
 }
 
 QString SquadTableView::Header(int column) const { return headers_.at(static_cast<std::size_t>(column))->text(); }

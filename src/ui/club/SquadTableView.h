@@ -14,6 +14,7 @@ class QWidget;
 
 namespace turvel {
 
+class AccessibleTable;
 class ColumnList;
 
 class SquadTableView {
@@ -30,11 +31,14 @@ class SquadTableView {
   ColumnList* Column(int column) const { return columns_.at(static_cast<std::size_t>(column)); }
   ColumnList* NameColumn() const { return nameColumn_; }
   QString Header(int column) const;
+  /// The lists as a screen reader reads them: one table, the heads as its column heads.
+  AccessibleTable* Table() const { return table_; }
 
  private:
   std::vector<QLabel*> headers_;     ///< head texts, left to right
   std::vector<ColumnList*> columns_; ///< the lists, left to right
   ColumnList* nameColumn_ = nullptr; ///< "Имя и фамилия"
+  AccessibleTable* table_ = nullptr; ///< the lists read as one table
 };
 
 }  // namespace turvel

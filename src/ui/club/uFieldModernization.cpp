@@ -5,6 +5,7 @@
 #include "club/Finance.h"
 #include "data/SoundNames.h"
 #include "media/SoundInterface.h"
+#include "widgets/Accessibility.h"
 #include "widgets/ColorButton.h"
 #include "widgets/ScreenContext.h"
 #include "widgets/ScreenText.h"
@@ -48,8 +49,10 @@ TfmFieldModernization::TfmFieldModernization(ScreenContext& context, QWidget* pa
     MakeBold(link, kTextPixels);
     link->adjustSize();
     link->setAccessibleName(link->text());
-    AddWhite(this, ToQString(StadiumScreen::kValueCaption), {kLeft, place.valueY, kValueX - kLeft, kValueHeight});
+    QLabel* caption =
+        AddWhite(this, ToQString(StadiumScreen::kValueCaption), {kLeft, place.valueY, kValueX - kLeft, kValueHeight});
     value = AddWhite(this, QString(), {kValueX, place.valueY, kValueWidth, kValueHeight});
+    LabelFigure(value, {link, caption});
     return link;
   };
   seatsLink_ = addUpgrade(StadiumScreen::kSeatsLink, kSeatsPlace, seatsValue_);

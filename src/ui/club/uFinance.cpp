@@ -5,6 +5,7 @@
 #include "club/Finance.h"
 #include "data/SoundNames.h"
 #include "media/SoundInterface.h"
+#include "widgets/Accessibility.h"
 #include "widgets/GameColors.h"
 #include "widgets/ColorButton.h"
 #include "widgets/ScreenContext.h"
@@ -51,8 +52,10 @@ TfmFinance::TfmFinance(ScreenContext& context, QWidget* parent) : GameScreen(con
   setWindowTitle(tr("Финансовый отчет"));
   AddText(this, tr("Финансовый отчет"), QColor(255, 255, 0), 24, kHeading);
   CloseButton()->setAccessibleName(tr("Закрыть"));
-  AddLabel(this, tr("Приход"), Qt::white, RowPlace(kIncomeColumn, kHeadersY), Qt::AlignRight);
-  AddLabel(this, tr("Расход"), Qt::white, RowPlace(kExpenseColumn, kHeadersY), Qt::AlignRight);
+  QLabel* incomeHead =
+      AddLabel(this, tr("Приход"), Qt::white, RowPlace(kIncomeColumn, kHeadersY), Qt::AlignRight);
+  QLabel* expenseHead =
+      AddLabel(this, tr("Расход"), Qt::white, RowPlace(kExpenseColumn, kHeadersY), Qt::AlignRight);
 
   for (std::size_t row = 0; row < kFinanceRowHeads.size(); ++row) {
     const FinanceRowHead& shown = kFinanceRowHeads[row];
@@ -74,12 +77,17 @@ TfmFinance::TfmFinance(ScreenContext& context, QWidget* parent) : GameScreen(con
                             Qt::AlignRight);
     expense_[row] = AddLabel(this, QStringLiteral("0"), ToQColor(kExpenseColour), RowPlace(kExpenseColumn, y),
                              Qt::AlignRight);
+    LabelFigure(income_[row], {labels_[row], incomeHead});
+    LabelFigure(expense_[row], {labels_[row], expenseHead});
   }
-  AddLabel(this, tr("Баланс:"), Qt::white, RowPlace(kBalanceCaption, kBalanceY), Qt::AlignLeft);
+  QLabel* balanceCaption =
+      AddLabel(this, tr("Баланс:"), Qt::white, RowPlace(kBalanceCaption, kBalanceY), Qt::AlignLeft);
   balance_ = AddLabel(this, QString(), Qt::white, RowPlace(kTotalValue, kBalanceY), Qt::AlignLeft);
-  AddLabel(this, tr("Наличные средства :"), Qt::white, RowPlace(kCashCaption, kCashY),
-           Qt::AlignLeft);
+  LabelFigure(balance_, {balanceCaption});
+  QLabel* cashCaption = AddLabel(this, tr("Наличные средства :"), Qt::white,
+                                 RowPlace(kCashCaption, kCashY), Qt::AlignLeft);
   cash_ = AddLabel(this, QString(), Qt::white, RowPlace(kTotalValue, kCashY), Qt::AlignLeft);
+  LabelFigure(cash_, {cashCaption});
 }
 
 void TfmFinance::OnOpen() { CreateFinance(); }

@@ -4,6 +4,7 @@
 
 #include "data/SoundNames.h"
 #include "media/SoundInterface.h"
+#include "widgets/AccessibleTable.h"
 #include "widgets/ColorButton.h"
 #include "widgets/ColumnList.h"
 #include "widgets/GameColors.h"
@@ -42,8 +43,10 @@ TfmSellPlayer::TfmSellPlayer(ScreenContext& context, QWidget* parent)
   playerLine_ = AddLeftText(this, Qt::white, 15, kPlayerPlace);
   positionLine_ = AddLeftText(this, Qt::white, 15, kPositionPlace);
   priceLine_ = AddLeftText(this, kCommandLime, 15, kPricePlace);
-  AddLeftText(this, kLinkBlue, 12, kClubHeaderPlace)->setText(tr("Команда"));
-  AddLeftText(this, kLinkBlue, 12, kPriceHeaderPlace)->setText(tr("Цена"));
+  QLabel* clubHead = AddLeftText(this, kLinkBlue, 12, kClubHeaderPlace);
+  clubHead->setText(tr("Команда"));
+  QLabel* priceHead = AddLeftText(this, kLinkBlue, 12, kPriceHeaderPlace);
+  priceHead->setText(tr("Цена"));
 
   clubs_ = new ColumnList(this);
   clubs_->setGeometry(kClubColumnPlace);
@@ -59,6 +62,11 @@ TfmSellPlayer::TfmSellPlayer(ScreenContext& context, QWidget* parent)
   table_->Add(clubs_);
   table_->Add(prices_);
   connect(clubs_, &ColumnList::RowChosen, this, [this] { Sound().PlaySound(kSoundInverse); });
+  // The offers read as one table under the two heads.
+  for (QLabel* head : {clubHead, priceHead}) AccessibleTable::ReadThroughTable(head);
+  offersTable_ = AccessibleTable::OverLists(windowTitle(), this, {clubs_, prices_}, [clubHead, priceHead](int column) {
+    return (column == 0 ? clubHead : priceHead)->text();
+  });
 
   sellButton_ = AddCommandButton(tr("Продать"), kSellButtonPlace);
   sellButton_->setAccessibleName(tr("Продать"));
@@ -85,6 +93,7 @@ void TfmSellPlayer::OnOpen() {
   for (std::size_t row = 0; row < static_cast<std::size_t>(screen.OfferRows); ++row) {
     table_->AddRow({ToQString(screen.Clubs[row]), ToQString(screen.Prices[row])});
   }
+  offersTable_->Refilled();
   inert_->setFocus();
 }
 

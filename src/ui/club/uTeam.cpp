@@ -6,6 +6,7 @@
 #include "data/LeagueData.h"
 #include "data/SoundNames.h"
 #include "media/SoundInterface.h"
+#include "widgets/Accessibility.h"
 #include "widgets/ColorButton.h"
 #include "widgets/ColumnList.h"
 #include "widgets/GameColors.h"
@@ -59,8 +60,9 @@ TfmTeam::TfmTeam(ScreenContext& context, QWidget* parent) : GameScreen(context, 
   inert_ = new InertFocus(this);
   clubName_ = AddLeftText(this, QString(), kHeadingYellow, 20, kClubNamePlace);
   cityLine_ = AddLeftText(this, QString(), Qt::white, 13, kCityPlace);
-  AddLeftText(this, tr("Тактика :"), Qt::white, 14, kTacticCaptionPlace);
+  QLabel* tacticCaption = AddLeftText(this, tr("Тактика :"), Qt::white, 14, kTacticCaptionPlace);
   tacticLine_ = AddLeftText(this, QString(), kValueLime, 14, kTacticPlace);
+  LabelFigure(tacticLine_, {tacticCaption});
 
   table_ = std::make_unique<SquadTableView>(this, inert_, kSquadScreenColumns, kTableCorner);
   ColumnList* names = table_->NameColumn();
@@ -71,8 +73,10 @@ TfmTeam::TfmTeam(ScreenContext& context, QWidget* parent) : GameScreen(context, 
 
   for (std::size_t k = 0; k < kRatingCaptions.size(); ++k) {
     const int down = kRatingStep * static_cast<int>(k);
-    AddLeftText(this, tr(kRatingCaptions[k]), Qt::white, 12, kFirstRatingCaption.translated(0, down));
+    QLabel* caption = AddLeftText(this, tr(kRatingCaptions[k]), Qt::white, 12,
+                                  kFirstRatingCaption.translated(0, down));
     ratings_[k] = AddLeftText(this, QString(), kValueLime, 13, kFirstRatingValue.translated(0, down));
+    LabelFigure(ratings_[k], {caption});
   }
 
   for (std::size_t b = 0; b < kButtonPlaces.size(); ++b) {

@@ -3,6 +3,8 @@
 #include "club/SquadTable.h"
 #include "data/SoundNames.h"
 #include "media/SoundInterface.h"
+#include "widgets/Accessibility.h"
+#include "widgets/AccessibleTable.h"
 #include "widgets/ColorButton.h"
 #include "widgets/ColumnList.h"
 #include "widgets/GameColors.h"
@@ -48,10 +50,11 @@ TfmTeamInfo::TfmTeamInfo(ScreenContext& context, QWidget* parent) : GameScreen(c
   name_ = AddText(this, QString(), Qt::yellow, 20, kNamePlace);
   city_ = AddText(this, QString(), Qt::yellow, 14, kCityPlace);
   const auto addCaption = [this](const QString& caption, int top) {
-    AddText(this, caption, Qt::cyan, kTextSize, {kCaptionLeft, top, kCaptionWidth, kLineHeight})
-        ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QLabel* captionLabel = AddText(this, caption, Qt::cyan, kTextSize, {kCaptionLeft, top, kCaptionWidth, kLineHeight});
+    captionLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     QLabel* value = AddText(this, QString(), kListText, kTextSize, {kValueLeft, top, kValueWidth, kLineHeight});
     value->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    LabelFigure(value, {captionLabel});
     return value;
   };
   tactic_ = addCaption(tr("Тактика :"), kTacticTop);
@@ -64,6 +67,7 @@ TfmTeamInfo::TfmTeamInfo(ScreenContext& context, QWidget* parent) : GameScreen(c
   for (std::size_t k = 0; k < kColumnWidths.size(); ++k) {
     const int width = kColumnWidths[k];
     heads_.push_back(AddText(this, QString(), Qt::cyan, kTablePixels, {x, kHeadTop, width, kHeadHeight}));
+    AccessibleTable::ReadThroughTable(heads_.back());  // read as the table's column head
     auto* column = new ColumnList(this);
     QFont letters = column->font();
     letters.setPixelSize(kTablePixels);
@@ -80,6 +84,8 @@ TfmTeamInfo::TfmTeamInfo(ScreenContext& context, QWidget* parent) : GameScreen(c
     columns_.push_back(column);
     x += width;
   }
+  playersTable_ = AccessibleTable::OverLists(tr("Игроки команды"), this, columns_,
+                             [this](int column) { return heads_[static_cast<std::size_t>(column)]->text(); });
 
   historyButton_ = AddCommandButton(tr("Статистика"), kHistoryButtonPlace);
   historyButton_->setAccessibleName(historyButton_->text());
@@ -116,6 +122,7 @@ void TfmTeamInfo::Fill(int standingPosition) {
       columns_[c]->item(static_cast<int>(row))->setText(ToQString(column.Rows[row]));
     }
   }
+  playersTable_->Refilled();
 }
 
 QStringList TfmTeamInfo::Ratings() const {

@@ -6,6 +6,7 @@
 #include "data/Squad.h"
 #include "data/SoundNames.h"
 #include "media/SoundInterface.h"
+#include "widgets/AccessibleTable.h"
 #include "widgets/ColorButton.h"
 #include "widgets/GameColors.h"
 #include "widgets/InertFocus.h"
@@ -56,6 +57,7 @@ TfmTransfer::TfmTransfer(ScreenContext& context, QWidget* parent) : GameScreen(c
     white.setColor(QPalette::WindowText, Qt::white);
     header->setPalette(white);
     header->setGeometry(entry.place.Cell(kHeaderY, kHeaderHeight));
+    AccessibleTable::ReadThroughTable(header);  // read as the table's column head
 
     auto* column = new ColumnList(this);
     column->setGeometry(entry.place.Cell(kTableY, kTableHeight));
@@ -71,6 +73,9 @@ TfmTransfer::TfmTransfer(ScreenContext& context, QWidget* parent) : GameScreen(c
   price->setFocusPolicy(Qt::ClickFocus);  // the table's Tab stop is the name column
   connect(name, &ColumnList::RowChosen, this, [this, name, price] { OnRowClicked(name, price); });
   connect(price, &ColumnList::RowChosen, this, [this, name, price] { OnRowClicked(price, name); });
+  offersTable_ = AccessibleTable::OverLists(windowTitle(), this, {columns_.begin(), columns_.end()}, [](int column) {
+    return ToQString(kColumns[static_cast<std::size_t>(column)].header);
+  });
 
   cash_ = new QLabel(this);
   MakeBold(cash_, 16);
@@ -93,6 +98,7 @@ void TfmTransfer::OnOpen() {
     table_.AddEmptyRow();
     ShowRow(row, rows[static_cast<std::size_t>(row)]);
   }
+  offersTable_->Refilled();
 }
 
 QStringList TfmTransfer::Row(int row) const {

@@ -1,5 +1,6 @@
 #include "match/uResults.h"
 
+#include <QAccessible>
 #include <QLabel>
 
 #include "widgets/GameColors.h"
@@ -26,7 +27,10 @@ void TfmResults::Announce(const QString& text) {
   Open();
 }
 
-void TfmResults::SetText(const QString& text) { label_->setText(text); }
+void TfmResults::SetText(const QString& text) {
+  label_->setText(text);
+  setAccessibleDescription(text);
+}
 
 QString TfmResults::Text() const { return label_->text(); }
 
@@ -38,6 +42,9 @@ void TfmResults::OnCloseTimer() {
 void TfmResults::showEvent(QShowEvent* event) {
   closeTimer_.start();
   GameScreen::showEvent(event);
+  // The announcement is spoken as it shows: the focus stays where it was.
+  QAccessibleEvent alert(this, QAccessible::Alert);
+  QAccessible::updateAccessibility(&alert);
 }
 
 void TfmResults::OnCloseButton() { done(QDialog::Rejected); }

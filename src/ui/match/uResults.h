@@ -32,7 +32,8 @@ class TfmResults : public GameScreen {
   void OnCloseTimer();
 
  protected:
-  /// Every showing, a restore from minimised too, gives the announcement its full time.
+  /// Every showing, a restore from minimised too, gives the announcement its full
+  /// time and tells a screen reader (an alert; the text is the window's description).
   void showEvent(QShowEvent* event) override;
   /// Escape closes the popup without a sound.
   void OnCloseButton() override;

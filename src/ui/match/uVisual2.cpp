@@ -5,6 +5,7 @@
 #include "match/PitchView.h"
 #include "media/SoundInterface.h"
 #include "widgets/GameColors.h"
+#include "widgets/LiveText.h"
 #include "widgets/ScreenContext.h"
 #include "widgets/ScreenDirectory.h"
 #include "widgets/ScreenText.h"
@@ -23,6 +24,7 @@ constexpr QRect kLeftDigitPlace{266, 46, 26, 42};
 constexpr QRect kDashPlace{292, 46, 29, 42};  ///< the "-" between the two digits
 constexpr QRect kRightDigitPlace{321, 46, 26, 42};
 constexpr QRect kClockPlace{246, 90, 121, 22};
+constexpr QRect kLivePlace{10, 46, GameScreen::kWidth - 20, 66};  ///< the names, the score and the clock
 
 }  // namespace
 
@@ -47,6 +49,8 @@ TfmVisual2::TfmVisual2(ScreenContext& context, MatchState& match, QWidget* paren
   clock_ = AddText(this, QString(), Qt::white, 16, kClockPlace);
   pitch_ = new PitchView(surface_, this);
   pitch_->move(kPitchX, kPitchY);
+  pitch_->setAccessibleName(tr("Поле"));
+  live_ = new LiveText(this, kLivePlace);
 
   statisticsLink_ = AddLink(tr("Статистика"), kPitchX, kLinksY);
   substitutionsLink_ = AddLink(tr("Замены"), kPitchX, kLinksY);
@@ -117,6 +121,11 @@ void TfmVisual2::ShowControllerState() {
   leftDigit_->SetValue(match_.LiveGoalsA);
   rightDigit_->SetValue(match_.LiveGoalsB);
   clock_->setText(ToQString(controller_.ClockLabel()));
+  live_->SetState(tr("%1 %2 - %3 %4, %5")
+                      .arg(leftName_->text())
+                      .arg(match_.LiveGoalsA)
+                      .arg(match_.LiveGoalsB)
+                      .arg(rightName_->text(), clock_->text()));
   statisticsLink_->setVisible(controller_.StatisticsLinkVisible());
   substitutionsLink_->setVisible(controller_.SubstitutionsLinkVisible());
   pitch_->update();
@@ -133,6 +142,7 @@ void TfmVisual2::SetTimer(MatchTimer timer, bool running) {
 
 void TfmVisual2::ShowPopup(std::string_view text) {
   ShowControllerState();
+  live_->Announce(ToQString(text));
   popup_.Announce(ToQString(text));
 }
 

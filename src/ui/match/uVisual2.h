@@ -16,6 +16,7 @@ class QLabel;
 
 namespace turvel {
 
+class LiveText;
 class PitchView;
 class TDigit;
 
@@ -50,6 +51,8 @@ class TfmVisual2 : public GameScreen, public LiveMatchWindow {
   QString ClockText() const;
   const TDigit& LeftDigit() const { return *leftDigit_; }
   const TDigit& RightDigit() const { return *rightDigit_; }
+  /// The score, the clock and the latest event as a screen reader follows them.
+  const LiveText& Live() const { return *live_; }
   LinkLabel* StatisticsLink() const { return statisticsLink_; }
   LinkLabel* SubstitutionsLink() const { return substitutionsLink_; }
   TfmResults& Popup() { return popup_; }
@@ -80,6 +83,7 @@ class TfmVisual2 : public GameScreen, public LiveMatchWindow {
   TDigit* leftDigit_;                   ///< the home club's goals
   TDigit* rightDigit_;                  ///< the away club's goals
   QLabel* clock_;                       ///< the match minute
+  LiveText* live_;                      ///< names, score and clock in one line; the latest event
   PitchView* pitch_;                    ///< the animated pitch
   LinkLabel* statisticsLink_;           ///< "Статистика"
   LinkLabel* substitutionsLink_;        ///< "Замены"

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "widgets/AccessibleTable.h"
 #include "widgets/ScreenText.h"
 
 namespace turvel {
@@ -32,6 +33,8 @@ ScoreLines::ScoreLines(QWidget* screen, QWidget* inert, int x, int y, int nameWi
     set_.Add(column);
     x += widths[i];
   }
+  table_ = AccessibleTable::OverLists(screen->windowTitle(), screen, {columns_.begin(), columns_.end()},
+                                      [names](int column) { return names[static_cast<std::size_t>(column)]; });
 }
 
 void ScoreLines::Show(const std::vector<ScoreLine>& lines) {
@@ -49,6 +52,7 @@ void ScoreLines::ShowRows(const std::vector<QStringList>& rows) {
   for (int i : {1, 3, 4, 5}) {  // the dashes and the goals stand centred under each other
     for (int row = 0; row < columns_[i]->count(); ++row) columns_[i]->item(row)->setTextAlignment(Qt::AlignCenter);
   }
+  table_->Refilled();
 }
 
 QStringList ScoreLines::Row(int row) const {

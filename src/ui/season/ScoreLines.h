@@ -11,6 +11,8 @@
 
 namespace turvel {
 
+class AccessibleTable;
+
 /// Six columns side by side in white bold on black: home side, "-", away
 /// side, home goals, "-", away goals. Nothing in them can be selected.
 class ScoreLines {
@@ -26,11 +28,14 @@ class ScoreLines {
   int RowCount() const { return columns_[0]->count(); }
   /// The six cells of line `row` (0-based), left to right.
   QStringList Row(int row) const;
+  /// The lines as a screen reader reads them: one row per line, the columns named.
+  AccessibleTable* Table() const { return table_; }
 
  private:
   static constexpr int kColumnCount = 6;
   std::array<ColumnList*, kColumnCount> columns_{};  ///< left to right
   ColumnSet set_;                                    ///< the same columns, filled row by row
+  AccessibleTable* table_;                           ///< the columns read as one table
 };
 
 }  // namespace turvel

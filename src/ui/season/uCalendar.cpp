@@ -1,6 +1,7 @@
 #include "season/uCalendar.h"
 
 #include "season/LeagueViews.h"
+#include "widgets/AccessibleTable.h"
 #include "widgets/Placement.h"
 #include "widgets/ScreenContext.h"
 #include "widgets/GameColors.h"
@@ -29,16 +30,32 @@ TfmCalendar::TfmCalendar(ScreenContext& context, QWidget* parent) : GameScreen(c
     for (int c = 0; c < kColumns; ++c) {
       const ColumnPlace& place = kColumnPlaces[static_cast<std::size_t>(c)];
       const int x = place.X + half * kHalfShift;
-      AddText(this, ToQString(Calendar::kHeads[static_cast<std::size_t>(c)]), Qt::cyan, kTextSize,
-              {x, kHeadTop, place.Width, kRowHeight});
+      QLabel* head = AddText(this, ToQString(Calendar::kHeads[static_cast<std::size_t>(c)]), Qt::cyan, kTextSize,
+                             {x, kHeadTop, place.Width, kRowHeight});
+      // The left half's heads are the table's; the right half's repeat them for the eye and are read as they stand.
+      if (half == 0) AccessibleTable::ReadThroughTable(head);
       for (int r = 0; r < kFirstHalfRounds; ++r) {
         QLabel* cell = AddText(this, QString(), kListText, kTextSize,
                                {x, kFirstRowTop + r * kRowHeight, place.Width, kRowHeight});
         if (c == 2) cell->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        AccessibleTable::ReadThroughTable(cell);
         rows_[static_cast<std::size_t>(half * kFirstHalfRounds + r)][static_cast<std::size_t>(c)] = cell;
       }
     }
   }
+  // Both halves read as one table, round 1 to the last.
+  TableCells cells;
+  cells.Rows = [] { return kRoundsPerSeason; };
+  cells.Columns = [] { return kColumns; };
+  cells.Head = [](int column) { return ToQString(Calendar::kHeads[static_cast<std::size_t>(column)]); };
+  cells.Text = [this](int row, int column) { return RoundRow(row + 1).at(column); };
+  cells.Place = [this](int row, int column) {
+    return rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)]->geometry();
+  };
+  table_ = new AccessibleTable(windowTitle(), this,
+                               QRect(kColumnPlaces[0].X, kHeadTop, kWidth - 2 * kColumnPlaces[0].X,
+                                     kFirstRowTop + kFirstHalfRounds * kRowHeight - kHeadTop),
+                               std::move(cells));
 }
 
 void TfmCalendar::Open(int slot) {
@@ -61,6 +78,7 @@ void TfmCalendar::Fill(int slot) {
       cells[2]->setText(ToQString(row.Opponent));
     }
   }
+  table_->Refilled();
 }
 
 QStringList TfmCalendar::RoundRow(int round) const {

@@ -10,6 +10,8 @@
 
 namespace turvel {
 
+class AccessibleTable;
+
 class TfmCalendar : public GameScreen {
   Q_OBJECT
 
@@ -27,6 +29,8 @@ class TfmCalendar : public GameScreen {
   QString Season() const { return season_->text(); }
   /// The three cells of round 1..30.
   QStringList RoundRow(int round) const;
+  /// The 30 rounds as a screen reader reads them.
+  AccessibleTable* Table() const { return table_; }
 
  protected:
   void OnOpen() override;
@@ -36,6 +40,7 @@ class TfmCalendar : public GameScreen {
   QLabel* title_;   ///< "Календарь игр команды " + the club
   QLabel* season_;  ///< "в " + year + " году"
   std::array<std::array<QLabel*, kColumns>, kRoundsPerSeason> rows_{};  ///< rounds 1..30
+  AccessibleTable* table_;  ///< both halves read as one table, round by round
 };
 
 }  // namespace turvel

@@ -1,10 +1,12 @@
 #include "season/uError.h"
 
+#include <QAccessible>
 #include <QLabel>
 
 #include "data/SoundNames.h"
 #include "media/SoundInterface.h"
 #include "season/Messages.h"
+#include "widgets/ColorButton.h"
 #include "widgets/GameColors.h"
 #include "widgets/ScreenContext.h"
 #include "widgets/ScreenText.h"
@@ -41,6 +43,16 @@ void TfmError::OnOpen() {
   for (std::size_t i = 0; i < lines_.size(); ++i) lines_[i]->setText(ToQString(message.Lines[i]));
   if (message.PictureShown) picture_->show();
   if (!message.Music.empty()) Sound().PlayMusic(message.Music);
+  // Announced as it opens: the text as the dialog's description, the focus on
+  // its close control, and an alert for a screen reader.
+  QStringList text{title_->text()};
+  for (const QLabel* line : lines_) {
+    if (!line->text().trimmed().isEmpty()) text << line->text().trimmed();
+  }
+  setAccessibleDescription(text.join(QLatin1Char(' ')));
+  CloseButton()->setFocus(Qt::OtherFocusReason);
+  QAccessibleEvent alert(this, QAccessible::Alert);
+  QAccessible::updateAccessibility(&alert);
 }
 
 void TfmError::OnCloseButton() {

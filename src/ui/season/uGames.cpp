@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "widgets/AccessibleTable.h"
 #include "widgets/FittedText.h"
 #include "widgets/GameColors.h"
 #include "widgets/Placement.h"
@@ -28,6 +29,7 @@ constexpr int kGridBottom = kTop + kHeadHeight + kLeagueSize * kRowHeight;
 constexpr int kNameSize = 11;
 constexpr int kCellSize = 10;
 const QColor kGridLine{70, 70, 110};
+constexpr int kFirstResultColumn = 2;  // read as columns: the row number, the club, then one per opponent
 
 // Draws `text` in `cell` in the painter's font, or in a smaller one when it
 // would not fit (a loaded game may hold large scores).
@@ -48,6 +50,29 @@ void DrawFitted(QPainter& painter, const QRect& cell, const QString& text,
 
 TfmGames::TfmGames(ScreenContext& context, QWidget* parent) : GameScreen(context, parent) {
   setWindowTitle(tr("Результаты игр"));
+  // The painted grid read row by row, named by its painted title.
+  TableCells cells;
+  cells.Rows = [] { return kLeagueSize; };
+  cells.Columns = [] { return kFirstResultColumn + kLeagueSize; };
+  cells.Head = [this](int column) {
+    if (column == 1) return ToQString(ResultsGrid::kNamesHead);
+    if (column < kFirstResultColumn) return QString();
+    return ToQString(grid_.Numbers[static_cast<std::size_t>(column - kFirstResultColumn)]);
+  };
+  cells.Text = [this](int row, int column) {
+    const auto r = static_cast<std::size_t>(row);
+    if (column == 0) return ToQString(grid_.Numbers[r]);
+    if (column == 1) return ToQString(grid_.Clubs[r]);
+    return ToQString(grid_.Cells[r][static_cast<std::size_t>(column - kFirstResultColumn)]);
+  };
+  cells.Place = [](int row, int column) {
+    const int y = kTop + kHeadHeight + row * kRowHeight;
+    if (column == 0) return QRect(kNumberLeft, y, kNumberWidth, kRowHeight);
+    if (column == 1) return kNameText.Cell(y, kRowHeight);
+    return QRect(kCellLeft + (column - kFirstResultColumn) * kCellWidth, y, kCellWidth, kRowHeight);
+  };
+  const QRect grid{kNumberLeft, kTop, kGridRight - kNumberLeft, kGridBottom - kTop};
+  table_ = new AccessibleTable(windowTitle(), this, grid, std::move(cells));
 }
 
 void TfmGames::Open(int league) {
@@ -59,6 +84,8 @@ void TfmGames::OnOpen() { Fill(league_); }
 
 void TfmGames::Fill(int league) {
   grid_ = ResultsGridOf(Context().Game, league);
+  table_->setAccessibleName(ToQString(grid_.Title));
+  table_->Refilled();
   update();
 }
 

@@ -6,6 +6,8 @@
 
 namespace turvel {
 
+class AccessibleTable;
+
 class TfmGames : public GameScreen {
   Q_OBJECT
 
@@ -19,6 +21,8 @@ class TfmGames : public GameScreen {
 
   /// The grid as it is painted.
   const ResultsGrid& Shown() const { return grid_; }
+  /// The grid as a screen reader reads it, named by the title.
+  AccessibleTable* Table() const { return table_; }
 
  protected:
   void OnOpen() override;
@@ -27,6 +31,7 @@ class TfmGames : public GameScreen {
  private:
   int league_ = 1;    ///< the league shown, 1 or 2
   ResultsGrid grid_;  ///< the texts painted: title, row numbers, clubs, cells
+  AccessibleTable* table_;  ///< the grid read row by row
 };
 
 }  // namespace turvel

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "widgets/AccessibleTable.h"
 #include "widgets/FittedText.h"
 #include "widgets/GameColors.h"
 #include "widgets/ScreenContext.h"
@@ -15,6 +16,8 @@ constexpr QRect kYearPlace{10, 32, 593, 22};
 constexpr QPoint kPlaceTitleAt{12, 66};   // "Место", above the place labels
 constexpr QPoint kRoundTitleAt{566, 346};  // "Тур", past the end of the round axis
 constexpr int kLabelSize = 10;
+constexpr QRect kCurveArea{50, 80, 511, 280};      // the axes, the grid, the curve and the round numbers
+constexpr QRect kPlaceScaleArea{24, 80, 26, 262};  // the place numbers left of the axis
 
 QPoint ToQPoint(const Point& point) { return {point.X, point.Y}; }
 
@@ -22,6 +25,31 @@ QPoint ToQPoint(const Point& point) { return {point.X, point.Y}; }
 
 TfmGraphMonitor::TfmGraphMonitor(ScreenContext& context, QWidget* parent) : GameScreen(context, parent) {
   setWindowTitle(tr("Графики"));
+  // The curve's text alternative: the place after each round, a round not
+  // played left empty; the heading and the year line name it.
+  TableCells rounds;
+  rounds.Rows = [] { return kRoundsPerSeason; };
+  rounds.Columns = [] { return 2; };
+  rounds.Head = [](int column) {
+    return ToQString(column == 0 ? PositionGraph::kRoundAxisTitle : PositionGraph::kPlaceAxisTitle);
+  };
+  rounds.Text = [this](int row, int column) {
+    if (column == 0) return LabelText(kLeagueSize + row);
+    return ToQString(graph_.PlaceAfterRound[static_cast<std::size_t>(row)]);
+  };
+  rounds_ = new AccessibleTable(windowTitle(), this, kCurveArea, std::move(rounds));
+  // The place scale along the left axis.
+  TableCells scale;
+  scale.Rows = [] { return kLeagueSize; };
+  scale.Columns = [] { return 1; };
+  scale.Head = [](int) { return ToQString(PositionGraph::kPlaceAxisTitle); };
+  scale.Text = [this](int row, int) { return LabelText(row); };
+  new AccessibleTable(ToQString(PositionGraph::kPlaceAxisTitle), this, kPlaceScaleArea, std::move(scale));
+}
+
+QString TfmGraphMonitor::LabelText(int index) const {
+  const auto k = static_cast<std::size_t>(index);
+  return k < graph_.Labels.size() ? ToQString(graph_.Labels[k].Text) : QString();
 }
 
 void TfmGraphMonitor::Open(int graphItem, int graphYear) {
@@ -34,6 +62,8 @@ void TfmGraphMonitor::OnOpen() { Fill(graphItem_, graphYear_); }
 
 void TfmGraphMonitor::Fill(int graphItem, int graphYear) {
   graph_ = BuildPositionGraph(Context().Game, graphItem, graphYear);
+  rounds_->setAccessibleName(ToQString(graph_.Heading) + QLatin1Char(' ') + ToQString(graph_.YearLine));
+  rounds_->Refilled();
   update();
 }
 

@@ -6,6 +6,8 @@
 
 namespace turvel {
 
+class AccessibleTable;
+
 class TfmGraphMonitor : public GameScreen {
   Q_OBJECT
 
@@ -25,9 +27,13 @@ class TfmGraphMonitor : public GameScreen {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  /// The painted axis label `index`: the places 1..16 first, then the rounds; empty before the first fill.
+  QString LabelText(int index) const;
+
   int graphItem_ = 1;    ///< the club: its standing position 1..32
   int graphYear_ = 0;    ///< the year of the season shown
   PositionGraph graph_;  ///< the lines and texts painted
+  AccessibleTable* rounds_;  ///< the place after each round, as a screen reader reads the curve
 };
 
 }  // namespace turvel

@@ -1,5 +1,6 @@
 #include "season/uInfo.h"
 
+#include "widgets/Accessibility.h"
 #include "widgets/GameColors.h"
 #include "widgets/ScreenContext.h"
 #include "widgets/ScreenText.h"
@@ -34,10 +35,11 @@ const std::array<std::array<const char*, TfmInfo::kSideRows>, 2> kInitialTexts{{
 TfmInfo::TfmInfo(ScreenContext& context, QWidget* parent) : GameScreen(context, parent) {
   setWindowTitle(tr("Информация"));
   topLine_ = AddText(this, QString(), ToQColor(PreMatchInfo::kTopLineColour), 20, kTopLinePlace);
+  std::vector<QLabel*> captions;  // the rows' captions, read with each side's figure
   for (std::size_t r = 0; r < PreMatchInfo::kRowCaptions.size(); ++r) {
     const int top = kFirstRowTop + static_cast<int>(r) * kRowHeight;
-    AddText(this, ToQString(PreMatchInfo::kRowCaptions[r]), ToQColor(PreMatchInfo::kCaptionColour), kTextSize,
-            {kCaptionColumn.x(), top, kCaptionColumn.width(), kRowTextHeight});
+    captions.push_back(AddText(this, ToQString(PreMatchInfo::kRowCaptions[r]), ToQColor(PreMatchInfo::kCaptionColour),
+                               kTextSize, {kCaptionColumn.x(), top, kCaptionColumn.width(), kRowTextHeight}));
   }
   for (std::size_t side = 0; side < 2; ++side) {
     sides_[side][0] = AddText(this, tr(kInitialTexts[side][0]), ToQColor(PreMatchInfo::kNamesColour),
@@ -48,6 +50,10 @@ TfmInfo::TfmInfo(ScreenContext& context, QWidget* parent) : GameScreen(context, 
       sides_[side][static_cast<std::size_t>(r)] =
           AddText(this, tr(kInitialTexts[side][static_cast<std::size_t>(r)]), kListText, kTextSize,
                   {kSideLeft[side], top, kSideWidth, kRowTextHeight});
+      if (static_cast<std::size_t>(r - 1) < captions.size()) {
+        const auto k = static_cast<std::size_t>(r);
+        LabelFigure(sides_[side][k], {sides_[side][0], captions[k - 1]});
+      }
     }
   }
 }

@@ -6,6 +6,7 @@
 #include "data/LeagueData.h"
 #include "data/SoundNames.h"
 #include "media/SoundInterface.h"
+#include "widgets/Accessibility.h"
 #include "widgets/GameColors.h"
 #include "widgets/ScreenContext.h"
 #include "widgets/ScreenText.h"
@@ -36,8 +37,10 @@ QLabel* AddName(QWidget* screen, int x, int y) {
 }
 
 /// A yellow sub-heading, left-aligned in its half.
-void AddSubHeading(QWidget* screen, const QString& text, int x, int y) {
-  AddText(screen, text, Qt::yellow, 15, {x, y, kHalfWidth, kNameHeight})->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+QLabel* AddSubHeading(QWidget* screen, const QString& text, int x, int y) {
+  QLabel* heading = AddText(screen, text, Qt::yellow, 15, {x, y, kHalfWidth, kNameHeight});
+  heading->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  return heading;
 }
 
 }  // namespace
@@ -45,18 +48,35 @@ void AddSubHeading(QWidget* screen, const QString& text, int x, int y) {
 TfmResultsSeason::TfmResultsSeason(ScreenContext& context, QWidget* parent) : GameScreen(context, parent) {
   setWindowTitle(tr("Итоги сезона"));
   AddText(this, tr("Сезон закончен"), kCommandLime, 26, kHeadingPlace);
-  AddText(this, tr("Высшая лига"), kLinkRed, 18, {kLeftColumn, kLeagueTop, kHalfWidth, kLeagueHeight});
-  AddText(this, tr("Первая лига"), kLinkRed, 18, {kRightColumn, kLeagueTop, kHalfWidth, kLeagueHeight});
-  for (int x : {kLeftColumn, kRightColumn}) AddSubHeading(this, tr("Лидеры"), x, kLeadersTop);
+  QLabel* top =
+      AddText(this, tr("Высшая лига"), kLinkRed, 18, {kLeftColumn, kLeagueTop, kHalfWidth, kLeagueHeight});
+  QLabel* first =
+      AddText(this, tr("Первая лига"), kLinkRed, 18, {kRightColumn, kLeagueTop, kHalfWidth, kLeagueHeight});
+  std::array<QLabel*, 2> leadersHeads{};
+  std::array<QLabel*, 2> outsidersHeads{};
+  leadersHeads[0] = AddSubHeading(this, tr("Лидеры"), kLeftColumn, kLeadersTop);
+  leadersHeads[1] = AddSubHeading(this, tr("Лидеры"), kRightColumn, kLeadersTop);
   leaders_ = {AddName(this, kLeftColumn, kFirstLeaderTop), AddName(this, kLeftColumn, kFirstLeaderTop + kNameHeight),
               AddName(this, kLeftColumn, kFirstLeaderTop + 2 * kNameHeight),
               AddName(this, kRightColumn, kFirstLeaderTop), AddName(this, kRightColumn, kFirstLeaderTop + kNameHeight)};
-  for (int x : {kLeftColumn, kRightColumn}) AddSubHeading(this, tr("Аутсайдеры"), x, kOutsidersTop);
+  outsidersHeads[0] = AddSubHeading(this, tr("Аутсайдеры"), kLeftColumn, kOutsidersTop);
+  outsidersHeads[1] = AddSubHeading(this, tr("Аутсайдеры"), kRightColumn, kOutsidersTop);
   outsiders_ = {AddName(this, kLeftColumn, kFirstOutsiderTop),
                 AddName(this, kLeftColumn, kFirstOutsiderTop + kNameHeight),
                 AddName(this, kRightColumn, kFirstOutsiderTop)};
-  AddSubHeading(this, tr("Кубок России"), kLeftColumn, kCupTop);
+  QLabel* cupHead = AddSubHeading(this, tr("Кубок России"), kLeftColumn, kCupTop);
   cupWinner_ = AddName(this, kLeftColumn, kCupWinnerTop);
+  // Each name is read with its league and its list: three leaders and two outsiders
+  // of the top league on the left, two leaders and one outsider of the first on the right.
+  for (std::size_t i = 0; i < leaders_.size(); ++i) {
+    const std::size_t half = i < 3 ? 0 : 1;
+    LabelFigure(leaders_[i], {half == 0 ? top : first, leadersHeads[half]});
+  }
+  for (std::size_t i = 0; i < outsiders_.size(); ++i) {
+    const std::size_t half = i < 2 ? 0 : 1;
+    LabelFigure(outsiders_[i], {half == 0 ? top : first, outsidersHeads[half]});
+  }
+  LabelFigure(cupWinner_, {cupHead});
   newSeason_ = AddLink(tr("Начать новый сезон"), kLeftColumn, kNewSeasonTop);
   MakeBold(newSeason_, 18);
   newSeason_->adjustSize();

@@ -4,6 +4,7 @@
 
 #include "data/SoundNames.h"
 #include "media/SoundInterface.h"
+#include "widgets/AccessibleTable.h"
 #include "widgets/FittedText.h"
 #include "widgets/GameColors.h"
 #include "widgets/HoverLabel.h"
@@ -54,6 +55,27 @@ TfmSt::TfmSt(ScreenContext& context, QWidget* parent)
     });
     years_[static_cast<std::size_t>(season)] = label;
   }
+  // The painted rows read as a table under the painted column titles; a cup
+  // picture is read as what it stands for.
+  TableCells cells;
+  cells.Rows = [this] { return static_cast<int>(history_.Rows.size()); };
+  cells.Columns = [] { return static_cast<int>(ClubHistory::kColumnTitles.size()); };
+  cells.Head = [](int column) { return ToQString(ClubHistory::kColumnTitles[static_cast<std::size_t>(column)]); };
+  cells.Text = [this](int row, int column) {
+    const HistoryRow& shown = history_.Rows[static_cast<std::size_t>(row)];
+    switch (column) {
+      case 0: return QString::number(shown.Year);
+      case 1: return ToQString(shown.League);
+      case 2: return shown.PlaceIsCup ? tr("Чемпион") : ToQString(shown.Place);
+      default: return shown.CupIsPicture ? tr("Обладатель кубка") : ToQString(shown.Cup);
+    }
+  };
+  cells.Place = [this](int row, int column) {
+    const int top = column == 0 ? kFirstYearTop + kYearStep * row : history_.Rows[static_cast<std::size_t>(row)].Top;
+    return CellOf(column, top);
+  };
+  const QRect area = CellOf(0, kTitlesTop).united(CellOf(3, kFirstYearTop + kYearStep * (kSeasonCount - 1)));
+  table_ = new AccessibleTable(windowTitle(), this, area, std::move(cells));
 }
 
 void TfmSt::Open(int graphItem) {
@@ -68,6 +90,8 @@ void TfmSt::Fill(int graphItem) {
   history_ = ShowClubHistory(Context().Game, graphItem);
   for (std::size_t s = 0; s < years_.size(); ++s) years_[s]->setVisible(history_.YearVisible[s]);
   SetGraphYear(0);
+  table_->setAccessibleName(ToQString(history_.Heading));
+  table_->Refilled();
   update();
 }
 

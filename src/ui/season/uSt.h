@@ -10,6 +10,8 @@
 
 namespace turvel {
 
+class AccessibleTable;
+
 class HoverLabel;
 
 class TfmSt : public GameScreen {
@@ -44,6 +46,7 @@ class TfmSt : public GameScreen {
   ClubHistory history_;                             ///< the rows painted
   std::array<HoverLabel*, kSeasonCount> years_{};   ///< "2001" .. "2011"
   QPixmap cup_;                                     ///< a won cup, a champion's place
+  AccessibleTable* table_;                          ///< the rows as a screen reader reads them, named by the heading
 };
 
 }  // namespace turvel

@@ -5,6 +5,7 @@
 #include "data/SoundNames.h"
 #include "media/SoundInterface.h"
 #include "season/LeagueViews.h"
+#include "widgets/AccessibleTable.h"
 #include "widgets/GameColors.h"
 #include "widgets/HoverLabel.h"
 #include "widgets/Placement.h"
@@ -30,8 +31,8 @@ TfmTables::TfmTables(ScreenContext& context, QWidget* parent) : GameScreen(conte
   setWindowTitle(tr("Турнирная таблица"));
   for (int c = 0; c < kColumns; ++c) {
     const ColumnPlace& place = kColumnPlaces[static_cast<std::size_t>(c)];
-    AddText(this, ToQString(LeagueTable::kHeads[static_cast<std::size_t>(c)]), Qt::cyan, kTextSize,
-            place.Cell(kHeadTop, kRowHeight));
+    AccessibleTable::ReadThroughTable(AddText(this, ToQString(LeagueTable::kHeads[static_cast<std::size_t>(c)]),
+                                              Qt::cyan, kTextSize, place.Cell(kHeadTop, kRowHeight)));
     for (int r = 0; r < kLeagueSize; ++r) {
       const QRect cell = place.Cell(kFirstRowTop + r * kRowHeight, kRowHeight);
       QLabel* label = nullptr;
@@ -48,11 +49,22 @@ TfmTables::TfmTables(ScreenContext& context, QWidget* parent) : GameScreen(conte
         label = name;
       } else {
         label = AddText(this, QString(), kListText, kTextSize, cell);
+        AccessibleTable::ReadThroughTable(label);
       }
       if (c == 1) label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
       cells_[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = label;
     }
   }
+  // Read row by row; the club names stay links of their own as well, to be pressed.
+  TableCells table;
+  table.Rows = [] { return kLeagueSize; };
+  table.Columns = [] { return kColumns; };
+  table.Head = [](int column) { return ToQString(LeagueTable::kHeads[static_cast<std::size_t>(column)]); };
+  table.Text = [this](int row, int column) { return Row(row + 1).at(column); };
+  table.Place = [this](int row, int column) {
+    return cells_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)]->geometry();
+  };
+  table_ = new AccessibleTable(windowTitle(), this, kFrame, std::move(table));
   resultsLink_ = AddLink(ToQString(LeagueTable::kResultsLink), kResultsLinkAt.x(), kResultsLinkAt.y());
   MakeBold(resultsLink_, 16);
   resultsLink_->adjustSize();
@@ -82,6 +94,7 @@ void TfmTables::Fill(int league) {
           ToQString(*texts[static_cast<std::size_t>(c)]));
     }
   }
+  table_->Refilled();
   ShowHover(0);
 }
 

@@ -9,6 +9,7 @@
 
 namespace turvel {
 
+class AccessibleTable;
 class HoverLabel;
 
 class TfmTables : public GameScreen {
@@ -29,6 +30,7 @@ class TfmTables : public GameScreen {
   QStringList Row(int row) const;
   HoverLabel* ClubName(int row) const;
   LinkLabel* ResultsLink() const { return resultsLink_; }
+  AccessibleTable* Table() const { return table_; }
 
  protected:
   void OnOpen() override;
@@ -44,6 +46,7 @@ class TfmTables : public GameScreen {
   int league_ = 1;         ///< the league shown: 1 top, 2 first
   std::array<std::array<QLabel*, kColumns>, kLeagueSize> cells_{};  ///< rows 1..16; column 1 is a HoverLabel
   LinkLabel* resultsLink_;  ///< "Результаты игр"
+  AccessibleTable* table_;  ///< the cells as a screen reader reads them, row by row
 };
 
 }  // namespace turvel

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <QString>
+#include <vector>
 
+class QLabel;
 class QWidget;
 
 namespace turvel {
@@ -16,5 +18,11 @@ void InstallAccessibleLinks();
 /// Names a control that shows a picture instead of words: `name` is what a
 /// screen reader says and the hint the mouse gets over it.
 void NamePicture(QWidget* picture, const QString& name);
+
+/// Reads the label `figure` (an amount, a rating) with the labels that say
+/// what it is: its accessible name is their texts and then its own, as they
+/// read now ("Баланс: 12000 $"), and they are its labels (a Label relation).
+/// Call before the figure is first read.
+void LabelFigure(QLabel* figure, std::vector<QLabel*> captions);
 
 }  // namespace turvel

@@ -11,6 +11,7 @@
 
 #include "data/SoundNames.h"
 #include "media/SoundInterface.h"
+#include "widgets/AccessibleTable.h"
 #include "widgets/ColorButton.h"
 #include "widgets/GameColors.h"
 #include "widgets/KeyboardFocus.h"
@@ -31,6 +32,7 @@ GameScreen::GameScreen(ScreenContext& context, QWidget* parent, const ScreenFram
                                                                                 : Qt::WindowFlags())),
       context_(context),
       border_(frame.Border) {
+  InstallAccessibleTables();
   setModal(true);
   setFixedSize(frame.Width, frame.Height);
   setMouseTracking(true);

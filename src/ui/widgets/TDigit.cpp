@@ -21,11 +21,13 @@ TDigit::TDigit(QWidget* parent) : QWidget(parent) {
   black.setColor(QPalette::Window, Qt::black);
   setPalette(black);
   setAutoFillBackground(true);
+  setAccessibleName(QString::number(value_));
 }
 
 void TDigit::SetValue(int value) {
   if (value == value_) return;
   value_ = value;
+  setAccessibleName(QString::number(value_));  // the value as text: a screen reader hears each change
   update();
 }
 

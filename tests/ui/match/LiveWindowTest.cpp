@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QListWidget>
 #include <QStyle>
@@ -11,8 +12,10 @@
 #include <cstring>
 #include <memory>
 
+#include "AccessibleTree.h"
 #include "FakeSound.h"
 #include "Minimise.h"
+#include "PaintedTexts.h"
 #include "ModalDriver.h"
 #include "StateFixtures.h"
 #include "TabChain.h"
@@ -24,6 +27,7 @@
 #include "season/uError.h"
 #include "widgets/ColorButton.h"
 #include "widgets/GameColors.h"
+#include "widgets/LiveText.h"
 #include "widgets/TDigit.h"
 
 namespace turvel {
@@ -48,8 +52,12 @@ class VirtualClockWindow final : public TfmVisual2 {
   }
   void ShowPopup(std::string_view text) override {
     popups.emplace_back(text);
-    QTimer::singleShot(0, &Popup(), &TfmResults::OnCloseTimer);
+    QTimer::singleShot(0, &Popup(), [this] {
+      popupTexts.push_back(TreeTexts(&Popup()));  // what a screen reader reaches while it shows
+      Popup().OnCloseTimer();
+    });
     TfmVisual2::ShowPopup(text);
+    announced.push_back(QAccessible::queryAccessibleInterface(live())->text(QAccessible::Description).toStdString());
   }
 
   /// Fires the next due timer's slot; false when none runs.
@@ -72,9 +80,13 @@ class VirtualClockWindow final : public TfmVisual2 {
     }
   }
 
-  std::vector<std::string> popups;  ///< announcements in order
+  std::vector<std::string> popups;     ///< announcements in order
+  std::vector<QStringList> popupTexts; ///< the popup's tree texts, one list per announcement while it showed
+  std::vector<std::string> announced;  ///< the live line's description after each announcement
 
  private:
+  QWidget* live() { return const_cast<LiveText*>(&Live()); }
+
   struct Due {
     bool running = false;  ///< started and not stopped
     long atMs = 0;         ///< next firing on the virtual clock
@@ -321,6 +333,63 @@ TEST_F(LiveWindowTest, WithoutReservesTheDialogShowsMessageNineAndTheLinkGoes) {
   EXPECT_EQ(messageLine, QStringLiteral("Нет запасных игроков."));
   EXPECT_FALSE(window.SubstitutionsLink()->isVisible());
   EXPECT_NE(match->MatchEvent, kEventSubstitution);
+}
+
+TEST_F(LiveWindowTest, TheScoreTheClockAndEveryAnnouncementAreReadableAsTheyHappen) {
+  Open(/*cup=*/false);
+  const QStringList missing = MissingFromTree(PaintedTexts(&window), TreeTexts(&window));
+  EXPECT_TRUE(missing.isEmpty()) << missing.join(QStringLiteral(" | ")).toStdString();
+  QAccessibleInterface* live = QAccessible::queryAccessibleInterface(const_cast<LiveText*>(&window.Live()));
+  EXPECT_EQ(live->role(), QAccessible::StatusBar);
+  EXPECT_TRUE(TreeTexts(&window).contains(live->text(QAccessible::Name))) << "the live line is in the window's tree";
+  // The live line's name after every step: the names, the score and the clock as shown.
+  std::vector<QString> states{live->text(QAccessible::Name)};
+  window.AdvanceUntil([&] {
+    if (states.back() != live->text(QAccessible::Name)) states.push_back(live->text(QAccessible::Name));
+    const QString shown = QStringLiteral("%1 %2 - %3 %4, %5")
+                              .arg(window.LeftName())
+                              .arg(window.LeftDigit().Value())
+                              .arg(window.RightDigit().Value())
+                              .arg(window.RightName(), window.ClockText());
+    EXPECT_EQ(states.back(), shown);
+    return window.Controller().MatchOver() || states.back() != shown;
+  });
+  ASSERT_TRUE(window.Controller().MatchOver());
+  EXPECT_TRUE(states.back().endsWith(QStringLiteral(", 90:00")));
+
+  // Every announcement is the live line's description as it shows, and the popup's own text while it is up.
+  EXPECT_EQ(window.announced, window.popups);
+  ASSERT_EQ(window.popupTexts.size(), window.popups.size());
+  for (std::size_t k = 0; k < window.popups.size(); ++k) {
+    EXPECT_TRUE(window.popupTexts[k].contains(QString::fromStdString(window.popups[k]))) << window.popups[k];
+  }
+  EXPECT_EQ(window.popups.front(), "Старт");
+  EXPECT_EQ(window.popups.back(), "Финиш");
+  const int goals = window.LeftDigit().Value() + window.RightDigit().Value();
+  EXPECT_GT(goals, 0) << "the seed gives goals to hear";
+  EXPECT_EQ(std::count(window.popups.begin(), window.popups.end(), "Гол"), goals);
+  // The score changed in the live line once per goal.
+  int scoreChanges = 0;
+  for (std::size_t k = 1; k < states.size(); ++k) {
+    if (states[k].section(',', 0, 0) != states[k - 1].section(',', 0, 0)) ++scoreChanges;
+  }
+  EXPECT_EQ(scoreChanges, goals);
+  // The digits are read as their values.
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(const_cast<TDigit*>(&window.LeftDigit()))->text(QAccessible::Name),
+            QString::number(window.LeftDigit().Value()));
+}
+
+TEST_F(LiveWindowTest, ASubstitutionIsReadableAsItIsAnnounced) {
+  Open(/*cup=*/false);
+  window.AdvanceUntil([&] { return match->Minute == 5 && match->PlayPhase == kPhaseOpenPlay; });
+  WhenShown<TfmChange>([&](TfmChange& dialog) { QTest::mousePress(dialog.ReplaceLink(), Qt::LeftButton); });
+  QTest::mousePress(window.SubstitutionsLink(), Qt::LeftButton);
+  window.Advance();
+  ASSERT_EQ(window.popups.back(), "Замена");
+  EXPECT_EQ(window.announced.back(), "Замена");
+  EXPECT_TRUE(window.popupTexts.back().contains(QStringLiteral("Замена")));
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(&window.Popup())->text(QAccessible::Description),
+            QStringLiteral("Замена"));
 }
 
 TEST_F(LiveWindowTest, ResultPopupClosesItselfWhenItsTimerFires) {

@@ -1,25 +1,41 @@
 // What a screen reader finds on the game's screens: every control that can be
-// clicked has a name, links can be pressed without a mouse, and picture
-// buttons say what they do and which key presses them.
+// clicked has a name, links can be pressed without a mouse, picture buttons
+// say what they do and which key presses them, every text a screen paints is
+// in its accessibility tree, tables are read row by row, and the message
+// screen is announced.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAccessible>
+#include <QApplication>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
+#include <algorithm>
 #include <map>
 #include <tuple>
 #include <set>
 
+#include "AccessibleTree.h"
 #include "Controls.h"
+#include "ModalDriver.h"
+#include "PaintedTexts.h"
+#include "SimulatedStates.h"
 #include "StateFixtures.h"
 #include "FakeSound.h"
 #include "TempDir.h"
+#include "TestContext.h"
+#include "WalkedScreens.h"
 #include "match/MatchState.h"
 #include "match/uVisual2.h"
 #include "menu/uTurvel.h"
+#include "season/HeadlessUi.h"
+#include "season/uError.h"
+#include "season/uGames.h"
+#include "season/uTables.h"
+#include "widgets/AccessibleTable.h"
+#include "widgets/ColorButton.h"
 #include "widgets/HoverLabel.h"
 #include "widgets/LinkLabel.h"
 #include "widgets/PictureButton.h"
@@ -133,6 +149,166 @@ TEST_F(LinkScreen, ADisabledLinkCannotBePressedByItsActionEither) {
   QCoreApplication::processEvents();
   EXPECT_EQ(presses.count(), 0);
   EXPECT_TRUE(QAccessible::queryAccessibleInterface(link)->state().disabled);
+}
+
+
+/// The painted texts of `screen` its accessibility tree does not hold, for a failure message.
+std::string Unread(QWidget* screen) {
+  const QStringList painted = PaintedTexts(screen);
+  if (painted.isEmpty()) return "nothing painted: the recorder saw no text";
+  const QStringList missing = MissingFromTree(painted, TreeTexts(screen));
+  return missing.isEmpty() ? std::string() : "not in the tree: " + missing.join(QStringLiteral(" | ")).toStdString();
+}
+
+/// Opens a screen with `open` and returns what its tree misses; a screen that never showed says so.
+std::string UnreadOnOpening(const std::function<void()>& open) {
+  std::string unread = "the screen never showed";
+  WhenShown<GameScreen>([&](GameScreen& screen) {
+    unread = Unread(&screen);
+    for (const AccessibleTable* table : screen.findChildren<AccessibleTable*>()) {
+      if (table->window() == &screen && table->accessibleName().isEmpty()) unread += " a table has no name";
+    }
+    screen.done(0);
+  });
+  open();
+  FinishScreenWaits();
+  return unread;
+}
+
+TEST(AccessibleContent, EveryTextEveryScreenPaintsIsInItsAccessibilityTree) {
+  for (const WalkedScreen& walked : kWalkedScreens) {
+    SCOPED_TRACE(walked.name);
+    auto game = SimulatedGame(12);
+    FakeSound sound;
+    Switches switches;
+    TempDir folder;
+    ScreenContext context{*game, switches, sound, folder.Path()};
+    ScreenSet screens(context, nullptr);
+    EXPECT_EQ(UnreadOnOpening([&] { walked.open(screens, *game); }), "");
+  }
+  for (const RoundScreen& walked : kRoundScreens) {
+    SCOPED_TRACE(walked.name);
+    auto game = SimulatedGame(walked.round);
+    TestContext screens(*game);
+    HeadlessUi ui(*game);
+    EXPECT_EQ(UnreadOnOpening([&] { walked.open(screens.context, ui); }), "");
+  }
+}
+
+TEST_F(AccessibleNamesTest, TheMainMenuPaintsNothingItsTreeDoesNotHold) {
+  const QStringList missing = MissingFromTree(PaintedTexts(&menu), TreeTexts(&menu));
+  EXPECT_TRUE(missing.isEmpty()) << missing.join(QStringLiteral(" | ")).toStdString();
+}
+
+/// The texts of a table's children in the tree's order.
+QStringList ChildTexts(QAccessibleInterface* table) {
+  QStringList texts;
+  for (int i = 0; i < table->childCount(); ++i) texts << table->child(i)->text(QAccessible::Name);
+  return texts;
+}
+
+/// A screen of the game in the middle of a season, opened through its screen set.
+class ShownTables : public testing::Test {
+ protected:
+  std::unique_ptr<GameState> game = SimulatedGame(12);
+  FakeSound sound;
+  Switches switches;
+  TempDir folder;
+  ScreenContext context{*game, switches, sound, folder.Path()};
+  ScreenSet screens{context, nullptr};
+};
+
+TEST_F(ShownTables, TheLeagueTableIsReadAsATableRowAfterRowUnderItsHeads) {
+  bool checked = false;
+  WhenShown<TfmTables>([&](TfmTables& shown) {
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(shown.Table());
+    ASSERT_EQ(table->role(), QAccessible::Table);
+    QAccessibleTableInterface* cells = table->tableInterface();
+    ASSERT_NE(cells, nullptr);
+    EXPECT_EQ(cells->rowCount(), kLeagueSize);
+    EXPECT_EQ(cells->columnCount(), TfmTables::kColumns);
+    QStringList inOrder;
+    for (int c = 0; c < TfmTables::kColumns; ++c) {
+      inOrder << ToQString(LeagueTable::kHeads[static_cast<std::size_t>(c)]);
+      QAccessibleInterface* first = cells->cellAt(0, c);
+      const QList<QAccessibleInterface*> heads = first->tableCellInterface()->columnHeaderCells();
+      ASSERT_EQ(heads.size(), 1);
+      EXPECT_EQ(heads[0]->text(QAccessible::Name), inOrder.back());
+      EXPECT_EQ(heads[0]->role(), QAccessible::ColumnHeader);
+      EXPECT_EQ(cells->columnDescription(c), inOrder.back());
+    }
+    for (int r = 1; r <= kLeagueSize; ++r) {
+      inOrder << shown.Row(r);
+      EXPECT_EQ(cells->cellAt(r - 1, 1)->text(QAccessible::Name), shown.ClubName(r)->text());
+      EXPECT_EQ(cells->cellAt(r - 1, 1)->tableCellInterface()->rowIndex(), r - 1);
+    }
+    EXPECT_EQ(ChildTexts(table), inOrder);  // rows first: a row is read whole before the next
+    // The table stands where the labels did: the labels it reads are not read a second time.
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&shown);
+    EXPECT_GE(window->indexOfChild(table), 0);
+    for (int i = 0; i < window->childCount(); ++i) {
+      EXPECT_NE(window->child(i)->text(QAccessible::Name), ToQString(LeagueTable::kHeads[2]))
+          << "a head label is read outside the table";
+    }
+    checked = true;
+    shown.done(0);
+  });
+  screens.OpenLeagueTable(1);
+  FinishScreenWaits();
+  EXPECT_TRUE(checked);
+}
+
+TEST_F(ShownTables, TheResultsGridReadsEveryScoreAtItsClubsRowAndOpponentsColumn) {
+  bool checked = false;
+  WhenShown<TfmGames>([&](TfmGames& shown) {
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(shown.Table());
+    QAccessibleTableInterface* cells = table->tableInterface();
+    ASSERT_NE(cells, nullptr);
+    EXPECT_EQ(table->text(QAccessible::Name), ToQString(shown.Shown().Title));
+    EXPECT_EQ(cells->rowCount(), kLeagueSize);
+    ASSERT_EQ(cells->columnCount(), 2 + kLeagueSize);
+    int scores = 0;
+    for (int home = 0; home < kLeagueSize; ++home) {
+      const auto h = static_cast<std::size_t>(home);
+      EXPECT_EQ(cells->cellAt(home, 0)->text(QAccessible::Name), ToQString(shown.Shown().Numbers[h]));
+      EXPECT_EQ(cells->cellAt(home, 1)->text(QAccessible::Name), ToQString(shown.Shown().Clubs[h]));
+      for (int away = 0; away < kLeagueSize; ++away) {
+        const QString score = ToQString(shown.Shown().Cells[h][static_cast<std::size_t>(away)]);
+        EXPECT_EQ(cells->cellAt(home, 2 + away)->text(QAccessible::Name), score);
+        if (!score.isEmpty()) ++scores;
+      }
+    }
+    EXPECT_GT(scores, kLeagueSize) << "eleven rounds played: the grid holds scores";
+    EXPECT_EQ(cells->cellAt(0, 5)->tableCellInterface()->columnHeaderCells().at(0)->text(QAccessible::Name),
+              ToQString(shown.Shown().Numbers[3]));
+    // A cell is found where it is painted.
+    const QRect place = cells->cellAt(2, 6)->rect();
+    EXPECT_EQ(table->childAt(place.center().x(), place.center().y()), cells->cellAt(2, 6));
+    checked = true;
+    shown.done(0);
+  });
+  screens.OpenResultsGrid(1);
+  FinishScreenWaits();
+  EXPECT_TRUE(checked);
+}
+
+TEST_F(ShownTables, TheMessageScreenIsAnnouncedWithItsTextAndTheFocusOnItsCloseControl) {
+  bool checked = false;
+  WhenShown<TfmError>([&](TfmError& shown) {
+    const QString description = QAccessible::queryAccessibleInterface(&shown)->text(QAccessible::Description);
+    QStringList text{shown.Title()};
+    for (int line = 1; line <= 3; ++line) {
+      if (!shown.Line(line).trimmed().isEmpty()) text << shown.Line(line).trimmed();
+    }
+    EXPECT_EQ(description, text.join(QLatin1Char(' ')));
+    EXPECT_FALSE(shown.Line(1).isEmpty());
+    EXPECT_EQ(QApplication::focusWidget(), shown.CloseButton());
+    checked = true;
+    shown.done(0);
+  });
+  screens.Message().ShowMessage(10);
+  FinishScreenWaits();
+  EXPECT_TRUE(checked);
 }
 
 }  // namespace
