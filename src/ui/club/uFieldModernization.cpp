@@ -44,11 +44,11 @@ TfmFieldModernization::TfmFieldModernization(ScreenContext& context, QWidget* pa
   AddText(this, QStringLiteral("Модернизация стадиона"), QColor(255, 255, 0), 24, kHeading);
   CloseButton()->setAccessibleName(QStringLiteral("Закрыть"));
   const auto addUpgrade = [this](std::string_view text, const UpgradePlace& place, QLabel*& value) {
-    LinkLabel* link = AddLink(ToQString(text), kLeft, place.linkY);
+    LinkLabel* link = AddLink(Translated("Finance", text), kLeft, place.linkY);
     MakeBold(link, kTextPixels);
     link->adjustSize();
     link->setAccessibleName(link->text());
-    AddWhite(this, ToQString(StadiumScreen::kValueCaption), {kLeft, place.valueY, kValueX - kLeft, kValueHeight});
+    AddWhite(this, Translated("Finance", StadiumScreen::kValueCaption), {kLeft, place.valueY, kValueX - kLeft, kValueHeight});
     value = AddWhite(this, QString(), {kValueX, place.valueY, kValueWidth, kValueHeight});
     return link;
   };

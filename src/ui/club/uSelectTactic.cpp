@@ -61,7 +61,7 @@ TfmSelectTactic::TfmSelectTactic(ScreenContext& context, QWidget* parent) : Game
   setWindowTitle(QStringLiteral("Смена тактики команды"));
   AddText(this, QStringLiteral("Смена тактики команды"), kHeadingYellow, 22, kHeadingPlace);
   for (int code = 0; code < kTacticCount; ++code) {
-    auto* label = new LinkLabel(ToQString(TacticName(code)), this);
+    auto* label = new LinkLabel(Translated("LeagueData", TacticName(code)), this);
     MakeBold(label, kLabelPixels);
     label->move(kFirstLabel.x(), kFirstLabel.y() + kLabelStep * code);
     label->adjustSize();

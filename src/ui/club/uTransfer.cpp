@@ -106,11 +106,13 @@ void TfmTransfer::ShowRow(int row, const TransferRow& shown) {
   const std::array<const std::string*, kColumnCount> texts{&shown.Name, &shown.Price, &shown.Position,
                                                            &shown.Injury, &shown.Club};
   for (int c = 0; c < kColumnCount; ++c) {
-    columns_[static_cast<std::size_t>(c)]->item(row)->setText(ToQString(*texts[static_cast<std::size_t>(c)]));
+    const std::string& text = *texts[static_cast<std::size_t>(c)];
+    columns_[static_cast<std::size_t>(c)]->item(row)->setText(&text == &shown.Position ? Translated("SquadTable", text)
+                                                                                         : ToQString(text));
   }
 }
 
-void TfmTransfer::ShowCash() { cash_->setText(ToQString(CashLine(Context().Game))); }
+void TfmTransfer::ShowCash() { cash_->setText(Translated(CashLine(Context().Game))); }
 
 void TfmTransfer::OnRowClicked(ColumnList* clicked, ColumnList* other) {
   Sound().PlaySound(kSoundClick);

@@ -111,7 +111,7 @@ void TfmVisual2::OnClockTimer() {
 void TfmVisual2::OnScoreSpeechTimer() { controller_.ScoreSpeechTick(); }
 
 void TfmVisual2::ShowControllerState() {
-  competition_->setText(ToQString(controller_.CompetitionText()));
+  competition_->setText(Translated(controller_.CompetitionText()));
   leftName_->setText(ToQString(controller_.LeftClubName()));
   rightName_->setText(ToQString(controller_.RightClubName()));
   leftDigit_->SetValue(match_.LiveGoalsA);
@@ -133,7 +133,7 @@ void TfmVisual2::SetTimer(MatchTimer timer, bool running) {
 
 void TfmVisual2::ShowPopup(std::string_view text) {
   ShowControllerState();
-  popup_.Announce(ToQString(text));
+  popup_.Announce(Translated("MatchController", text));
 }
 
 void TfmVisual2::PlaySound(std::string_view name) { Sound().PlaySound(name); }

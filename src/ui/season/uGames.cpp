@@ -67,7 +67,7 @@ void TfmGames::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   painter.setPen(Qt::yellow);
   painter.setFont(BoldFont(font(), 16));
-  painter.drawText(kTitlePlace, Qt::AlignCenter, ToQString(grid_.Title));
+  painter.drawText(kTitlePlace, Qt::AlignCenter, Translated("LeagueViews", grid_.Title));
 
   painter.setPen(kGridLine);
   for (int row = 0; row <= kLeagueSize; ++row) {
@@ -84,7 +84,7 @@ void TfmGames::paintEvent(QPaintEvent* event) {
   painter.setPen(Qt::cyan);
   painter.setFont(BoldFont(font(), kNameSize));
   painter.drawText(kNameText.Cell(kTop, kHeadHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                   ToQString(ResultsGrid::kNamesHead));
+                   Translated("LeagueViews", ResultsGrid::kNamesHead));
   for (int column = 0; column < kLeagueSize; ++column) {
     painter.drawText(QRect(kCellLeft + column * kCellWidth, kTop, kCellWidth, kHeadHeight), Qt::AlignCenter,
                      ToQString(grid_.Numbers[static_cast<std::size_t>(column)]));

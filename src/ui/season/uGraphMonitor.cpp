@@ -41,11 +41,11 @@ void TfmGraphMonitor::paintEvent(QPaintEvent* event) {
   GameScreen::paintEvent(event);
   QPainter painter(this);
   painter.setPen(Qt::yellow);
-  const QString heading = ToQString(graph_.Heading);
+  const QString heading = Translated(graph_.Heading);
   painter.setFont(FontToFit(BoldFont(font(), 16), heading, kHeadingPlace.width()));
   painter.drawText(kHeadingPlace, Qt::AlignCenter, heading);
   painter.setFont(BoldFont(font(), 14));
-  painter.drawText(kYearPlace, Qt::AlignCenter, ToQString(graph_.YearLine));
+  painter.drawText(kYearPlace, Qt::AlignCenter, Translated(graph_.YearLine));
 
   painter.setPen(ToQColor(PositionGraph::kGridColour));
   for (const GraphLine& line : graph_.Grid) painter.drawLine(ToQPoint(line.From), ToQPoint(line.To));
@@ -59,8 +59,8 @@ void TfmGraphMonitor::paintEvent(QPaintEvent* event) {
   }
   painter.setPen(Qt::cyan);
   painter.setFont(BoldFont(font(), 12));
-  painter.drawText(kPlaceTitleAt, ToQString(PositionGraph::kPlaceAxisTitle));
-  painter.drawText(kRoundTitleAt, ToQString(PositionGraph::kRoundAxisTitle));
+  painter.drawText(kPlaceTitleAt, Translated("ClubHistory", PositionGraph::kPlaceAxisTitle));
+  painter.drawText(kRoundTitleAt, Translated("ClubHistory", PositionGraph::kRoundAxisTitle));
 
   if (graph_.Curve.size() >= 2) {
     painter.setPen(ToQColor(PositionGraph::kCurveColour));  // a plain line, one pixel wide

@@ -85,14 +85,14 @@ void TfmSt::mouseMoveEvent(QMouseEvent* event) {
 void TfmSt::paintEvent(QPaintEvent* event) {
   GameScreen::paintEvent(event);
   QPainter painter(this);
-  const QString heading = ToQString(history_.Heading);
+  const QString heading = Translated(history_.Heading);
   painter.setFont(FontToFit(BoldFont(font(), 17), heading, kHeadingPlace.width()));
   painter.setPen(Qt::yellow);
   painter.drawText(kHeadingPlace, Qt::AlignCenter, heading);
   painter.setFont(BoldFont(font(), kTextSize));
   painter.setPen(Qt::cyan);
   for (std::size_t c = 0; c < ClubHistory::kColumnTitles.size(); ++c) {
-    painter.drawText(CellOf(static_cast<int>(c), kTitlesTop), Qt::AlignCenter, ToQString(ClubHistory::kColumnTitles[c]));
+    painter.drawText(CellOf(static_cast<int>(c), kTitlesTop), Qt::AlignCenter, Translated("ClubHistory", ClubHistory::kColumnTitles[c]));
   }
   painter.setPen(kListText);
   const auto drawCup = [&](int column, int top) {
@@ -100,7 +100,7 @@ void TfmSt::paintEvent(QPaintEvent* event) {
     painter.drawPixmap(cell.center().x() - kCupPictureSize / 2, top + (kRowHeight - kCupPictureSize) / 2, cup_);
   };
   for (const HistoryRow& row : history_.Rows) {
-    painter.drawText(CellOf(1, row.Top), Qt::AlignCenter, ToQString(row.League));
+    painter.drawText(CellOf(1, row.Top), Qt::AlignCenter, Translated("ClubHistory", row.League));
     if (row.PlaceIsCup) {
       drawCup(2, row.Top);
     } else {
@@ -109,7 +109,7 @@ void TfmSt::paintEvent(QPaintEvent* event) {
     if (row.CupIsPicture) {
       drawCup(3, row.Top);
     } else {
-      painter.drawText(CellOf(3, row.Top), Qt::AlignLeft | Qt::AlignVCenter, ToQString(row.Cup));
+      painter.drawText(CellOf(3, row.Top), Qt::AlignLeft | Qt::AlignVCenter, Translated("ClubHistory", row.Cup));
     }
   }
 }

@@ -30,7 +30,7 @@ TfmTables::TfmTables(ScreenContext& context, QWidget* parent) : GameScreen(conte
   setWindowTitle(QStringLiteral("Турнирная таблица"));
   for (int c = 0; c < kColumns; ++c) {
     const ColumnPlace& place = kColumnPlaces[static_cast<std::size_t>(c)];
-    AddText(this, ToQString(LeagueTable::kHeads[static_cast<std::size_t>(c)]), Qt::cyan, kTextSize,
+    AddText(this, Translated("LeagueViews", LeagueTable::kHeads[static_cast<std::size_t>(c)]), Qt::cyan, kTextSize,
             place.Cell(kHeadTop, kRowHeight));
     for (int r = 0; r < kLeagueSize; ++r) {
       const QRect cell = place.Cell(kFirstRowTop + r * kRowHeight, kRowHeight);
@@ -53,7 +53,7 @@ TfmTables::TfmTables(ScreenContext& context, QWidget* parent) : GameScreen(conte
       cells_[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = label;
     }
   }
-  resultsLink_ = AddLink(ToQString(LeagueTable::kResultsLink), kResultsLinkAt.x(), kResultsLinkAt.y());
+  resultsLink_ = AddLink(Translated("LeagueViews", LeagueTable::kResultsLink), kResultsLinkAt.x(), kResultsLinkAt.y());
   MakeBold(resultsLink_, 16);
   resultsLink_->adjustSize();
   resultsLink_->setAccessibleName(resultsLink_->text());
