@@ -1,8 +1,8 @@
 # What `cmake --install` puts under the prefix, and the Debian package CPack
 # makes of it (scripts/package): the programs in bin/, the desktop entry, the
-# icon in the hicolor sizes and the manual pages. The game needs nothing else
-# at run time: its sounds, tunes, pictures and names are built into it, and
-# the music's sound font comes from the system.
+# icon in the hicolor sizes, the English translation and the manual pages.
+# The game needs nothing else at run time: its sounds, tunes, pictures and
+# names are built into it, and the music's sound font comes from the system.
 include(GNUInstallDirs)
 # Installing and packaging need the programs and the manual pages alone, so
 # they do not wait for the tests and benchmarks to build.
@@ -14,6 +14,8 @@ if(NOT TURVEL_WITH_QT)
 endif()
 install(TARGETS turvel RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${PROJECT_SOURCE_DIR}/dist/turvel.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# Where src/ui/text/Translation.cpp looks for it beside bin/.
+install(FILES ${TURVEL_QM_FILE} DESTINATION ${CMAKE_INSTALL_DATADIR}/turvel/translations)
 
 # assets/icons/turvel-<n>.png is the n x n icon.
 file(GLOB TURVEL_ICONS ${PROJECT_SOURCE_DIR}/assets/icons/turvel-*.png)
@@ -46,7 +48,7 @@ set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
   "Pick one of 32 clubs in two leagues and a cup and lead it from 2001 to
 2011: the starting eleven, training, tactics, transfers, finances and the
 stadium. Your own matches are shown as a small live animation with sound
-and music. The interface is in Russian.
+and music. The interface is in Russian or English, as the locale asks.
 
 turvel-sim plays the same game from the command line.")
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Turvel developers <turvel@example.org>")

@@ -18,10 +18,12 @@
 #include "media/SoundDevice.h"
 #include "shell/GameFolder.h"
 #include "shell/GameOptions.h"
+#include "shell/Language.h"
 #include "shell/SingleInstance.h"
 #include "shell/uFon.h"
 #include "shell/uSplash.h"
 #include "menu/uTurvel.h"
+#include "text/Translation.h"
 
 namespace {
 
@@ -45,8 +47,24 @@ std::optional<std::filesystem::path> PrepareGameFolder(const turvel::GameOptions
   if (fault.empty()) return folder;
   std::fprintf(stderr, "turvel: %s\n", fault.c_str());
   QMessageBox::critical(nullptr, turvel::kApplicationTitle,
-                        QStringLiteral("Игре негде хранить сохранения и настройки:\n") + QString::fromStdString(fault));
+                        QCoreApplication::translate("main", "Игре негде хранить сохранения и настройки:\n") +
+                            QString::fromStdString(fault));
   return std::nullopt;
+}
+
+/// Makes the application's texts speak `language`; a translation that cannot
+/// be had leaves them in Russian, and stderr says why.
+void SpeakLanguage(turvel::Language language) {
+  const QString fault = turvel::InstallTranslation(language);
+  if (!fault.isEmpty()) std::fprintf(stderr, "turvel: %s; the game speaks Russian\n", qUtf8Printable(fault));
+}
+
+/// Prints the usage text in `language`.
+void PrintUsage(int argc, char* argv[], turvel::Language language) {
+  const QCoreApplication application(argc, argv);  // the translation is found through it
+  SpeakLanguage(language);
+  const QByteArray usage = QCoreApplication::translate(turvel::kGameUsageContext, turvel::kGameUsage).toUtf8();
+  std::fwrite(usage.data(), 1, static_cast<std::size_t>(usage.size()), stdout);
 }
 
 }  // namespace
@@ -58,8 +76,10 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr, "turvel: %s (see turvel --help)\n", options.Error.c_str());
     return 2;
   }
+  const turvel::Language language =
+      turvel::ChosenLanguage(options, [](const char* name) -> const char* { return std::getenv(name); });
   if (options.Help) {
-    std::fwrite(turvel::kGameUsage.data(), 1, turvel::kGameUsage.size(), stdout);
+    PrintUsage(argc, argv, language);
     return 0;
   }
   if (options.Version) {
@@ -68,6 +88,7 @@ int main(int argc, char* argv[]) {
   }
 
   QApplication app(argc, argv);
+  SpeakLanguage(language);
   QApplication::setApplicationName(turvel::kApplicationTitle);
   // Lets the desktop match the game's windows with its entry and icon.
   QGuiApplication::setDesktopFileName(QStringLiteral("turvel"));

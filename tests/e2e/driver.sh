@@ -4,6 +4,10 @@
 passes=0
 failures=0
 skips=0
+# The game speaks the locale's language: these tests know its windows and
+# controls by their Russian names, so they ask for Russian whatever the
+# machine's locale says (language_test.sh starts it in English on purpose).
+export LANGUAGE=ru
 ok() { echo "ok   $1"; passes=$((passes + 1)); }
 fail() { echo "FAIL $1"; failures=$((failures + 1)); }
 # skip WHAT: a check this run could not make, and why

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The game as a player installs it: the desktop entry passes
 # desktop-file-validate; the Debian package made from this build holds the
-# programs, the desktop entry, the icons and the manual pages and names the
-# packages it needs; unpacked into a scratch root, the game started there on
+# programs, the desktop entry, the icons, the English translation and the
+# manual pages and names the packages it needs; unpacked into a scratch root, the game started there on
 # Xvfb with a fresh HOME shows its main menu, and a save made through the
 # options lands in ~/.local/share/turvel (or $XDG_DATA_HOME/turvel), not in
 # the folder it was started from; --folder names another. A data folder that
@@ -50,14 +50,14 @@ done
 dpkg-deb --contents "$deb" | awk '{print $6}' | sed 's|^\./|/|' >"$out/package-files.txt"
 missing_files=""
 for file in /usr/bin/turvel /usr/bin/turvel-sim /usr/share/applications/turvel.desktop \
-  /usr/share/man/man6/turvel.6.gz /usr/share/man/man6/turvel-sim.6.gz; do
+  /usr/share/turvel/translations/turvel_en.qm /usr/share/man/man6/turvel.6.gz /usr/share/man/man6/turvel-sim.6.gz; do
   grep -qx "$file" "$out/package-files.txt" || missing_files+=" $file"
 done
 for size in 16 32 48 64 128 256; do
   grep -qx "/usr/share/icons/hicolor/${size}x$size/apps/turvel.png" "$out/package-files.txt" ||
     missing_files+=" icon $size"
 done
-[ -z "$missing_files" ] && ok "programs, desktop entry, icons and manual pages packed" ||
+[ -z "$missing_files" ] && ok "programs, desktop entry, icons, translation and manual pages packed" ||
   fail "missing from the package:$missing_files"
 grep -q turvel-uses-working-folder "$out/package-files.txt" && fail "the build's marker was packed" ||
   ok "the build's marker is not packed"
@@ -68,6 +68,10 @@ dpkg-deb -x "$deb" "$root"
 game=$root/usr/bin/turvel
 help=$(env -u DISPLAY "$game" --help 2>&1)
 [ $? -eq 0 ] && grep -q -- "--folder" <<<"$help" && ok "turvel --help" || fail "turvel --help: $help"
+# Under an English locale the unpacked game speaks English.
+help=$(env -u DISPLAY -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=en_US.UTF-8 "$game" --help 2>&1)
+grep -q "^Usage: turvel" <<<"$help" && ! grep -q "^turvel:" <<<"$help" && ok "turvel --help in English" ||
+  fail "turvel --help in English: $help"
 "$root/usr/bin/turvel-sim" --help | grep -q "turvel-sim new" && ok "turvel-sim --help" || fail "turvel-sim --help"
 "$game" --no-such-option >/dev/null 2>&1
 [ $? -eq 2 ] && ok "an unknown option ends with code 2" || fail "an unknown option ends with code 2"

@@ -1,6 +1,8 @@
 // The core's texts that a player reads, marked for Qt's translation tools, and
 // the composed texts (a pattern with arguments) that a screen translates whole.
-// The core itself keeps producing the Russian texts.
+// The core stays free of Qt and keeps producing the Russian texts; lupdate
+// reads the mark as QT_TRANSLATE_NOOP (cmake/Translations.cmake tells it so),
+// so the text and its context reach translations/turvel_en.ts.
 #pragma once
 
 #include <string>
@@ -9,12 +11,10 @@
 
 namespace turvel {
 
-/// Marks a Russian text for translation in a context, the name of the core
-/// module that makes it, and gives the text back unchanged. The translation
-/// tools read every call, so both arguments are always written as literals.
-constexpr std::string_view Translatable([[maybe_unused]] std::string_view context, std::string_view text) {
-  return text;
-}
+/// `text` itself, marked for translation in `context`, the name of the core
+/// module that makes it: the screen shows `QCoreApplication::translate(context,
+/// text)`. Both arguments are always written as literals.
+constexpr const char* Translatable(const char* /*context*/, const char* text) { return text; }
 
 /// One argument of a composed text.
 struct TextArgument {

@@ -1,26 +1,36 @@
 #include "shell/GameOptions.h"
 
+#include "data/Translatable.h"
+
 namespace turvel {
 
-const std::string_view kGameUsage = R"(Usage: turvel [OPTION]...
-A football club manager for one player: pick a club of two leagues and a cup
-and lead it from 2001 to 2011. The game's screens are in Russian.
+static_assert(std::string_view(kGameUsageContext) == "GameOptions", "kGameUsage is marked in another context");
+const char* const kGameUsage = Translatable("GameOptions", R"(Использование: turvel [ПАРАМЕТР]...
+Футбольный менеджер для одного игрока: выберите клуб одной из двух лиг
+и ведите его в чемпионате и кубке с 2001 по 2011 год. Экраны игры на русском
+языке или на английском, если его просит локаль.
 
-Options:
-  --folder DIR  keep the saves (Saves/1.sav .. Saves/6.sav) and the settings
-                (Turvel.ini) in DIR, made when missing
-  -h, --help    show this text and end
-  --version     show the version and end
+Параметры:
+  --folder ПАПКА  хранить сохранения (Saves/1.sav .. Saves/6.sav) и настройки
+                  (Turvel.ini) в ПАПКЕ; если её нет, она создаётся
+  --lang ЯЗЫК     язык экранов, какой бы ни была локаль: ru (русский)
+                  или en (английский)
+  -h, --help      показать эту справку и выйти
+  --version       показать версию и выйти
 
-Without --folder the game keeps them in $XDG_DATA_HOME/turvel, or in
-~/.local/share/turvel when XDG_DATA_HOME is unset or not an absolute path;
-that folder is made on the first start. A game run from its build folder
-keeps them in the folder it is started from.
-Only one copy of the game runs at a time; a second one ends at once.
-)";
+Без --lang язык выбирает первая заданная из переменных LANGUAGE, LC_ALL,
+LC_MESSAGES и LANG: английский, если она называет en (например,
+en_GB.UTF-8), и русский во всех остальных случаях.
+Без --folder игра хранит сохранения и настройки в $XDG_DATA_HOME/turvel,
+а если XDG_DATA_HOME не задана или не абсолютный путь, то в
+~/.local/share/turvel; эта папка создаётся при первом запуске. Игра,
+запущенная из папки сборки, хранит их в папке, из которой её запустили.
+Одновременно работает только одна копия игры; вторая сразу завершается.
+)");
 
 GameOptions ParseGameOptions(std::span<const std::string_view> arguments) {
   constexpr std::string_view kFolderIs = "--folder=";
+  constexpr std::string_view kLanguageIs = "--lang=";
   GameOptions options;
   auto takeFolder = [&options](std::string_view folder) {
     if (options.Folder) {
@@ -29,6 +39,17 @@ GameOptions ParseGameOptions(std::span<const std::string_view> arguments) {
       options.Error = "--folder needs a folder";
     } else {
       options.Folder = std::filesystem::path(folder);
+    }
+  };
+  auto takeLanguage = [&options](std::string_view language) {
+    if (options.ScreenLanguage) {
+      options.Error = "--lang given twice";
+    } else if (language == "ru") {
+      options.ScreenLanguage = Language::kRussian;
+    } else if (language == "en") {
+      options.ScreenLanguage = Language::kEnglish;
+    } else {
+      options.Error = "--lang needs ru or en";
     }
   };
   for (std::size_t i = 0; i < arguments.size() && options.Error.empty(); ++i) {
@@ -45,11 +66,23 @@ GameOptions ParseGameOptions(std::span<const std::string_view> arguments) {
       }
     } else if (argument.starts_with(kFolderIs)) {
       takeFolder(argument.substr(kFolderIs.size()));
+    } else if (argument == "--lang") {
+      if (i + 1 == arguments.size()) {
+        options.Error = "--lang needs ru or en";
+      } else {
+        takeLanguage(arguments[++i]);
+      }
+    } else if (argument.starts_with(kLanguageIs)) {
+      takeLanguage(argument.substr(kLanguageIs.size()));
     } else {
       options.Error = "unknown argument \"" + std::string(argument) + "\"";
     }
   }
   return options;
+}
+
+Language ChosenLanguage(const GameOptions& options, const EnvironmentLookup& lookup) {
+  return options.ScreenLanguage ? *options.ScreenLanguage : LanguageOfLocale(lookup);
 }
 
 }  // namespace turvel

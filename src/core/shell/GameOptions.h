@@ -1,4 +1,4 @@
-// The game's command line: `turvel [--folder DIR] [--help] [--version]`.
+// The game's command line: `turvel [--folder DIR] [--lang ru|en] [--help] [--version]`.
 #pragma once
 
 #include <filesystem>
@@ -7,22 +7,34 @@
 #include <string>
 #include <string_view>
 
+#include "shell/Language.h"
+
 namespace turvel {
 
 /// What the command line asks of the game.
 struct GameOptions {
-  bool Help = false;                           ///< print the usage text and end
-  bool Version = false;                        ///< print the version and end
+  bool Help = false;                            ///< print the usage text and end
+  bool Version = false;                         ///< print the version and end
   std::optional<std::filesystem::path> Folder;  ///< where saves and settings go, when named
-  std::string Error;                           ///< what was wrong with the command line; empty when nothing
+  std::optional<Language> ScreenLanguage;       ///< the screens' language, when named: the locale's otherwise
+  std::string Error;                            ///< what was wrong with the command line; empty when nothing
 };
 
 /// Reads the arguments after the program's name. Accepts `--help` / `-h`,
-/// `--version`, `--folder DIR` and `--folder=DIR`; anything else, a second
-/// folder or an empty one is an error.
+/// `--version`, `--folder DIR`, `--folder=DIR`, `--lang ru|en` and
+/// `--lang=ru|en`; anything else, a second folder or language, an empty
+/// folder or another language is an error.
 GameOptions ParseGameOptions(std::span<const std::string_view> arguments);
 
-/// The text `turvel --help` prints.
-extern const std::string_view kGameUsage;
+/// The language the game's screens speak: the command line's when it names
+/// one, else the locale's (LanguageOfLocale).
+Language ChosenLanguage(const GameOptions& options, const EnvironmentLookup& lookup);
+
+/// The context kGameUsage is translated in.
+constexpr const char* kGameUsageContext = "GameOptions";
+
+/// The text `turvel --help` prints, in Russian, the game's own language: the
+/// program shows its translation in kGameUsageContext.
+extern const char* const kGameUsage;
 
 }  // namespace turvel

@@ -15,6 +15,7 @@ TEST(GameOptions, ReadsWhatTheGameUnderstands) {
     bool help, version;
     std::optional<std::filesystem::path> folder;
     std::string error;
+    std::optional<Language> language = std::nullopt;
   } cases[] = {
       {"nothing", {}, false, false, std::nullopt, ""},
       {"--help", {"--help"}, true, false, std::nullopt, ""},
@@ -31,6 +32,18 @@ TEST(GameOptions, ReadsWhatTheGameUnderstands) {
       {"a stray word", {"save.sav"}, false, false, std::nullopt, "unknown argument \"save.sav\""},
       {"parsing stops at the first error", {"--bad", "--help"}, false, false, std::nullopt,
        "unknown argument \"--bad\""},
+      {"--lang en", {"--lang", "en"}, false, false, std::nullopt, "", Language::kEnglish},
+      {"--lang ru", {"--lang", "ru"}, false, false, std::nullopt, "", Language::kRussian},
+      {"--lang=en", {"--lang=en"}, false, false, std::nullopt, "", Language::kEnglish},
+      {"--lang=ru with a folder", {"--folder=x", "--lang=ru"}, false, false, std::filesystem::path("x"), "",
+       Language::kRussian},
+      {"--lang without a language", {"--lang"}, false, false, std::nullopt, "--lang needs ru or en"},
+      {"--lang= empty", {"--lang="}, false, false, std::nullopt, "--lang needs ru or en"},
+      {"--lang of another language", {"--lang", "de"}, false, false, std::nullopt, "--lang needs ru or en"},
+      {"--lang of a locale name", {"--lang=en_US"}, false, false, std::nullopt, "--lang needs ru or en"},
+      {"--lang in capitals", {"--lang", "EN"}, false, false, std::nullopt, "--lang needs ru or en"},
+      {"--lang twice", {"--lang", "en", "--lang=en"}, false, false, std::nullopt, "--lang given twice",
+       Language::kEnglish},
   };
   for (const Case& c : cases) {
     const GameOptions options = ParseGameOptions(c.arguments);
@@ -38,7 +51,20 @@ TEST(GameOptions, ReadsWhatTheGameUnderstands) {
     EXPECT_EQ(options.Version, c.version) << c.what;
     EXPECT_EQ(options.Folder, c.folder) << c.what;
     EXPECT_EQ(options.Error, c.error) << c.what;
+    EXPECT_EQ(options.ScreenLanguage, c.language) << c.what;
   }
+}
+
+TEST(GameOptions, TheCommandLinesLanguageOverridesTheLocales) {
+  const EnvironmentLookup english = [](const char* name) -> const char* {
+    return std::string_view(name) == "LANG" ? "en_US.UTF-8" : nullptr;
+  };
+  const EnvironmentLookup unset = [](const char*) -> const char* { return nullptr; };
+  const std::vector<std::string_view> russian{"--lang", "ru"}, englishAsked{"--lang=en"}, none{};
+  EXPECT_EQ(ChosenLanguage(ParseGameOptions(russian), english), Language::kRussian);
+  EXPECT_EQ(ChosenLanguage(ParseGameOptions(englishAsked), unset), Language::kEnglish);
+  EXPECT_EQ(ChosenLanguage(ParseGameOptions(none), english), Language::kEnglish);
+  EXPECT_EQ(ChosenLanguage(ParseGameOptions(none), unset), Language::kRussian);
 }
 
 }  // namespace
