@@ -16,7 +16,11 @@ constexpr Rgb kTrainingSelectionColour{64, 128, 128};  ///< background of the se
 
 /// The option labels (context "Training"), top to bottom: option k sets `TrainingOptionFocus(k)`.
 constexpr std::array<std::string_view, kTrainingKinds> kTrainingLabels = {
-    Translatable("Training", "Нет тренировок"), Translatable("Training", "Физика (скорость)"), Translatable("Training", "Техника (удар)"), Translatable("Training", "Техника (отбор)"), Translatable("Training", "Техника (ведение)")};
+    Translatable("Training", "Нет тренировок"),
+    Translatable("Training", "Физика (скорость)"),
+    Translatable("Training", "Техника (удар)"),
+    Translatable("Training", "Техника (отбор)"),
+    Translatable("Training", "Техника (ведение)")};
 
 /// One option label as shown.
 struct TrainingOption {

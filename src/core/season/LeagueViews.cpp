@@ -10,7 +10,8 @@ std::array<HubLink, kTablesLinkCount> TablesHubLinks(const GameState& state) {
            {TablesLink::FirstLeague, Translatable("LeagueViews", "Первая лига"), true},
            {TablesLink::Cup, Translatable("LeagueViews", "Кубок"), true},
            {TablesLink::Statistics, Translatable("LeagueViews", "Статистика"), true},
-           {TablesLink::LeagueMatch, Translatable("LeagueViews", "Игра в чемпионате"), state.CurrentRound <= kRoundsPerSeason},
+           {TablesLink::LeagueMatch, Translatable("LeagueViews", "Игра в чемпионате"),
+            state.CurrentRound <= kRoundsPerSeason},
            {TablesLink::CupMatch, Translatable("LeagueViews", "Игра в кубке"), UserCupTie(state) != 0},
            {TablesLink::Calendar, Translatable("LeagueViews", "Календарь"), true}}};
 }
@@ -70,7 +71,8 @@ ResultsGrid ResultsGridOf(const GameState& state, int league) {
 
 Calendar CalendarOf(const GameState& state, int slot) {
   Calendar calendar;
-  calendar.Title = {"LeagueViews", Translatable("LeagueViews", "Календарь игр команды %1"), {{SlotClubName(state, slot)}}};
+  calendar.Title = {"LeagueViews", Translatable("LeagueViews", "Календарь игр команды %1"),
+                    {{SlotClubName(state, slot)}}};
   calendar.Season = {"LeagueViews", Translatable("LeagueViews", "в %1 году"), {{std::to_string(state.SeasonYear)}}};
   for (int round = 1; round <= kRoundsPerSeason; ++round) {
     const SlotFixture fixture = FixtureOfSlot(slot, round);

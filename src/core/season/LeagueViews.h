@@ -51,7 +51,10 @@ struct LeagueTableRow {
 };
 /// The league table of league 1 or 2.
 struct LeagueTable {
-  static constexpr std::array<std::string_view, 7> kHeads = {Translatable("LeagueViews", "Номер"), Translatable("LeagueViews", "Команда"), Translatable("LeagueViews", "В"), Translatable("LeagueViews", "Н"), Translatable("LeagueViews", "П"), Translatable("LeagueViews", "Мячи"), Translatable("LeagueViews", "Очки")};
+  static constexpr std::array<std::string_view, 7> kHeads = {
+      Translatable("LeagueViews", "Номер"), Translatable("LeagueViews", "Команда"), Translatable("LeagueViews", "В"),
+      Translatable("LeagueViews", "Н"),     Translatable("LeagueViews", "П"),       Translatable("LeagueViews", "Мячи"),
+      Translatable("LeagueViews", "Очки")};
   static constexpr std::string_view kResultsLink = Translatable("LeagueViews", "Результаты игр");
   std::array<LeagueTableRow, kLeagueSize> Rows;  ///< standings 1..16
 };
@@ -86,7 +89,8 @@ struct CalendarRow {
 };
 /// The calendar of the club in a TeamSlot: its 30 league matches of the season.
 struct Calendar {
-  static constexpr std::array<std::string_view, 3> kHeads = {Translatable("LeagueViews", "Тур"), Translatable("LeagueViews", "Дата"), Translatable("LeagueViews", "Соперник")};
+  static constexpr std::array<std::string_view, 3> kHeads = {
+      Translatable("LeagueViews", "Тур"), Translatable("LeagueViews", "Дата"), Translatable("LeagueViews", "Соперник")};
   TextPattern Title;                               ///< "Календарь игр команды " + the full club entry
   TextPattern Season;                              ///< "в " + year + " году"
   std::array<CalendarRow, kFirstHalfRounds> Left;   ///< rounds 1..15

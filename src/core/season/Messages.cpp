@@ -61,7 +61,8 @@ void Injure(GameState& state, Message& message) {
                       {{std::string(PositionName(PlayerPositions(player))), "LeagueData"}, {PlayerNames(player)}}};
   const int games = Random(10) + 1;
   message.Lines[1] = MissedGamesText(games);
-  message.Lines[2] = {"Messages", Translatable("Messages", "Диагноз: %1"), {{std::string(Diagnosis(games)), "Messages"}}};
+  message.Lines[2] = {"Messages", Translatable("Messages", "Диагноз: %1"),
+                      {{std::string(Diagnosis(games)), "Messages"}}};
   state.PlayerSeasonStats[player].InjuryRounds = static_cast<std::uint8_t>(games);
 }
 
@@ -79,21 +80,57 @@ Message OpenMessage(GameState& state, int code) {
   auto text = [](std::string_view marked) { return PlainText("Messages", marked); };
   const std::string userClub = SlotShortName(state, state.UserTeam);
   switch (code) {
-    case kMessageNoEleven: lines(text(Translatable("Messages", "Нет основного состава."))); break;
-    case kMessageNoGoalkeeper: lines(text(Translatable("Messages", "Нет вратаря в основном")), text(Translatable("Messages", "составе."))); break;
-    case kMessageTwoGoalkeepers: lines(text(Translatable("Messages", "В основном составе должно")), text(Translatable("Messages", "быть не более одного вратаря."))); break;
-    case kMessageGoalkeeperNotFirst: lines(text(Translatable("Messages", "Вратарь должен иметь")), text(Translatable("Messages", "первый номер."))); break;
-    case kMessageSellGoalkeeper: lines(text(Translatable("Messages", "Нельзя продать вратаря."))); break;
-    case kMessageNoCashToBuy: lines(text(Translatable("Messages", "Нет денег для покупки")), text(Translatable("Messages", "футболиста."))); break;
-    case kMessageSquadFull: lines(text(Translatable("Messages", "Команда уже полностью")), text(Translatable("Messages", "укомплектована. "))); break;
-    case kMessageInjuredStarter: lines(text(Translatable("Messages", "В основном составе находится")), text(Translatable("Messages", "больной футболист."))); break;
-    case kMessageNoSubstitutes: lines(text(Translatable("Messages", "Нет запасных игроков."))); break;
-    case kMessageLoadFailed: lines(text(Translatable("Messages", "Невозможно загрузить игру."))); break;
-    case kMessageSaveFailed: lines(text(Translatable("Messages", "Невозможно сохранить игру."))); break;
-    case kMessageSellLimit: lines(text(Translatable("Messages", "Лимит продаж исчерпан."))); break;
-    case kMessageChoosePlayer: lines(text(Translatable("Messages", "Выберите футболиста"))); break;
-    case kMessageChooseOnePlayer: lines(text(Translatable("Messages", "Выберите одного футболиста"))); break;
-    case kMessageNoCash: lines(text(Translatable("Messages", "Нет денег!"))); break;
+    case kMessageNoEleven:
+      lines(text(Translatable("Messages", "Нет основного состава.")));
+      break;
+    case kMessageNoGoalkeeper:
+      lines(text(Translatable("Messages", "Нет вратаря в основном")),
+            text(Translatable("Messages", "составе.")));
+      break;
+    case kMessageTwoGoalkeepers:
+      lines(text(Translatable("Messages", "В основном составе должно")),
+            text(Translatable("Messages", "быть не более одного вратаря.")));
+      break;
+    case kMessageGoalkeeperNotFirst:
+      lines(text(Translatable("Messages", "Вратарь должен иметь")),
+            text(Translatable("Messages", "первый номер.")));
+      break;
+    case kMessageSellGoalkeeper:
+      lines(text(Translatable("Messages", "Нельзя продать вратаря.")));
+      break;
+    case kMessageNoCashToBuy:
+      lines(text(Translatable("Messages", "Нет денег для покупки")),
+            text(Translatable("Messages", "футболиста.")));
+      break;
+    case kMessageSquadFull:
+      lines(text(Translatable("Messages", "Команда уже полностью")),
+            text(Translatable("Messages", "укомплектована. ")));
+      break;
+    case kMessageInjuredStarter:
+      lines(text(Translatable("Messages", "В основном составе находится")),
+            text(Translatable("Messages", "больной футболист.")));
+      break;
+    case kMessageNoSubstitutes:
+      lines(text(Translatable("Messages", "Нет запасных игроков.")));
+      break;
+    case kMessageLoadFailed:
+      lines(text(Translatable("Messages", "Невозможно загрузить игру.")));
+      break;
+    case kMessageSaveFailed:
+      lines(text(Translatable("Messages", "Невозможно сохранить игру.")));
+      break;
+    case kMessageSellLimit:
+      lines(text(Translatable("Messages", "Лимит продаж исчерпан.")));
+      break;
+    case kMessageChoosePlayer:
+      lines(text(Translatable("Messages", "Выберите футболиста")));
+      break;
+    case kMessageChooseOnePlayer:
+      lines(text(Translatable("Messages", "Выберите одного футболиста")));
+      break;
+    case kMessageNoCash:
+      lines(text(Translatable("Messages", "Нет денег!")));
+      break;
     case kMessageInjury: Injure(state, m); break;
     case kMessageBankrupt:
       lines(text(Translatable("Messages", "Кончилась наличность!")), text(Translatable("Messages", "Вы УВОЛЕНЫ!")));
@@ -106,7 +143,8 @@ Message OpenMessage(GameState& state, int code) {
       m.Music = kTuneWin;
       break;
     case kMessageFired:
-      lines(text(Translatable("Messages", "Команда заняла последнее место")), text(Translatable("Messages", "в Первой лиге.  Вы УВОЛЕНЫ!")));
+      lines(text(Translatable("Messages", "Команда заняла последнее место")),
+            text(Translatable("Messages", "в Первой лиге.  Вы УВОЛЕНЫ!")));
       m.Music = kTuneGameOver;
       break;
     case kMessageCupWon:
@@ -128,7 +166,8 @@ Message OpenMessage(GameState& state, int code) {
       break;
     }
     case kMessageLastSeasonOver:
-      lines(text(Translatable("Messages", "В команду пришел новый тренер.")), text(Translatable("Messages", "Игра закончена...")));
+      lines(text(Translatable("Messages", "В команду пришел новый тренер.")),
+            text(Translatable("Messages", "Игра закончена...")));
       m.Music = kTuneGameOver;
       break;
     case kMessageFine: {
