@@ -3,16 +3,18 @@
 # (also over the largest values a save may hold) and the match window on a
 # private Xvfb display and checks on them that the real window is centred,
 # framed in navy and carries the close button's face.
-#   screenshots.sh path/to/turvel_screenshots OUTPUT_DIR
+#   screenshots.sh path/to/turvel_screenshots OUTPUT_DIR [en]
+# (in Russian, or with "en" in English).
 set -euo pipefail
 tool=$1
 out=$2
+language=${3:-}
 mkdir -p "$out"
 source "$(dirname "$0")/xvfb.sh"
 start_xvfb 1024x768 "$out/xvfb.log"
 
 export XDG_RUNTIME_DIR=$out
-QT_QPA_PLATFORM=xcb PULSE_SERVER=unix:/nonexistent/turvel-no-sound "$tool" "$out"
+QT_QPA_PLATFORM=xcb PULSE_SERVER=unix:/nonexistent/turvel-no-sound "$tool" "$out" ${language:+"$language"}
 
 pixel() { convert "$1" -format "%[pixel:p{$2,$3}]" info:; }
 failed=0

@@ -6,7 +6,8 @@
 // sale and buy screens, the live match window at minute 30, the season
 // screens and the leader's squad at the end of a whole career, and the squad,
 // training, buy and club screens over the largest values a save may hold.
-//   turvel_screenshots OUTPUT_DIR   (run under a real display such as Xvfb)
+//   turvel_screenshots OUTPUT_DIR [en]   (run under a real display such as Xvfb)
+// in Russian, or with "en" in English.
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
@@ -16,6 +17,7 @@
 #include <QTimer>
 #include <cstdio>
 #include <functional>
+#include <string_view>
 
 #include "ClubScreens.h"
 #include "FakeSound.h"
@@ -38,6 +40,7 @@
 #include "season/uError.h"
 #include "season/uGamePlay.h"
 #include "season/uKubokPlay.h"
+#include "text/Translation.h"
 #include "season/uResultsSeason.h"
 #include "season/uGames.h"
 #include "season/uKubok.h"
@@ -158,9 +161,17 @@ bool ShootMatch(turvel::ScreenContext& context, const QString& file, const QStri
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: turvel_screenshots OUTPUT_DIR\n");
+  const bool english = argc == 3 && std::string_view(argv[2]) == "en";
+  if (argc != 2 && !english) {
+    std::fprintf(stderr, "usage: turvel_screenshots OUTPUT_DIR [en]\n");
     return 2;
+  }
+  if (english) {
+    const QString fault = turvel::InstallTranslation(turvel::Language::kEnglish);
+    if (!fault.isEmpty()) {
+      std::fprintf(stderr, "%s\n", qPrintable(fault));
+      return 1;
+    }
   }
   const QDir out(QString::fromLocal8Bit(argv[1]));
   static turvel::GameState blank{};

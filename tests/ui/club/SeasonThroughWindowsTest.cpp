@@ -153,8 +153,7 @@ TEST(SeasonThroughWindows, CarefulPlayerReachesTheNewSeasonAsWithoutWindows) {
   RecordProperty("refused_weeks", refusals);
   std::vector<MessageLines> expectedMessages;
   for (const ShownMessage& m : headlessUi.Messages) {
-    expectedMessages.push_back(
-        {ToQString(Rendered(m.Lines[0])), ToQString(Rendered(m.Lines[1])), ToQString(Rendered(m.Lines[2]))});
+    expectedMessages.push_back({ToQString(m.Lines[0]), ToQString(m.Lines[1]), ToQString(m.Lines[2])});
   }
   EXPECT_EQ(reader.Messages, expectedMessages);
   EXPECT_EQ(std::memcmp(game.get(), headless.get(), sizeof(GameState)), 0);

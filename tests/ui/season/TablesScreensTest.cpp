@@ -133,7 +133,7 @@ TEST_F(RoundTwelve, TablesHubLinksOpenTheirScreensWithTheRightSelectors) {
     Close(kubok);
   });
   FromHub<TfmInfo>(hub, TablesLink::LeagueMatch, [&](TfmInfo& info) {
-    EXPECT_EQ(info.TopLine(), Text(LeaguePreMatchInfo(*game).TopLine));
+    EXPECT_EQ(info.TopLine(), Text(Rendered(LeaguePreMatchInfo(*game).TopLine)));
     Close(info);
   });
   game->UserTeam = game->CupTies[25].TeamB;

@@ -11,11 +11,13 @@
 #include "ScriptedRandom.h"
 #include "SimulatedStates.h"
 #include "data/MessageCodes.h"
+#include "data/Squad.h"
 #include "menu/ScreenSet.h"
 #include "season/LeagueViews.h"
 #include "season/uError.h"
 #include "season/uSelectTable.h"
 #include "text/Translation.h"
+#include "widgets/ColorButton.h"
 #include "widgets/HoverLabel.h"
 #include "widgets/ScreenContext.h"
 
