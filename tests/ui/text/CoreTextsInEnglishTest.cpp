@@ -63,8 +63,8 @@ TEST_P(CoreTexts, TheTablesHubShowsItsLinkAndDate) {
   ScreenSet screens{context, nullptr};  // made after the translator, as the game makes them
   TfmSelectTable& hub = screens.TablesHub();
   hub.Fill();
-  EXPECT_EQ(hub.Link(TablesLink::TopLeague)->text(), QString::fromUtf8(GetParam().topLeagueLink));
-  EXPECT_EQ(hub.DateLine(), QString::fromUtf8(GetParam().dateLine));
+  EXPECT_EQ(hub.Link(TablesLink::TopLeague)->text().toStdString(), GetParam().topLeagueLink);
+  EXPECT_EQ(hub.DateLine().toStdString(), GetParam().dateLine);
 }
 
 TEST_P(CoreTexts, TheInjuryMessageHasItsPluralAndDiagnosis) {
@@ -77,8 +77,8 @@ TEST_P(CoreTexts, TheInjuryMessageHasItsPluralAndDiagnosis) {
     const auto& lines = GetParam().injuryLines[k];
     WhenShown<TfmError>([&lines](TfmError& shown) {
       EXPECT_TRUE(shown.Line(1).startsWith(QString::fromUtf8(lines[0]))) << shown.Line(1).toStdString();
-      EXPECT_EQ(shown.Line(2), QString::fromUtf8(lines[1]));
-      EXPECT_EQ(shown.Line(3), QString::fromUtf8(lines[2]));
+      EXPECT_EQ(shown.Line(2).toStdString(), lines[1]);
+      EXPECT_EQ(shown.Line(3).toStdString(), lines[2]);
       QTest::mouseClick(shown.CloseButton(), Qt::LeftButton);
     });
     screens.Message().ShowMessage(kMessageInjury);
