@@ -5,11 +5,11 @@
 #include "data/LeagueData.h"
 #include "data/Random.h"
 #include "data/SoundNames.h"
+#include "data/Translatable.h"
 #include "season/QuickResult.h"
 #include "match/MatchStatistics.h"
 #include "match/PitchModel.h"
 #include "match/PlayerAi.h"
-#include "data/Translatable.h"
 
 namespace turvel {
 namespace {

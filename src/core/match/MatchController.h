@@ -10,10 +10,10 @@
 
 #include "data/GameState.h"
 #include "data/MessageCodes.h"
+#include "data/Translatable.h"
 #include "match/MatchState.h"
 #include "match/PitchSurface.h"
 #include "match/Substitutions.h"
-#include "data/Translatable.h"
 
 namespace turvel {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "match/MatchState.h"
 #include "data/Translatable.h"
+#include "match/MatchState.h"
 
 namespace turvel {
 

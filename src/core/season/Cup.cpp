@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "data/Random.h"
-#include "season/QuickResult.h"
 #include "data/Translatable.h"
+#include "season/QuickResult.h"
 
 namespace turvel {
 namespace {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "data/GameState.h"
-#include "season/Cup.h"
 #include "data/Translatable.h"
+#include "season/Cup.h"
 
 namespace turvel {
 

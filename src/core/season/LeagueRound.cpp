@@ -5,8 +5,8 @@
 
 #include "data/Random.h"
 #include "data/Squad.h"
-#include "season/QuickResult.h"
 #include "data/Translatable.h"
+#include "season/QuickResult.h"
 
 namespace turvel {
 namespace {

@@ -8,8 +8,8 @@
 
 #include "data/Display.h"
 #include "data/GameState.h"
-#include "season/LeagueRound.h"
 #include "data/Translatable.h"
+#include "season/LeagueRound.h"
 
 namespace turvel {
 

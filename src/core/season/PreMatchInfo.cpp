@@ -2,8 +2,8 @@
 
 #include "data/Display.h"
 #include "data/LeagueData.h"
-#include "season/LeagueRound.h"
 #include "data/Translatable.h"
+#include "season/LeagueRound.h"
 
 namespace turvel {
 namespace {

@@ -9,8 +9,8 @@
 
 #include "data/Display.h"
 #include "data/GameState.h"
-#include "season/Cup.h"
 #include "data/Translatable.h"
+#include "season/Cup.h"
 
 namespace turvel {
 

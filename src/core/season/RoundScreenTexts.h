@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "data/GameState.h"
+#include "data/Translatable.h"
 #include "season/Cup.h"
 #include "season/LeagueRound.h"
-#include "data/Translatable.h"
 
 namespace turvel {
 

@@ -2,8 +2,8 @@
 
 #include "data/Cp1251.h"
 #include "data/LeagueData.h"
-#include "season/Cup.h"
 #include "data/Translatable.h"
+#include "season/Cup.h"
 
 namespace turvel {
 namespace {
