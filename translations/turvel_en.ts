@@ -2,6 +2,138 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ru">
 <context>
+    <name>ClubHistory</name>
+    <message>
+        <source>     финал</source>
+        <translation>     Final</translation>
+    </message>
+    <message>
+        <source>1/2 финала</source>
+        <translation>Semi-finals</translation>
+    </message>
+    <message>
+        <source>1/4 финала</source>
+        <translation>Quarter-finals</translation>
+    </message>
+    <message>
+        <source>1/8 финала</source>
+        <translation>Last 16</translation>
+    </message>
+    <message>
+        <source>1/16 финала</source>
+        <translation>Last 32</translation>
+    </message>
+    <message>
+        <source>Статистика выступлений команды %1</source>
+        <translation>Season record of %1</translation>
+    </message>
+    <message>
+        <source>Высшая</source>
+        <translation>Top</translation>
+    </message>
+    <message>
+        <source>Первая</source>
+        <translation>First</translation>
+    </message>
+    <message>
+        <source>График выступлений команды %1</source>
+        <translation>League positions of %1</translation>
+    </message>
+    <message>
+        <source>в %1 году</source>
+        <translation>in %1</translation>
+    </message>
+    <message>
+        <source>Год</source>
+        <translation>Year</translation>
+    </message>
+    <message>
+        <source>Лига</source>
+        <translation>League</translation>
+    </message>
+    <message>
+        <source>Место</source>
+        <translation>Pos</translation>
+    </message>
+    <message>
+        <source>Кубок</source>
+        <translation>Cup</translation>
+    </message>
+    <message>
+        <source>Тур</source>
+        <translation>Round</translation>
+    </message>
+</context>
+<context>
+    <name>Cup</name>
+    <message>
+        <source>1/16 финала</source>
+        <translation>Last 32</translation>
+    </message>
+    <message>
+        <source>1/8 финала</source>
+        <translation>Last 16</translation>
+    </message>
+    <message>
+        <source>1/4 финала</source>
+        <translation>Quarter-finals</translation>
+    </message>
+    <message>
+        <source>1/2 финала</source>
+        <translation>Semi-finals</translation>
+    </message>
+    <message>
+        <source>финал</source>
+        <translation>Final</translation>
+    </message>
+</context>
+<context>
+    <name>CupBracket</name>
+    <message>
+        <source>Финал</source>
+        <translation>Final</translation>
+    </message>
+</context>
+<context>
+    <name>Finance</name>
+    <message>
+        <source>Продажа билетов</source>
+        <translation>Ticket sales</translation>
+    </message>
+    <message>
+        <source>Медицынский персонал</source>
+        <translation>Medical staff</translation>
+    </message>
+    <message>
+        <source>Торговые агенты</source>
+        <translation>Agents</translation>
+    </message>
+    <message>
+        <source>Футболисты</source>
+        <translation>Players</translation>
+    </message>
+    <message>
+        <source>Модернизация стадиона</source>
+        <translation>Stadium upgrades</translation>
+    </message>
+    <message>
+        <source>Разное</source>
+        <translation>Other</translation>
+    </message>
+    <message>
+        <source>Увеличить количество мест (500 мест = 25000$)</source>
+        <translation>Add seats (500 seats = 25000$)</translation>
+    </message>
+    <message>
+        <source>Увеличить готовность поля (5% = 2500$)</source>
+        <translation>Improve the pitch (5% = 2500$)</translation>
+    </message>
+    <message>
+        <source>Текущее значение:</source>
+        <translation>Current value:</translation>
+    </message>
+</context>
+<context>
     <name>GameOptions</name>
     <message>
         <source>Использование: turvel [ПАРАМЕТР]...
@@ -48,6 +180,693 @@ that folder is made on the first start. A game run from its build folder
 keeps them in the folder it is started from.
 Only one copy of the game runs at a time; a second one ends at once.
 </translation>
+    </message>
+</context>
+<context>
+    <name>LeagueData</name>
+    <message>
+        <source>Вратарь</source>
+        <translation>Goalkeeper</translation>
+    </message>
+    <message>
+        <source>Защитник</source>
+        <translation>Defender</translation>
+    </message>
+    <message>
+        <source>Полузащитник</source>
+        <translation>Midfielder</translation>
+    </message>
+    <message>
+        <source>Нападающий</source>
+        <translation>Forward</translation>
+    </message>
+    <message>
+        <source>Штурм</source>
+        <translation>All-out attack</translation>
+    </message>
+    <message>
+        <source>Атака</source>
+        <translation>Attack</translation>
+    </message>
+    <message>
+        <source>Защита</source>
+        <translation>Defence</translation>
+    </message>
+    <message>
+        <source>Крепость</source>
+        <translation>Fortress</translation>
+    </message>
+</context>
+<context>
+    <name>LeagueRound</name>
+    <message>
+        <source>марта</source>
+        <translation>March</translation>
+    </message>
+    <message>
+        <source>апреля</source>
+        <translation>April</translation>
+    </message>
+    <message>
+        <source>мая</source>
+        <translation>May</translation>
+    </message>
+    <message>
+        <source>июня</source>
+        <translation>June</translation>
+    </message>
+    <message>
+        <source>июля</source>
+        <translation>July</translation>
+    </message>
+    <message>
+        <source>августа</source>
+        <translation>August</translation>
+    </message>
+    <message>
+        <source>сентября</source>
+        <translation>September</translation>
+    </message>
+    <message>
+        <source>октября</source>
+        <translation>October</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3 года</source>
+        <translation>%2 %1, %3</translation>
+    </message>
+</context>
+<context>
+    <name>LeagueViews</name>
+    <message>
+        <source>Высшая лига</source>
+        <translation>Top League</translation>
+    </message>
+    <message>
+        <source>Первая лига</source>
+        <translation>First League</translation>
+    </message>
+    <message>
+        <source>Кубок</source>
+        <translation>Cup</translation>
+    </message>
+    <message>
+        <source>Статистика</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>Игра в чемпионате</source>
+        <translation>League match</translation>
+    </message>
+    <message>
+        <source>Игра в кубке</source>
+        <translation>Cup match</translation>
+    </message>
+    <message>
+        <source>Календарь</source>
+        <translation>Fixtures</translation>
+    </message>
+    <message>
+        <source>%1-й год</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>Результаты игр в Высшей лиге</source>
+        <translation>Top League results</translation>
+    </message>
+    <message>
+        <source>Результаты игр в Первой лиге</source>
+        <translation>First League results</translation>
+    </message>
+    <message>
+        <source>Календарь игр команды %1</source>
+        <translation>Fixtures of %1</translation>
+    </message>
+    <message>
+        <source>в %1 году</source>
+        <translation>in %1</translation>
+    </message>
+    <message>
+        <source>%1 (д)</source>
+        <translation>%1 (H)</translation>
+    </message>
+    <message>
+        <source>%1 (г)</source>
+        <translation>%1 (A)</translation>
+    </message>
+    <message>
+        <source>Номер</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Команда</source>
+        <translation>Club</translation>
+    </message>
+    <message>
+        <source>В</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>Н</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>П</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>Мячи</source>
+        <translation>Goals</translation>
+    </message>
+    <message>
+        <source>Очки</source>
+        <translation>Pts</translation>
+    </message>
+    <message>
+        <source>Результаты игр</source>
+        <translation>Results</translation>
+    </message>
+    <message>
+        <source>Команды</source>
+        <translation>Clubs</translation>
+    </message>
+    <message>
+        <source>Тур</source>
+        <translation>Round</translation>
+    </message>
+    <message>
+        <source>Дата</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Соперник</source>
+        <translation>Opponent</translation>
+    </message>
+</context>
+<context>
+    <name>MatchController</name>
+    <message>
+        <source>Старт</source>
+        <translation>Kick-off</translation>
+    </message>
+    <message>
+        <source>Гол</source>
+        <translation>Goal</translation>
+    </message>
+    <message>
+        <source>Штрафной</source>
+        <translation>Free kick</translation>
+    </message>
+    <message>
+        <source>Пенальти</source>
+        <translation>Penalty</translation>
+    </message>
+    <message>
+        <source>Угловой</source>
+        <translation>Corner</translation>
+    </message>
+    <message>
+        <source>От ворот</source>
+        <translation>Goal kick</translation>
+    </message>
+    <message>
+        <source>Дополнительно</source>
+        <translation>Extra time</translation>
+    </message>
+    <message>
+        <source>Замена</source>
+        <translation>Substitution</translation>
+    </message>
+    <message>
+        <source>Финиш</source>
+        <translation>Full time</translation>
+    </message>
+</context>
+<context>
+    <name>MatchStatistics</name>
+    <message>
+        <source>Чемпионат России :  %1 тур</source>
+        <translation>Russian League: Round %1</translation>
+    </message>
+    <message>
+        <source>1/16 финала</source>
+        <translation>Last 32</translation>
+    </message>
+    <message>
+        <source>1/8 финала</source>
+        <translation>Last 16</translation>
+    </message>
+    <message>
+        <source>1/4 финала</source>
+        <translation>Quarter-finals</translation>
+    </message>
+    <message>
+        <source>1/2 финала</source>
+        <translation>Semi-finals</translation>
+    </message>
+    <message>
+        <source>финал</source>
+        <translation>Final</translation>
+    </message>
+    <message>
+        <source>Кубок России :  %1</source>
+        <translation>Russian Cup: %1</translation>
+    </message>
+    <message>
+        <source>Команды</source>
+        <translation>Teams</translation>
+    </message>
+    <message>
+        <source>Голы</source>
+        <translation>Goals</translation>
+    </message>
+    <message>
+        <source>Пенальти</source>
+        <translation>Penalties</translation>
+    </message>
+    <message>
+        <source>Удары по воротам</source>
+        <translation>Shots on goal</translation>
+    </message>
+    <message>
+        <source>Штрафные</source>
+        <translation>Free kicks</translation>
+    </message>
+    <message>
+        <source>Угловые</source>
+        <translation>Corners</translation>
+    </message>
+    <message>
+        <source>Владение мячем (%)</source>
+        <translation>Possession (%)</translation>
+    </message>
+    <message>
+        <source>Тактика</source>
+        <translation>Tactics</translation>
+    </message>
+    <message>
+        <source>Время матча (мин)</source>
+        <translation>Match time (min)</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>пропустит %1 игру.</source>
+        <translation>will miss %1 game.</translation>
+    </message>
+    <message>
+        <source>пропустит %1 игры.</source>
+        <translation>will miss %1 games.</translation>
+    </message>
+    <message>
+        <source>пропустит %1 игр.</source>
+        <translation>will miss %1 games.</translation>
+    </message>
+    <message>
+        <source>отравление</source>
+        <translation>food poisoning</translation>
+    </message>
+    <message>
+        <source>острое отравление</source>
+        <translation>severe food poisoning</translation>
+    </message>
+    <message>
+        <source>надрыв мышцы</source>
+        <translation>torn muscle</translation>
+    </message>
+    <message>
+        <source>травма колена</source>
+        <translation>knee injury</translation>
+    </message>
+    <message>
+        <source>вывих ступни</source>
+        <translation>dislocated ankle</translation>
+    </message>
+    <message>
+        <source>перелом ноги</source>
+        <translation>broken leg</translation>
+    </message>
+    <message>
+        <source>Диагноз: %1</source>
+        <translation>Diagnosis: %1</translation>
+    </message>
+    <message>
+        <source>Сообщение</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Ошибка</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Нет основного состава.</source>
+        <translation>No starting eleven.</translation>
+    </message>
+    <message>
+        <source>Нет вратаря в основном</source>
+        <translation>No goalkeeper in the</translation>
+    </message>
+    <message>
+        <source>составе.</source>
+        <translation>starting eleven.</translation>
+    </message>
+    <message>
+        <source>В основном составе должно</source>
+        <translation>The starting eleven may have</translation>
+    </message>
+    <message>
+        <source>быть не более одного вратаря.</source>
+        <translation>one goalkeeper at most.</translation>
+    </message>
+    <message>
+        <source>Вратарь должен иметь</source>
+        <translation>The goalkeeper must wear</translation>
+    </message>
+    <message>
+        <source>первый номер.</source>
+        <translation>number one.</translation>
+    </message>
+    <message>
+        <source>Нельзя продать вратаря.</source>
+        <translation>You cannot sell the goalkeeper.</translation>
+    </message>
+    <message>
+        <source>Нет денег для покупки</source>
+        <translation>Not enough money</translation>
+    </message>
+    <message>
+        <source>футболиста.</source>
+        <translation>to buy the player.</translation>
+    </message>
+    <message>
+        <source>Команда уже полностью</source>
+        <translation>The squad is</translation>
+    </message>
+    <message>
+        <source>укомплектована. </source>
+        <translation>already full. </translation>
+    </message>
+    <message>
+        <source>В основном составе находится</source>
+        <translation>An injured player is in</translation>
+    </message>
+    <message>
+        <source>больной футболист.</source>
+        <translation>the starting eleven.</translation>
+    </message>
+    <message>
+        <source>Нет запасных игроков.</source>
+        <translation>No substitutes left.</translation>
+    </message>
+    <message>
+        <source>Невозможно загрузить игру.</source>
+        <translation>The game cannot be loaded.</translation>
+    </message>
+    <message>
+        <source>Невозможно сохранить игру.</source>
+        <translation>The game cannot be saved.</translation>
+    </message>
+    <message>
+        <source>Лимит продаж исчерпан.</source>
+        <translation>No more sales this round.</translation>
+    </message>
+    <message>
+        <source>Выберите футболиста</source>
+        <translation>Choose a player</translation>
+    </message>
+    <message>
+        <source>Выберите одного футболиста</source>
+        <translation>Choose one player</translation>
+    </message>
+    <message>
+        <source>Нет денег!</source>
+        <translation>No money!</translation>
+    </message>
+    <message>
+        <source>Кончилась наличность!</source>
+        <translation>The cash has run out!</translation>
+    </message>
+    <message>
+        <source>Вы УВОЛЕНЫ!</source>
+        <translation>You are FIRED!</translation>
+    </message>
+    <message>
+        <source>Ура! ФК &quot;%1&quot; -</source>
+        <translation>Hooray! FC &quot;%1&quot; -</translation>
+    </message>
+    <message>
+        <source>ЧЕМПИОН!  Вы сделали это!</source>
+        <translation>CHAMPIONS!  You did it!</translation>
+    </message>
+    <message>
+        <source>Команда заняла последнее место</source>
+        <translation>The team finished bottom</translation>
+    </message>
+    <message>
+        <source>в Первой лиге.  Вы УВОЛЕНЫ!</source>
+        <translation>of the First League.  You are FIRED!</translation>
+    </message>
+    <message>
+        <source>Ура! ФК &quot;%1&quot;</source>
+        <translation>Hooray! FC &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>выиграл Кубок России!</source>
+        <translation>won the Russian Cup!</translation>
+    </message>
+    <message>
+        <source>Игру транслировали по TV.</source>
+        <translation>The match was shown on TV.</translation>
+    </message>
+    <message>
+        <source>Выплачены премиальные %1 $.</source>
+        <translation>A bonus of %1 $ was paid.</translation>
+    </message>
+    <message>
+        <source>Выплаты со стороны спонсоров.</source>
+        <translation>Sponsors pay up.</translation>
+    </message>
+    <message>
+        <source>Команда получает %1 $.</source>
+        <translation>The club receives %1 $.</translation>
+    </message>
+    <message>
+        <source>В команду пришел новый тренер.</source>
+        <translation>A new manager has arrived.</translation>
+    </message>
+    <message>
+        <source>Игра закончена...</source>
+        <translation>Game over...</translation>
+    </message>
+    <message>
+        <source>За грубую игру команда</source>
+        <translation>For rough play the club</translation>
+    </message>
+    <message>
+        <source>оштрафована на  %1 $.</source>
+        <translation>is fined  %1 $.</translation>
+    </message>
+</context>
+<context>
+    <name>PreMatchInfo</name>
+    <message>
+        <source>Высшая</source>
+        <translation>Top</translation>
+    </message>
+    <message>
+        <source>Первая</source>
+        <translation>First</translation>
+    </message>
+    <message>
+        <source>Финал</source>
+        <translation>Final</translation>
+    </message>
+    <message>
+        <source>Чемпионат России :  </source>
+        <translation>Russian League: </translation>
+    </message>
+    <message>
+        <source>Чемпионат России :  %1 тур</source>
+        <translation>Russian League: Round %1</translation>
+    </message>
+    <message>
+        <source>Кубок России :  %1</source>
+        <translation>Russian Cup: %1</translation>
+    </message>
+    <message>
+        <source>Кубок России :  </source>
+        <translation>Russian Cup: </translation>
+    </message>
+    <message>
+        <source>Лига</source>
+        <translation>League</translation>
+    </message>
+    <message>
+        <source>Место в лиге</source>
+        <translation>League position</translation>
+    </message>
+    <message>
+        <source>Вратари</source>
+        <translation>Goalkeepers</translation>
+    </message>
+    <message>
+        <source>Защита</source>
+        <translation>Defence</translation>
+    </message>
+    <message>
+        <source>Полузащита</source>
+        <translation>Midfield</translation>
+    </message>
+    <message>
+        <source>Атака</source>
+        <translation>Attack</translation>
+    </message>
+    <message>
+        <source>Тактика</source>
+        <translation>Tactics</translation>
+    </message>
+</context>
+<context>
+    <name>RoundScreenTexts</name>
+    <message>
+        <source>Игры %1 тура:</source>
+        <translation>Round %1 matches:</translation>
+    </message>
+    <message>
+        <source>Перейти к результатам игр в Первой лиге</source>
+        <translation>Go to the First League results</translation>
+    </message>
+    <message>
+        <source>Перейти к результатам игр в Высшей лиге</source>
+        <translation>Go to the Top League results</translation>
+    </message>
+    <message>
+        <source>Кубок России: %1</source>
+        <translation>Russian Cup: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SaveSlots</name>
+    <message>
+        <source>Сохранение игры</source>
+        <translation>Save game</translation>
+    </message>
+    <message>
+        <source>Загрузка игры</source>
+        <translation>Load game</translation>
+    </message>
+</context>
+<context>
+    <name>SellPlayer</name>
+    <message>
+        <source>Фамилия и имя: %1</source>
+        <translation>Name: %1</translation>
+    </message>
+    <message>
+        <source>Амплуа: </source>
+        <translation>Position: </translation>
+    </message>
+    <message>
+        <source>Амплуа:  %1</source>
+        <translation>Position:  %1</translation>
+    </message>
+    <message>
+        <source>Цена: %1 $</source>
+        <translation>Price: %1 $</translation>
+    </message>
+</context>
+<context>
+    <name>SquadTable</name>
+    <message>
+        <source>Номер</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Имя и фамилия</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>С</source>
+        <translation>Sp</translation>
+    </message>
+    <message>
+        <source>У</source>
+        <translation>Sh</translation>
+    </message>
+    <message>
+        <source>О</source>
+        <translation>Tk</translation>
+    </message>
+    <message>
+        <source>В</source>
+        <translation>Dr</translation>
+    </message>
+    <message>
+        <source>И</source>
+        <translation>Apps</translation>
+    </message>
+    <message>
+        <source>М</source>
+        <translation>Gls</translation>
+    </message>
+    <message>
+        <source>А</source>
+        <translation>Pos</translation>
+    </message>
+    <message>
+        <source>Пи</source>
+        <translation>Inj</translation>
+    </message>
+    <message>
+        <source> В</source>
+        <translation> GK</translation>
+    </message>
+    <message>
+        <source> З</source>
+        <translation> DF</translation>
+    </message>
+    <message>
+        <source> П</source>
+        <translation> MF</translation>
+    </message>
+    <message>
+        <source> А</source>
+        <translation> FW</translation>
+    </message>
+    <message>
+        <source>г. %1</source>
+        <translation>%1</translation>
+    </message>
+</context>
+<context>
+    <name>Training</name>
+    <message>
+        <source>Нет тренировок</source>
+        <translation>No training</translation>
+    </message>
+    <message>
+        <source>Физика (скорость)</source>
+        <translation>Fitness (speed)</translation>
+    </message>
+    <message>
+        <source>Техника (удар)</source>
+        <translation>Technique (shooting)</translation>
+    </message>
+    <message>
+        <source>Техника (отбор)</source>
+        <translation>Technique (tackling)</translation>
+    </message>
+    <message>
+        <source>Техника (ведение)</source>
+        <translation>Technique (dribbling)</translation>
+    </message>
+</context>
+<context>
+    <name>Transfer</name>
+    <message>
+        <source>Наличные средства : %1 $</source>
+        <translation>Cash: %1 $</translation>
     </message>
 </context>
 <context>

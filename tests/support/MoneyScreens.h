@@ -38,8 +38,8 @@ struct MoneyScreens {
   QStringList MessageLines(int code) const {
     auto copy = std::make_unique<GameState>(*game);
     const Message message = OpenMessage(*copy, code);
-    return {QString::fromStdString(message.Lines[0]), QString::fromStdString(message.Lines[1]),
-            QString::fromStdString(message.Lines[2])};
+    return {QString::fromStdString(Rendered(message.Lines[0])), QString::fromStdString(Rendered(message.Lines[1])),
+            QString::fromStdString(Rendered(message.Lines[2]))};
   }
   /// Opens `screen` with `open`, runs `act` in it and closes it with "X" unless `act` did.
   template <typename Screen>

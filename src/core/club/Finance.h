@@ -9,6 +9,7 @@
 #include "data/Display.h"
 #include "data/GameState.h"
 #include "data/MessageCodes.h"
+#include "data/Translatable.h"
 
 namespace turvel {
 
@@ -42,22 +43,22 @@ MessageCode CanOpenBuyScreen(const GameState& state);
 
 /// What a row of the finance report is, before any figure: its label and link.
 struct FinanceRowHead {
-  std::string_view Label;  ///< the category's label
+  std::string_view Label;  ///< the category's label (context "Finance")
   int Link;                ///< link number 1..4 for the link rows, 0 for a plain label
 };
 /// The report's rows in the order they stand, tickets first, miscellaneous last.
 inline constexpr std::array<FinanceRowHead, kFinanceCategoryCount> kFinanceRowHeads{{
-    {"Продажа билетов", 0},
-    {"Медицынский персонал", 1},
-    {"Торговые агенты", 2},
-    {"Футболисты", 3},
-    {"Модернизация стадиона", 4},
-    {"Разное", 0},
+    {Translatable("Finance", "Продажа билетов"), 0},
+    {Translatable("Finance", "Медицынский персонал"), 1},
+    {Translatable("Finance", "Торговые агенты"), 2},
+    {Translatable("Finance", "Футболисты"), 3},
+    {Translatable("Finance", "Модернизация стадиона"), 4},
+    {Translatable("Finance", "Разное"), 0},
 }};
 
 /// One row of the finance report.
 struct FinanceRow {
-  std::string_view Label;  ///< the category's label
+  std::string_view Label;  ///< the category's label (context "Finance")
   int Link;                ///< link number 1..4 for the link rows, 0 for a plain label
   std::string Income;      ///< "Приход" text
   std::string Expense;     ///< "Расход" text
@@ -80,9 +81,11 @@ std::array<Rgb, Count> LinkColours(int hovered) {
 
 /// The stadium screen: two links, each with its current value under it.
 struct StadiumScreen {
-  static constexpr std::string_view kSeatsLink = "Увеличить количество мест (500 мест = 25000$)";
-  static constexpr std::string_view kPitchLink = "Увеличить готовность поля (5% = 2500$)";
-  static constexpr std::string_view kValueCaption = "Текущее значение:";
+  static constexpr std::string_view kSeatsLink =
+      Translatable("Finance", "Увеличить количество мест (500 мест = 25000$)");
+  static constexpr std::string_view kPitchLink =
+      Translatable("Finance", "Увеличить готовность поля (5% = 2500$)");
+  static constexpr std::string_view kValueCaption = Translatable("Finance", "Текущее значение:");
   std::string Seats;  ///< the seat count
   std::string Pitch;  ///< readiness + "%"
 };

@@ -4,9 +4,13 @@
 #include "data/LeagueData.h"
 #include "data/Random.h"
 #include "data/Squad.h"
+#include "data/Translatable.h"
 
 namespace turvel {
 namespace {
+
+constexpr std::size_t kPlayerLineLength = 40;     // characters of the Russian player line at most
+constexpr std::size_t kPlayerCaptionLength = 15;  // characters of "Фамилия и имя: "
 
 /// K of the price formulas: 9 for a top-league club, 7 for a first-league one.
 int LeagueFactor(const GameState& state) { return state.UserTeam <= kLeagueSize ? 9 : 7; }
@@ -66,10 +70,15 @@ void CloseSellScreen(GameState& state) { state.SellScreenUsed = 1; }
 
 SellScreen SellScreenTexts(const GameState& state, const SaleChoice& choice, const SaleOffers& offers) {
   SellScreen screen;
-  screen.PlayerLine = Utf8Left("Фамилия и имя: " + PlayerNames(choice.SellPlayerId), 40);
+  screen.PlayerLine = {"SellPlayer", Translatable("SellPlayer", "Фамилия и имя: %1"),
+                       {{Utf8Left(PlayerNames(choice.SellPlayerId), kPlayerLineLength - kPlayerCaptionLength)}}};
   const std::string_view position = PositionName(PlayerPositions(choice.SellPlayerId));
-  screen.PositionLine = "Амплуа: " + (position.empty() ? std::string() : " " + std::string(position));
-  screen.PriceLine = "Цена: " + std::to_string(AskingPrice(state, choice.SellPlayerId)) + " $";
+  screen.PositionLine = position.empty()
+                            ? PlainText("SellPlayer", Translatable("SellPlayer", "Амплуа: "))
+                            : TextPattern{"SellPlayer", Translatable("SellPlayer", "Амплуа:  %1"),
+                                          {{std::string(position), "LeagueData"}}};
+  screen.PriceLine = {"SellPlayer", Translatable("SellPlayer", "Цена: %1 $"),
+                      {{std::to_string(AskingPrice(state, choice.SellPlayerId))}}};
   for (const SaleOffer& bid : offers) {
     if (bid.BuyerSlot <= 0) break;
     const auto row = static_cast<std::size_t>(screen.OfferRows++);

@@ -8,6 +8,7 @@
 #include "club/Team.h"
 #include "data/GameState.h"
 #include "data/MessageCodes.h"
+#include "data/Translatable.h"
 
 namespace turvel {
 
@@ -38,9 +39,9 @@ void CloseSellScreen(GameState& state);
 
 /// The texts of the sell screen.
 struct SellScreen {
-  std::string PlayerLine;    ///< "Фамилия и имя: " + name, at most 40 characters in all
-  std::string PositionLine;  ///< "Амплуа: " + " Вратарь" etc.
-  std::string PriceLine;     ///< "Цена: " + asking price + " $"
+  TextPattern PlayerLine;    ///< "Фамилия и имя: " + name, at most 40 characters in Russian
+  TextPattern PositionLine;  ///< "Амплуа: " + " Вратарь" etc.
+  TextPattern PriceLine;     ///< "Цена: " + asking price + " $"
   std::array<std::string, kSaleOfferCount> Clubs;   ///< "Команда" column; rows past the last bid are absent
   std::array<std::string, kSaleOfferCount> Prices;  ///< "Цена" column
   int OfferRows = 0;         ///< how many rows the two lists hold

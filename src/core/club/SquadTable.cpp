@@ -4,6 +4,7 @@
 #include "data/Display.h"
 #include "data/LeagueData.h"
 #include "data/Squad.h"
+#include "data/Translatable.h"
 
 namespace turvel {
 namespace {
@@ -13,16 +14,16 @@ constexpr std::size_t kNameWidth = 40;
 
 std::string_view HeaderOf(SquadColumn column) {
   switch (column) {
-    case SquadColumn::Number: return "Номер";
-    case SquadColumn::Name: return "Имя и фамилия";
-    case SquadColumn::Speed: return "С";
-    case SquadColumn::Shooting: return "У";
-    case SquadColumn::Tackling: return "О";
-    case SquadColumn::Dribbling: return "В";
-    case SquadColumn::Games: return "И";
-    case SquadColumn::Goals: return "М";
-    case SquadColumn::Position: return "А";
-    case SquadColumn::Injury: return "Пи";
+    case SquadColumn::Number: return Translatable("SquadTable", "Номер");
+    case SquadColumn::Name: return Translatable("SquadTable", "Имя и фамилия");
+    case SquadColumn::Speed: return Translatable("SquadTable", "С");
+    case SquadColumn::Shooting: return Translatable("SquadTable", "У");
+    case SquadColumn::Tackling: return Translatable("SquadTable", "О");
+    case SquadColumn::Dribbling: return Translatable("SquadTable", "В");
+    case SquadColumn::Games: return Translatable("SquadTable", "И");
+    case SquadColumn::Goals: return Translatable("SquadTable", "М");
+    case SquadColumn::Position: return Translatable("SquadTable", "А");
+    case SquadColumn::Injury: return Translatable("SquadTable", "Пи");
   }
   return {};
 }
@@ -53,7 +54,7 @@ std::string CellOf(const GameState& state, SquadColumn column, int place, int pl
     case SquadColumn::Dribbling: return " " + TenthsText(state.Skill(player, kDribbling));
     case SquadColumn::Games: return "  " + std::to_string(stats.Games);
     case SquadColumn::Goals: return "  " + std::to_string(stats.Goals);
-    case SquadColumn::Position: return PositionLetter(PlayerPositions(player));
+    case SquadColumn::Position: return std::string(PositionLetter(PlayerPositions(player)));
     case SquadColumn::Injury: return "  " + std::to_string(stats.InjuryRounds);
     case SquadColumn::Number: break;
   }
@@ -70,12 +71,12 @@ int PlaceOfRow(int row) {
 
 int RowOfPlace(int place) { return place <= kElevenSize ? place - 1 : place; }
 
-std::string PositionLetter(int positionCode) {
+std::string_view PositionLetter(int positionCode) {
   switch (positionCode) {
-    case kGoalkeeper: return " В";
-    case kDefender: return " З";
-    case kMidfielder: return " П";
-    case kForward: return " А";
+    case kGoalkeeper: return Translatable("SquadTable", " В");
+    case kDefender: return Translatable("SquadTable", " З");
+    case kMidfielder: return Translatable("SquadTable", " П");
+    case kForward: return Translatable("SquadTable", " А");
     default: return {};
   }
 }
@@ -98,7 +99,7 @@ std::vector<TableColumn> BuildSquadTable(const GameState& state, int slot, std::
 
 ClubHeading ClubHeadingOf(const GameState& state, int slot) {
   const std::string& entry = SlotClubName(state, slot);
-  return {ShortClubName(entry), "г. " + ClubCity(entry)};
+  return {ShortClubName(entry), {"SquadTable", Translatable("SquadTable", "г. %1"), {{ClubCity(entry)}}}};
 }
 
 std::array<std::string, 4> LineRatingTexts(const GameState& state, int slot) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/GameState.h"
+#include "data/Translatable.h"
 
 namespace turvel {
 
@@ -48,7 +49,7 @@ using PlaceMarks = OneBased<bool, kSquadSize>;
 /// One column list of a player table.
 struct TableColumn {
   SquadColumn Kind;                              ///< what the column shows
-  std::string Header;                            ///< its head text
+  std::string Header;                            ///< its head text (context "SquadTable")
   std::array<std::string, kSquadTableRows> Rows;  ///< rows 0..18
 };
 
@@ -58,8 +59,9 @@ int PlaceOfRow(int row);
 /// The table row of a SquadPlace 1..18.
 int RowOfPlace(int place);
 
-/// The position letter of a role: " В", " З", " П", " А"; empty for another code.
-std::string PositionLetter(int positionCode);
+/// The position letter of a role: " В", " З", " П", " А" (context "SquadTable");
+/// empty for another code.
+std::string_view PositionLetter(int positionCode);
 
 /// The table of the club in a slot with the given columns. A marked place's
 /// name carries "* " in front.
@@ -69,7 +71,7 @@ std::vector<TableColumn> BuildSquadTable(const GameState& state, int slot, std::
 /// A club's name and city line as the squad screens head them.
 struct ClubHeading {
   std::string Name;      ///< the club name without the city
-  std::string CityLine;  ///< "г. " + city
+  TextPattern CityLine;  ///< "г. " + city
 };
 ClubHeading ClubHeadingOf(const GameState& state, int slot);
 

@@ -72,7 +72,7 @@ std::string_view SquadTacticLine(const GameState& state);
 /// Everything the squad screen shows.
 struct SquadScreen {
   std::string ClubName;                    ///< the club name without the city
-  std::string CityLine;                    ///< "г. " + city
+  TextPattern CityLine;                    ///< "г. " + city
   std::array<std::string, 4> Ratings;      ///< goalkeeper, defence, midfield, attack
   std::string_view Tactic;                 ///< the tactic name; empty for an unknown code (keep the old text)
   std::vector<TableColumn> Table;          ///< the ten column lists

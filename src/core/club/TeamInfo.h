@@ -16,7 +16,7 @@ struct TeamInfo {
   int Slot;                            ///< the club's TeamSlot: the calendar opens for it
   int StandingPosition;                ///< 1..32: the club history opens for it
   std::string ClubName;                ///< the club name without the city
-  std::string CityLine;                ///< "г. " + city
+  TextPattern CityLine;                ///< "г. " + city
   std::string_view Tactic;             ///< after "Тактика :"; empty for an unknown code (keep the old text)
   std::array<std::string, 4> Ratings;  ///< goalkeeper, defence, midfield, attack
   std::vector<TableColumn> Table;      ///< number, name, four skills, position

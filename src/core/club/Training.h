@@ -7,15 +7,20 @@
 #include "data/Display.h"
 #include "data/GameState.h"
 #include "data/MessageCodes.h"
+#include "data/Translatable.h"
 
 namespace turvel {
 
 constexpr int kTrainingKinds = kTrainingFocusCount;  ///< the screen's options, one per focus
 constexpr Rgb kTrainingSelectionColour{64, 128, 128};  ///< background of the selected name row
 
-/// The option labels, top to bottom: option k sets `TrainingOptionFocus(k)`.
+/// The option labels (context "Training"), top to bottom: option k sets `TrainingOptionFocus(k)`.
 constexpr std::array<std::string_view, kTrainingKinds> kTrainingLabels = {
-    "Нет тренировок", "Физика (скорость)", "Техника (удар)", "Техника (отбор)", "Техника (ведение)"};
+    Translatable("Training", "Нет тренировок"),
+    Translatable("Training", "Физика (скорость)"),
+    Translatable("Training", "Техника (удар)"),
+    Translatable("Training", "Техника (отбор)"),
+    Translatable("Training", "Техника (ведение)")};
 
 /// One option label as shown.
 struct TrainingOption {

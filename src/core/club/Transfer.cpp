@@ -3,6 +3,7 @@
 #include "club/SquadTable.h"
 #include "data/LeagueData.h"
 #include "data/Squad.h"
+#include "data/Translatable.h"
 
 namespace turvel {
 
@@ -46,6 +47,8 @@ std::array<TransferRow, kTransferOffers> TransferRows(const GameState& state) {
   return rows;
 }
 
-std::string CashLine(const GameState& state) { return "Наличные средства : " + std::to_string(state.Cash) + " $"; }
+TextPattern CashLine(const GameState& state) {
+  return {"Transfer", Translatable("Transfer", "Наличные средства : %1 $"), {{std::to_string(state.Cash)}}};
+}
 
 }  // namespace turvel

@@ -7,6 +7,7 @@
 #include "data/Display.h"
 #include "data/GameState.h"
 #include "data/MessageCodes.h"
+#include "data/Translatable.h"
 
 namespace turvel {
 
@@ -27,7 +28,7 @@ MessageCode BuyOffer(GameState& state, int offer);
 struct TransferRow {
   std::string Name;      ///< "Имя и фамилия": the offered player
   std::string Price;     ///< "Цена": the price in dollars
-  std::string Position;  ///< "А": the role letter
+  std::string Position;  ///< "А": the role letter (context "SquadTable")
   std::string Injury;    ///< "Тр": " " + rounds out injured
   std::string Club;      ///< "Команда": the seller's full club entry
 };
@@ -35,6 +36,6 @@ struct TransferRow {
 std::array<TransferRow, kTransferOffers> TransferRows(const GameState& state);
 
 /// "Наличные средства : " + cash + " $".
-std::string CashLine(const GameState& state);
+TextPattern CashLine(const GameState& state);
 
 }  // namespace turvel

@@ -1,4 +1,5 @@
 #include "data/LeagueData.h"
+#include "data/Translatable.h"
 
 #include <array>
 #include <cassert>
@@ -83,14 +84,17 @@ const std::string& SlotClubName(const GameState& state, int slot) { return ClubN
 std::string SlotShortName(const GameState& state, int slot) { return ShortClubName(SlotClubName(state, slot)); }
 
 std::string_view PositionName(int positionCode) {
-  static constexpr std::array<std::string_view, 4> kNames = {"Вратарь", "Защитник", "Полузащитник",
-                                                             "Нападающий"};
+  static constexpr std::array<std::string_view, 4> kNames = {
+      Translatable("LeagueData", "Вратарь"), Translatable("LeagueData", "Защитник"),
+      Translatable("LeagueData", "Полузащитник"), Translatable("LeagueData", "Нападающий")};
   return positionCode >= 1 && positionCode <= 4 ? kNames[static_cast<std::size_t>(positionCode - 1)]
                                                 : std::string_view{};
 }
 
 std::string_view TacticName(int tacticCode) {
-  static constexpr std::array<std::string_view, 4> kNames = {"Штурм", "Атака", "Защита", "Крепость"};
+  static constexpr std::array<std::string_view, 4> kNames = {
+      Translatable("LeagueData", "Штурм"), Translatable("LeagueData", "Атака"), Translatable("LeagueData", "Защита"),
+      Translatable("LeagueData", "Крепость")};
   return tacticCode >= 0 && tacticCode <= 3 ? kNames[static_cast<std::size_t>(tacticCode)]
                                             : std::string_view{};
 }

@@ -36,9 +36,10 @@ const std::string& SlotClubName(const GameState& state, int slot);
 /// The short name of the club now in a TeamSlot.
 std::string SlotShortName(const GameState& state, int slot);
 
-/// "Вратарь", "Защитник", "Полузащитник" or "Нападающий"; empty for another code.
+/// "Вратарь", "Защитник", "Полузащитник" or "Нападающий" (context "LeagueData");
+/// empty for another code.
 std::string_view PositionName(int positionCode);
-/// "Штурм", "Атака", "Защита" or "Крепость"; empty for another code.
+/// "Штурм", "Атака", "Защита" or "Крепость" (context "LeagueData"); empty for another code.
 std::string_view TacticName(int tacticCode);
 
 }  // namespace turvel

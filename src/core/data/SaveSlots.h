@@ -13,6 +13,7 @@
 #include "data/GameState.h"
 #include "data/MessageCodes.h"
 #include "data/StateCheck.h"
+#include "data/Translatable.h"
 
 namespace turvel {
 
@@ -59,9 +60,10 @@ std::array<std::optional<SlotListing>, kSaveSlotCount> ListSaveSlots(const std::
 
 /// The direction the save screen is opened in (`SaveLoadMode`).
 enum class SaveLoadMode { Save = 1, Load = 2 };
-/// "Сохранение игры" or "Загрузка игры".
+/// "Сохранение игры" or "Загрузка игры" (context "SaveSlots").
 constexpr std::string_view SaveLoadHeading(SaveLoadMode mode) {
-  return mode == SaveLoadMode::Save ? "Сохранение игры" : "Загрузка игры";
+  return mode == SaveLoadMode::Save ? Translatable("SaveSlots", "Сохранение игры")
+                                    : Translatable("SaveSlots", "Загрузка игры");
 }
 
 /// Whether the options screen offers "Сохранить игру": on rounds 1, 10, 20, 30 and 31 only.

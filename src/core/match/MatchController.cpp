@@ -5,6 +5,7 @@
 #include "data/LeagueData.h"
 #include "data/Random.h"
 #include "data/SoundNames.h"
+#include "data/Translatable.h"
 #include "season/QuickResult.h"
 #include "match/MatchStatistics.h"
 #include "match/PitchModel.h"
@@ -143,7 +144,7 @@ void MatchController::Dispatch() {
   switch (match_.MatchEvent) {
     case kEventKickOff:
       StopTimer(MatchTimer::Step);
-      ui_.ShowPopup("Старт");
+      ui_.ShowPopup(Translatable("MatchController", "Старт"));
       StartTimer(MatchTimer::Step);
       match_.MatchEvent = kEventOpenPlay;
       StartTimer(MatchTimer::Clock);
@@ -153,7 +154,7 @@ void MatchController::Dispatch() {
     case kEventGoal:
       ui_.PlaySound(kSoundGoal);
       StopMatchTimers();
-      ui_.ShowPopup("Гол");
+      ui_.ShowPopup(Translatable("MatchController", "Гол"));
       StartTimer(MatchTimer::Step);
       StartTimer(MatchTimer::Clock);
       SpeakNumber(match_.LiveGoalsA);
@@ -161,17 +162,17 @@ void MatchController::Dispatch() {
       match_.MatchEvent = kEventOpenPlay;
       break;
     case kEventFreeKickForB:
-    case kEventFreeKickForA: AnnounceSetPiece("Штрафной"); break;
+    case kEventFreeKickForA: AnnounceSetPiece(Translatable("MatchController", "Штрафной")); break;
     case kEventPenaltyForB:
-    case kEventPenaltyForA: AnnounceSetPiece("Пенальти"); break;
+    case kEventPenaltyForA: AnnounceSetPiece(Translatable("MatchController", "Пенальти")); break;
     case kEventCornerForA:
-    case kEventCornerForB: AnnounceSetPiece("Угловой"); break;
+    case kEventCornerForB: AnnounceSetPiece(Translatable("MatchController", "Угловой")); break;
     case kEventGoalKickForB:
-    case kEventGoalKickForA: AnnounceSetPiece("От ворот"); break;
-    case kEventExtraTime: AnnounceSetPiece("Дополнительно"); break;
+    case kEventGoalKickForA: AnnounceSetPiece(Translatable("MatchController", "От ворот")); break;
+    case kEventExtraTime: AnnounceSetPiece(Translatable("MatchController", "Дополнительно")); break;
     case kEventSubstitution: {
       StopMatchTimers();
-      ui_.ShowPopup("Замена");
+      ui_.ShowPopup(Translatable("MatchController", "Замена"));
       match_.PlayPhase = kPhaseSubstituteOut;
       match_.ActiveObject = match_.SubPlace + (match_.AwaySlot == state_.UserTeam ? 11 : 0);
       MatchObject& substitute = match_.MatchObjects[match_.ActiveObject];
@@ -196,7 +197,7 @@ void MatchController::Dispatch() {
       break;
     case kEventFinalWhistle:
       StopTimer(MatchTimer::Step);
-      ui_.ShowPopup("Финиш");
+      ui_.ShowPopup(Translatable("MatchController", "Финиш"));
       substitutionsLinkVisible_ = false;
       StartTimer(MatchTimer::Step);
       match_.MatchEvent = kEventWalkOff;

@@ -10,6 +10,7 @@
 
 #include "data/GameState.h"
 #include "data/MessageCodes.h"
+#include "data/Translatable.h"
 #include "match/MatchState.h"
 #include "match/PitchSurface.h"
 #include "match/Substitutions.h"
@@ -29,7 +30,8 @@ class MatchUi {
   virtual ~MatchUi() = default;
   /// Starts (restarting it when running) or stops a timer.
   virtual void SetTimer(MatchTimer timer, bool running) = 0;
-  /// Shows the announcement popup modally; returns when it has closed.
+  /// Shows the announcement popup (a text marked in context "MatchController")
+  /// modally; returns when it has closed.
   virtual void ShowPopup(std::string_view text) = 0;
   /// Plays a named sound effect ("Click", "Goal", the digits "0".."8").
   virtual void PlaySound(std::string_view name) = 0;
@@ -92,7 +94,7 @@ class MatchController {
   /// The window closes, however it closes: settles the final score.
   void FormClose();
 
-  const std::string& CompetitionText() const { return competitionLine_; }  ///< competition line
+  const TextPattern& CompetitionText() const { return competitionLine_; }  ///< competition line
   const std::string& ClockLabel() const { return clockText_; }              ///< clock label
   const std::string& LeftClubName() const { return leftClubName_; }         ///< SideA's name
   const std::string& RightClubName() const { return rightClubName_; }       ///< SideB's name
@@ -120,7 +122,7 @@ class MatchController {
   MatchUi& ui_;
   PitchImage* surface_;                 // the pitch surface, or null
   SubstitutionLists lists_;             // the substitution dialog's lists
-  std::string competitionLine_;         // text above the pitch
+  TextPattern competitionLine_;         // text above the pitch
   std::string clockText_ = "00:00";     // the clock label
   std::string leftClubName_;            // SideA's full name
   std::string rightClubName_;           // SideB's full name

@@ -19,18 +19,22 @@ std::string ClockText(int minute) {
   return (minute < 10 ? "0" : "") + std::to_string(minute) + ":00";
 }
 
-std::string CompetitionLine(int cupState, int currentRound) {
-  if (cupState == kLeagueMatch) return "Чемпионат России :  " + std::to_string(currentRound) + " тур";
-  std::string stage;
+TextPattern CompetitionLine(int cupState, int currentRound) {
+  if (cupState == kLeagueMatch) {
+    return {"MatchStatistics", Translatable("MatchStatistics", "Чемпионат России :  %1 тур"),
+            {{std::to_string(currentRound)}}};
+  }
+  std::string_view stage;
   switch (currentRound) {
-    case 6: stage = "1/16 финала"; break;
-    case 11: stage = "1/8 финала"; break;
-    case 16: stage = "1/4 финала"; break;
-    case 21: stage = "1/2 финала"; break;
-    case 26: stage = "финал"; break;
+    case 6: stage = Translatable("MatchStatistics", "1/16 финала"); break;
+    case 11: stage = Translatable("MatchStatistics", "1/8 финала"); break;
+    case 16: stage = Translatable("MatchStatistics", "1/4 финала"); break;
+    case 21: stage = Translatable("MatchStatistics", "1/2 финала"); break;
+    case 26: stage = Translatable("MatchStatistics", "финал"); break;
     default: break;
   }
-  return "Кубок России :  " + stage;
+  return {"MatchStatistics", Translatable("MatchStatistics", "Кубок России :  %1"),
+          {{std::string(stage), "MatchStatistics"}}};
 }
 
 int PossessionPercent(int possession, int minute) {
@@ -41,16 +45,20 @@ int PossessionPercent(int possession, int minute) {
 std::vector<StatisticsRow> StatisticsRows(const MatchState& match, const std::string& leftClubName,
                                           const std::string& rightClubName) {
   return {
-      {"Команды", NameBeforeBracket(leftClubName), NameBeforeBracket(rightClubName)},
-      {"Голы", std::to_string(match.LiveGoalsA), std::to_string(match.LiveGoalsB)},
-      {"Пенальти", PenaltyText(match.PenaltiesA, match.PenaltyGoalsA), PenaltyText(match.PenaltiesB, match.PenaltyGoalsB)},
-      {"Удары по воротам", std::to_string(match.ShotsA), std::to_string(match.ShotsB)},
-      {"Штрафные", std::to_string(match.FreeKicksA), std::to_string(match.FreeKicksB)},
-      {"Угловые", std::to_string(match.CornersA), std::to_string(match.CornersB)},
-      {"Владение мячем (%)", std::to_string(PossessionPercent(match.PossessionA, match.Minute)),
+      {Translatable("MatchStatistics", "Команды"), NameBeforeBracket(leftClubName), NameBeforeBracket(rightClubName)},
+      {Translatable("MatchStatistics", "Голы"), std::to_string(match.LiveGoalsA), std::to_string(match.LiveGoalsB)},
+      {Translatable("MatchStatistics", "Пенальти"), PenaltyText(match.PenaltiesA, match.PenaltyGoalsA),
+       PenaltyText(match.PenaltiesB, match.PenaltyGoalsB)},
+      {Translatable("MatchStatistics", "Удары по воротам"), std::to_string(match.ShotsA), std::to_string(match.ShotsB)},
+      {Translatable("MatchStatistics", "Штрафные"), std::to_string(match.FreeKicksA),
+       std::to_string(match.FreeKicksB)},
+      {Translatable("MatchStatistics", "Угловые"), std::to_string(match.CornersA), std::to_string(match.CornersB)},
+      {Translatable("MatchStatistics", "Владение мячем (%)"),
+       std::to_string(PossessionPercent(match.PossessionA, match.Minute)),
        std::to_string(PossessionPercent(match.PossessionB, match.Minute))},
-      {"Тактика", std::string(TacticName(match.TacticA)), std::string(TacticName(match.TacticB))},
-      {"Время матча (мин)", ClockText(match.Minute), ""},
+      {Translatable("MatchStatistics", "Тактика"), std::string(TacticName(match.TacticA)),
+       std::string(TacticName(match.TacticB)), "LeagueData"},
+      {Translatable("MatchStatistics", "Время матча (мин)"), ClockText(match.Minute), ""},
   };
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/Random.h"
+#include "data/Translatable.h"
 #include "season/QuickResult.h"
 
 namespace turvel {
@@ -78,11 +79,11 @@ const CupStage* CupStageOfTie(int tie) {
 
 std::string_view CupStageText(int stageCode) {
   switch (stageCode) {
-    case 16: return "1/16 финала";
-    case 8: return "1/8 финала";
-    case 4: return "1/4 финала";
-    case 2: return "1/2 финала";
-    case 1: return "финал";
+    case 16: return Translatable("Cup", "1/16 финала");
+    case 8: return Translatable("Cup", "1/8 финала");
+    case 4: return Translatable("Cup", "1/4 финала");
+    case 2: return Translatable("Cup", "1/2 финала");
+    case 1: return Translatable("Cup", "финал");
     default: return {};
   }
 }

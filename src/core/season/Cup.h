@@ -40,7 +40,7 @@ const CupStage* CupStageOfRound(int round);
 const CupStage* CupStageOfTie(int tie);
 /// True on rounds 6, 11, 16, 21 and 26.
 inline bool IsCupDay(int round) { return CupStageOfRound(round) != nullptr; }
-/// "1/16 финала", "1/8 финала", "1/4 финала", "1/2 финала" or "финал".
+/// "1/16 финала", "1/8 финала", "1/4 финала", "1/2 финала" or "финал" (context "Cup").
 std::string_view CupStageText(int stageCode);
 /// The winner of a played tie: TeamA when it scored more, else TeamB.
 int CupTieWinner(const CupTie& tie);

@@ -7,15 +7,16 @@
 #include <vector>
 
 #include "data/GameState.h"
+#include "data/Translatable.h"
 #include "season/Cup.h"
 
 namespace turvel {
 
 constexpr int kCupStageCount = static_cast<int>(kCupStages.size());
 
-/// The captions of the five stage links, 1/16 finals first.
-constexpr std::array<std::string_view, kCupStageCount> kBracketStageLinks = {"1/16", "1/8", "1/4", "1/2",
-                                                                             "Финал"};
+/// The captions of the five stage links, 1/16 finals first (context "CupBracket").
+constexpr std::array<std::string_view, kCupStageCount> kBracketStageLinks = {
+    "1/16", "1/8", "1/4", "1/2", Translatable("CupBracket", "Финал")};
 
 /// Whether stage 0..4 is offered in a round: the 1/16 finals always, a later
 /// stage once the stage before it has been played (and so it has been drawn).
@@ -33,7 +34,7 @@ struct BracketLine {
 
 /// What the bracket shows with stage 0..4 selected.
 struct CupBracket {
-  std::string Caption;                                ///< "Кубок России: " + the stage text
+  TextPattern Caption;                                ///< "Кубок России: " + the stage text
   std::array<bool, kCupStageCount> StageVisible{};    ///< which stage links are offered
   std::vector<BracketLine> Lines;                     ///< the stage's ties in order
 };

@@ -9,7 +9,8 @@ namespace turvel {
 void HeadlessUi::PlaySound(std::string_view) {}
 
 void HeadlessUi::ShowMessage(MessageCode messageCode) {
-  Messages.push_back({messageCode, OpenMessage(state_, messageCode).Lines});
+  const Message message = OpenMessage(state_, messageCode);
+  Messages.push_back({messageCode, {Rendered(message.Lines[0]), Rendered(message.Lines[1]), Rendered(message.Lines[2])}});
 }
 
 void HeadlessUi::ShowCupRound() { PlayCupRound(state_, *this); }

@@ -5,6 +5,7 @@
 
 #include "data/Random.h"
 #include "data/Squad.h"
+#include "data/Translatable.h"
 #include "season/QuickResult.h"
 
 namespace turvel {
@@ -274,13 +275,19 @@ int StandingPosition(const GameState& state, int slot) {
 
 std::string_view RoundDate(int round) { return kRoundDates[Index(round)]; }
 
-std::string RoundDateText(int round) {
-  static constexpr std::array<std::string_view, 8> kMonths = {
-      "марта", "апреля", "мая", "июня", "июля", "августа", "сентября", "октября"};  // months 3..10
+TextPattern RoundDateText(int round, int year) {
+  static constexpr std::array<std::string_view, 8> kMonths = {  // months 3..10
+      Translatable("LeagueRound", "марта"),   Translatable("LeagueRound", "апреля"),
+      Translatable("LeagueRound", "мая"),     Translatable("LeagueRound", "июня"),
+      Translatable("LeagueRound", "июля"),    Translatable("LeagueRound", "августа"),
+      Translatable("LeagueRound", "сентября"), Translatable("LeagueRound", "октября")};
   const std::string_view date = RoundDate(round);
   const int day = (date[0] - '0') * 10 + (date[1] - '0');
   const int month = (date[3] - '0') * 10 + (date[4] - '0');
-  return std::to_string(day) + " " + std::string(kMonths[static_cast<std::size_t>(month - 3)]);
+  return {"LeagueRound",
+          Translatable("LeagueRound", "%1 %2 %3 года"),
+          {{std::to_string(day)}, {std::string(kMonths[static_cast<std::size_t>(month - 3)]), "LeagueRound"},
+           {std::to_string(year)}}};
 }
 
 }  // namespace turvel

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "data/GameState.h"
+#include "data/Translatable.h"
 #include "season/GameUi.h"
 
 namespace turvel {
@@ -71,7 +72,8 @@ int StandingPosition(const GameState& state, int slot);
 
 /// The built-in date "dd.mm" of a league round 1..30.
 std::string_view RoundDate(int round);
-/// The date of a round in words, e.g. "29 марта" for round 1.
-std::string RoundDateText(int round);
+/// The date of a round of a season's year in words, e.g. "29 марта 2001 года"
+/// for round 1 of 2001 (context "LeagueRound", the month marked too).
+TextPattern RoundDateText(int round, int year);
 
 }  // namespace turvel

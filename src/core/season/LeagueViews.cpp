@@ -6,21 +6,21 @@
 namespace turvel {
 
 std::array<HubLink, kTablesLinkCount> TablesHubLinks(const GameState& state) {
-  return {{{TablesLink::TopLeague, "Высшая лига", true},
-           {TablesLink::FirstLeague, "Первая лига", true},
-           {TablesLink::Cup, "Кубок", true},
-           {TablesLink::Statistics, "Статистика", true},
-           {TablesLink::LeagueMatch, "Игра в чемпионате", state.CurrentRound <= kRoundsPerSeason},
-           {TablesLink::CupMatch, "Игра в кубке", UserCupTie(state) != 0},
-           {TablesLink::Calendar, "Календарь", true}}};
+  return {{{TablesLink::TopLeague, Translatable("LeagueViews", "Высшая лига"), true},
+           {TablesLink::FirstLeague, Translatable("LeagueViews", "Первая лига"), true},
+           {TablesLink::Cup, Translatable("LeagueViews", "Кубок"), true},
+           {TablesLink::Statistics, Translatable("LeagueViews", "Статистика"), true},
+           {TablesLink::LeagueMatch, Translatable("LeagueViews", "Игра в чемпионате"),
+            state.CurrentRound <= kRoundsPerSeason},
+           {TablesLink::CupMatch, Translatable("LeagueViews", "Игра в кубке"), UserCupTie(state) != 0},
+           {TablesLink::Calendar, Translatable("LeagueViews", "Календарь"), true}}};
 }
 
-std::string TablesHubDateLine(const GameState& state) {
-  const std::string year = std::to_string(state.SeasonYear);
+TextPattern TablesHubDateLine(const GameState& state) {
   if (state.CurrentRound >= 1 && state.CurrentRound <= kRoundsPerSeason) {
-    return RoundDateText(state.CurrentRound) + " " + year + " года";
+    return RoundDateText(state.CurrentRound, state.SeasonYear);
   }
-  return year + "-й год";
+  return {"LeagueViews", Translatable("LeagueViews", "%1-й год"), {{std::to_string(state.SeasonYear)}}};
 }
 
 LeagueTable LeagueTableOf(const GameState& state, int league) {
@@ -52,7 +52,8 @@ LeagueTableColours LeagueTableColoursFor(int hoveredRow, bool overResultsLink) {
 
 ResultsGrid ResultsGridOf(const GameState& state, int league) {
   ResultsGrid grid;
-  grid.Title = league == 1 ? "Результаты игр в Высшей лиге" : "Результаты игр в Первой лиге";
+  grid.Title = league == 1 ? Translatable("LeagueViews", "Результаты игр в Высшей лиге")
+                           : Translatable("LeagueViews", "Результаты игр в Первой лиге");
   for (int h = 1; h <= kLeagueSize; ++h) {
     const auto row = static_cast<std::size_t>(h - 1);
     grid.Numbers[row] = std::to_string(h);
@@ -70,14 +71,17 @@ ResultsGrid ResultsGridOf(const GameState& state, int league) {
 
 Calendar CalendarOf(const GameState& state, int slot) {
   Calendar calendar;
-  calendar.Title = "Календарь игр команды " + SlotClubName(state, slot);
-  calendar.Season = "в " + std::to_string(state.SeasonYear) + " году";
+  calendar.Title = {"LeagueViews", Translatable("LeagueViews", "Календарь игр команды %1"),
+                    {{SlotClubName(state, slot)}}};
+  calendar.Season = {"LeagueViews", Translatable("LeagueViews", "в %1 году"), {{std::to_string(state.SeasonYear)}}};
   for (int round = 1; round <= kRoundsPerSeason; ++round) {
     const SlotFixture fixture = FixtureOfSlot(slot, round);
     auto& column = round <= kFirstHalfRounds ? calendar.Left : calendar.Right;
     column[static_cast<std::size_t>((round - 1) % kFirstHalfRounds)] = {
         std::to_string(round), std::string(RoundDate(round)),
-        SlotShortName(state, fixture.Opponent) + (fixture.Home ? " (д)" : " (г)")};
+        {"LeagueViews",
+         fixture.Home ? Translatable("LeagueViews", "%1 (д)") : Translatable("LeagueViews", "%1 (г)"),
+         {{SlotShortName(state, fixture.Opponent)}}}};
   }
   return calendar;
 }

@@ -8,6 +8,7 @@
 
 #include "data/Display.h"
 #include "data/GameState.h"
+#include "data/Translatable.h"
 #include "season/LeagueRound.h"
 
 namespace turvel {
@@ -27,7 +28,7 @@ constexpr int kTablesLinkCount = 7;
 /// One link of the hub.
 struct HubLink {
   TablesLink Link;        ///< which link
-  std::string_view Text;  ///< its caption
+  std::string_view Text;  ///< its caption (context "LeagueViews")
   bool Enabled;           ///< whether it can be pressed
 };
 /// The seven links: "Игра в чемпионате" while a league round is ahead, "Игра в
@@ -36,7 +37,7 @@ std::array<HubLink, kTablesLinkCount> TablesHubLinks(const GameState& state);
 /// The hub's date line: the current round's date, the year and " года"
 /// ("29 марта 2001 года") while a league round is ahead, afterwards the year
 /// and "-й год" ("2001-й год").
-std::string TablesHubDateLine(const GameState& state);
+TextPattern TablesHubDateLine(const GameState& state);
 
 /// One row of the league table.
 struct LeagueTableRow {
@@ -50,8 +51,11 @@ struct LeagueTableRow {
 };
 /// The league table of league 1 or 2.
 struct LeagueTable {
-  static constexpr std::array<std::string_view, 7> kHeads = {"Номер", "Команда", "В", "Н", "П", "Мячи", "Очки"};
-  static constexpr std::string_view kResultsLink = "Результаты игр";
+  static constexpr std::array<std::string_view, 7> kHeads = {
+      Translatable("LeagueViews", "Номер"), Translatable("LeagueViews", "Команда"), Translatable("LeagueViews", "В"),
+      Translatable("LeagueViews", "Н"),     Translatable("LeagueViews", "П"),       Translatable("LeagueViews", "Мячи"),
+      Translatable("LeagueViews", "Очки")};
+  static constexpr std::string_view kResultsLink = Translatable("LeagueViews", "Результаты игр");
   std::array<LeagueTableRow, kLeagueSize> Rows;  ///< standings 1..16
 };
 LeagueTable LeagueTableOf(const GameState& state, int league);
@@ -69,8 +73,8 @@ LeagueTableColours LeagueTableColoursFor(int hoveredRow, bool overResultsLink);
 /// The results grid of league 1 or 2: rows and columns are the league's clubs
 /// in slot order.
 struct ResultsGrid {
-  static constexpr std::string_view kNamesHead = "Команды";
-  std::string Title;                              ///< "Результаты игр в Высшей лиге" / "... в Первой лиге"
+  static constexpr std::string_view kNamesHead = Translatable("LeagueViews", "Команды");
+  std::string_view Title;                         ///< "Результаты игр в Высшей лиге" / "... в Первой лиге"
   std::array<std::string, kLeagueSize> Numbers;   ///< row numbers 1..16 (also the column heads)
   std::array<std::string, kLeagueSize> Clubs;     ///< full club entries of the rows
   std::array<std::array<std::string, kLeagueSize>, kLeagueSize> Cells;  ///< [home - 1][away - 1]: "h-a" or empty
@@ -81,13 +85,14 @@ ResultsGrid ResultsGridOf(const GameState& state, int league);
 struct CalendarRow {
   std::string Round;     ///< "Тур": the league round 1..30
   std::string Date;      ///< "Дата": the round's date as stored, e.g. "29.03"
-  std::string Opponent;  ///< "Соперник": the opponent's short name, " ", then "(д)" at home or "(г)" away
+  TextPattern Opponent;  ///< "Соперник": the opponent's short name, " ", then "(д)" at home or "(г)" away
 };
 /// The calendar of the club in a TeamSlot: its 30 league matches of the season.
 struct Calendar {
-  static constexpr std::array<std::string_view, 3> kHeads = {"Тур", "Дата", "Соперник"};
-  std::string Title;                               ///< "Календарь игр команды " + the full club entry
-  std::string Season;                              ///< "в " + year + " году"
+  static constexpr std::array<std::string_view, 3> kHeads = {
+      Translatable("LeagueViews", "Тур"), Translatable("LeagueViews", "Дата"), Translatable("LeagueViews", "Соперник")};
+  TextPattern Title;                               ///< "Календарь игр команды " + the full club entry
+  TextPattern Season;                              ///< "в " + year + " году"
   std::array<CalendarRow, kFirstHalfRounds> Left;   ///< rounds 1..15
   std::array<CalendarRow, kFirstHalfRounds> Right;  ///< rounds 16..30
 };

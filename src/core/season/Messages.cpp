@@ -10,21 +10,28 @@ namespace {
 
 constexpr int kTelevisionBonus = 10000;  // dollars of code 107
 
-/// "1 игру", "3 игры", "7 игр".
-std::string GamesText(int games) {
-  const std::string number = std::to_string(games);
-  if (games == 1) return number + " игру";
-  if (games <= 4) return number + " игры";
-  return number + " игр";
+/// "пропустит 1 игру.", "пропустит 3 игры.", "пропустит 7 игр.": the Russian
+/// word form picked here, each form a text of its own so that English gets
+/// "game" for the first and "games" for the others.
+TextPattern MissedGamesText(int games) {
+  TextPattern text{"Messages", {}, {{std::to_string(games)}}};
+  if (games == 1) {
+    text.Pattern = Translatable("Messages", "пропустит %1 игру.");
+  } else if (games <= 4) {
+    text.Pattern = Translatable("Messages", "пропустит %1 игры.");
+  } else {
+    text.Pattern = Translatable("Messages", "пропустит %1 игр.");
+  }
+  return text;
 }
 
 std::string_view Diagnosis(int games) {
-  if (games == 1) return "отравление";
-  if (games == 2) return "острое отравление";
-  if (games <= 5) return "надрыв мышцы";
-  if (games <= 7) return "травма колена";
-  if (games <= 9) return "вывих ступни";
-  return "перелом ноги";
+  if (games == 1) return Translatable("Messages", "отравление");
+  if (games == 2) return Translatable("Messages", "острое отравление");
+  if (games <= 5) return Translatable("Messages", "надрыв мышцы");
+  if (games <= 7) return Translatable("Messages", "травма колена");
+  if (games <= 9) return Translatable("Messages", "вывих ступни");
+  return Translatable("Messages", "перелом ноги");
 }
 
 void PayMisc(GameState& state, int amount) {
@@ -49,73 +56,124 @@ void Injure(GameState& state, Message& message) {
     place = Random(kElevenSize) + 1;
   } while (!fitAt(place));
   const int player = PlayerAt(state, user, place);
-  message.Lines[0] = std::string(PositionName(PlayerPositions(player))) + " " + PlayerNames(player);
+  // The position and the name: no words of its own to translate.
+  message.Lines[0] = {"Messages", "%1 %2",
+                      {{std::string(PositionName(PlayerPositions(player))), "LeagueData"}, {PlayerNames(player)}}};
   const int games = Random(10) + 1;
-  message.Lines[1] = "пропустит " + GamesText(games) + ".";
-  message.Lines[2] = "Диагноз: " + std::string(Diagnosis(games));
+  message.Lines[1] = MissedGamesText(games);
+  message.Lines[2] = {"Messages", Translatable("Messages", "Диагноз: %1"),
+                      {{std::string(Diagnosis(games)), "Messages"}}};
   state.PlayerSeasonStats[player].InjuryRounds = static_cast<std::uint8_t>(games);
 }
 
 }  // namespace
 
 Message OpenMessage(GameState& state, int code) {
-  Message m{code >= kFirstEventCode ? "Сообщение" : "Ошибка", {}, false, {}};
-  auto lines = [&m](std::string one, std::string two = {}) {
+  Message m{code >= kFirstEventCode ? Translatable("Messages", "Сообщение") : Translatable("Messages", "Ошибка"),
+            {},
+            false,
+            {}};
+  auto lines = [&m](TextPattern one, TextPattern two = {}) {
     m.Lines[0] = std::move(one);
     m.Lines[1] = std::move(two);
   };
+  auto text = [](std::string_view marked) { return PlainText("Messages", marked); };
+  const std::string userClub = SlotShortName(state, state.UserTeam);
   switch (code) {
-    case kMessageNoEleven: lines("Нет основного состава."); break;
-    case kMessageNoGoalkeeper: lines("Нет вратаря в основном", "составе."); break;
-    case kMessageTwoGoalkeepers: lines("В основном составе должно", "быть не более одного вратаря."); break;
-    case kMessageGoalkeeperNotFirst: lines("Вратарь должен иметь", "первый номер."); break;
-    case kMessageSellGoalkeeper: lines("Нельзя продать вратаря."); break;
-    case kMessageNoCashToBuy: lines("Нет денег для покупки", "футболиста."); break;
-    case kMessageSquadFull: lines("Команда уже полностью", "укомплектована. "); break;
-    case kMessageInjuredStarter: lines("В основном составе находится", "больной футболист."); break;
-    case kMessageNoSubstitutes: lines("Нет запасных игроков."); break;
-    case kMessageLoadFailed: lines("Невозможно загрузить игру."); break;
-    case kMessageSaveFailed: lines("Невозможно сохранить игру."); break;
-    case kMessageSellLimit: lines("Лимит продаж исчерпан."); break;
-    case kMessageChoosePlayer: lines("Выберите футболиста"); break;
-    case kMessageChooseOnePlayer: lines("Выберите одного футболиста"); break;
-    case kMessageNoCash: lines("Нет денег!"); break;
+    case kMessageNoEleven:
+      lines(text(Translatable("Messages", "Нет основного состава.")));
+      break;
+    case kMessageNoGoalkeeper:
+      lines(text(Translatable("Messages", "Нет вратаря в основном")),
+            text(Translatable("Messages", "составе.")));
+      break;
+    case kMessageTwoGoalkeepers:
+      lines(text(Translatable("Messages", "В основном составе должно")),
+            text(Translatable("Messages", "быть не более одного вратаря.")));
+      break;
+    case kMessageGoalkeeperNotFirst:
+      lines(text(Translatable("Messages", "Вратарь должен иметь")),
+            text(Translatable("Messages", "первый номер.")));
+      break;
+    case kMessageSellGoalkeeper:
+      lines(text(Translatable("Messages", "Нельзя продать вратаря.")));
+      break;
+    case kMessageNoCashToBuy:
+      lines(text(Translatable("Messages", "Нет денег для покупки")),
+            text(Translatable("Messages", "футболиста.")));
+      break;
+    case kMessageSquadFull:
+      lines(text(Translatable("Messages", "Команда уже полностью")),
+            text(Translatable("Messages", "укомплектована. ")));
+      break;
+    case kMessageInjuredStarter:
+      lines(text(Translatable("Messages", "В основном составе находится")),
+            text(Translatable("Messages", "больной футболист.")));
+      break;
+    case kMessageNoSubstitutes:
+      lines(text(Translatable("Messages", "Нет запасных игроков.")));
+      break;
+    case kMessageLoadFailed:
+      lines(text(Translatable("Messages", "Невозможно загрузить игру.")));
+      break;
+    case kMessageSaveFailed:
+      lines(text(Translatable("Messages", "Невозможно сохранить игру.")));
+      break;
+    case kMessageSellLimit:
+      lines(text(Translatable("Messages", "Лимит продаж исчерпан.")));
+      break;
+    case kMessageChoosePlayer:
+      lines(text(Translatable("Messages", "Выберите футболиста")));
+      break;
+    case kMessageChooseOnePlayer:
+      lines(text(Translatable("Messages", "Выберите одного футболиста")));
+      break;
+    case kMessageNoCash:
+      lines(text(Translatable("Messages", "Нет денег!")));
+      break;
     case kMessageInjury: Injure(state, m); break;
     case kMessageBankrupt:
-      lines("Кончилась наличность!", "Вы УВОЛЕНЫ!");
+      lines(text(Translatable("Messages", "Кончилась наличность!")), text(Translatable("Messages", "Вы УВОЛЕНЫ!")));
       m.Music = kTuneGameOver;
       break;
     case kMessageChampion:
-      lines("Ура! ФК \"" + SlotShortName(state, state.UserTeam) + "\" -", "ЧЕМПИОН!  Вы сделали это!");
+      lines({"Messages", Translatable("Messages", "Ура! ФК \"%1\" -"), {{userClub}}},
+            text(Translatable("Messages", "ЧЕМПИОН!  Вы сделали это!")));
       m.PictureShown = true;
       m.Music = kTuneWin;
       break;
     case kMessageFired:
-      lines("Команда заняла последнее место", "в Первой лиге.  Вы УВОЛЕНЫ!");
+      lines(text(Translatable("Messages", "Команда заняла последнее место")),
+            text(Translatable("Messages", "в Первой лиге.  Вы УВОЛЕНЫ!")));
       m.Music = kTuneGameOver;
       break;
     case kMessageCupWon:
-      lines("Ура! ФК \"" + SlotShortName(state, state.UserTeam) + "\"", "выиграл Кубок России!");
+      lines({"Messages", Translatable("Messages", "Ура! ФК \"%1\""), {{userClub}}},
+            text(Translatable("Messages", "выиграл Кубок России!")));
       m.PictureShown = true;
       m.Music = kTuneWin;
       break;
     case kMessageTelevision:
-      lines("Игру транслировали по TV.", "Выплачены премиальные " + std::to_string(kTelevisionBonus) + " $.");
+      lines(text(Translatable("Messages", "Игру транслировали по TV.")),
+            {"Messages", Translatable("Messages", "Выплачены премиальные %1 $."), {{std::to_string(kTelevisionBonus)}}});
       PayMisc(state, kTelevisionBonus);
       break;
     case kMessageSponsors: {
       const int amount = 100 * (Random(70) + 50);
-      lines("Выплаты со стороны спонсоров.", "Команда получает " + std::to_string(amount) + " $.");
+      lines(text(Translatable("Messages", "Выплаты со стороны спонсоров.")),
+            {"Messages", Translatable("Messages", "Команда получает %1 $."), {{std::to_string(amount)}}});
       PayMisc(state, amount);
       break;
     }
     case kMessageLastSeasonOver:
-      lines("В команду пришел новый тренер.", "Игра закончена...");
+      lines(text(Translatable("Messages", "В команду пришел новый тренер.")),
+            text(Translatable("Messages", "Игра закончена...")));
       m.Music = kTuneGameOver;
       break;
     case kMessageFine: {
       const int fine = 100 * (Random(170) + 150);
-      lines("За грубую игру команда", "оштрафована на  " + std::to_string(fine) + " $.");
+      lines(text(Translatable("Messages", "За грубую игру команда")),
+            {"Messages", Translatable("Messages", "оштрафована на  %1 $."), {{std::to_string(fine)}}});
       state.Cash -= fine;
       state.Finance[kFinanceMisc].Expense = fine;
       break;

@@ -8,13 +8,14 @@
 
 #include "data/GameState.h"
 #include "data/MessageCodes.h"
+#include "data/Translatable.h"
 
 namespace turvel {
 
 /// What the message screen shows for a code.
 struct Message {
-  std::string Title;                 ///< "Сообщение" or "Ошибка"
-  std::array<std::string, 3> Lines;  ///< the three centred lines, empty unless set
+  std::string_view Title;            ///< "Сообщение" or "Ошибка" (context "Messages")
+  std::array<TextPattern, 3> Lines;  ///< the three centred lines, empty unless set
   bool PictureShown;                 ///< the celebration picture (codes 104, 106)
   std::string_view Music;            ///< tune to start: "MGOVER", "MWIN" or empty
 };

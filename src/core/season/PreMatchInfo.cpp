@@ -2,6 +2,7 @@
 
 #include "data/Display.h"
 #include "data/LeagueData.h"
+#include "data/Translatable.h"
 #include "season/LeagueRound.h"
 
 namespace turvel {
@@ -11,7 +12,8 @@ namespace {
 PreMatchSide SideOf(const GameState& state, int slot) {
   const LineRatings& lines = state.LineStrength[state.ClubOf(slot)];
   return {SlotClubName(state, slot),
-          LeagueOfSlot(slot) == 1 ? "Высшая" : "Первая",
+          std::string(LeagueOfSlot(slot) == 1 ? Translatable("PreMatchInfo", "Высшая")
+                                              : Translatable("PreMatchInfo", "Первая")),
           std::to_string(PlaceInLeague(StandingPosition(state, slot))),
           {TenthsText(lines.Goalkeeper), TenthsText(lines.Defence), TenthsText(lines.Midfield),
            TenthsText(lines.Attack)},
@@ -27,8 +29,9 @@ const CupStage* NextCupStage(int currentRound) {
   return nullptr;
 }
 
-std::string_view PreMatchStageText(const CupStage& stage) {
-  return stage.Code == 1 ? std::string_view("Финал") : CupStageText(stage.Code);
+TextArgument PreMatchStageText(const CupStage& stage) {
+  if (stage.Code == 1) return {std::string(Translatable("PreMatchInfo", "Финал")), "PreMatchInfo"};
+  return {std::string(CupStageText(stage.Code)), "Cup"};
 }
 
 int UserCupTie(const GameState& state) {
@@ -43,9 +46,11 @@ int UserCupTie(const GameState& state) {
 PreMatchInfo LeaguePreMatchInfo(const GameState& state) {
   const int round = state.CurrentRound;
   PreMatchInfo info;
-  info.TopLine = "Чемпионат России :  ";
-  if (round < 1 || round > kRoundsPerSeason) return info;
-  info.TopLine += std::to_string(round) + " тур";
+  if (round < 1 || round > kRoundsPerSeason) {
+    info.TopLine = PlainText("PreMatchInfo", Translatable("PreMatchInfo", "Чемпионат России :  "));
+    return info;
+  }
+  info.TopLine = {"PreMatchInfo", Translatable("PreMatchInfo", "Чемпионат России :  %1 тур"), {{std::to_string(round)}}};
   // The opponent plays in the user's league, so each side's own league and
   // place are the user's league and a place within it.
   const int user = state.UserTeam;
@@ -58,7 +63,9 @@ PreMatchInfo LeaguePreMatchInfo(const GameState& state) {
 PreMatchInfo CupPreMatchInfo(const GameState& state) {
   const CupStage* stage = NextCupStage(state.CurrentRound);
   PreMatchInfo info;
-  info.TopLine = "Кубок России :  " + std::string(stage ? PreMatchStageText(*stage) : std::string_view{});
+  info.TopLine = stage ? TextPattern{"PreMatchInfo", Translatable("PreMatchInfo", "Кубок России :  %1"),
+                                     {PreMatchStageText(*stage)}}
+                       : PlainText("PreMatchInfo", Translatable("PreMatchInfo", "Кубок России :  "));
   const int tie = UserCupTie(state);
   if (tie == 0) return info;
   info.Home = SideOf(state, state.CupTies[tie].TeamA);

@@ -9,6 +9,7 @@
 
 #include "data/Display.h"
 #include "data/GameState.h"
+#include "data/Translatable.h"
 #include "season/Cup.h"
 
 namespace turvel {
@@ -17,29 +18,33 @@ namespace turvel {
 /// next to come: rounds 1..6 the 1/16 finals, 7..11 the 1/8, 12..16 the 1/4,
 /// 17..21 the 1/2, 22..26 the final; none from round 27 on.
 const CupStage* NextCupStage(int currentRound);
-/// The comparison's name of a stage: as the cup's, but "Финал" for the final.
-std::string_view PreMatchStageText(const CupStage& stage);
+/// The comparison's name of a stage, a marked word: as the cup's, but "Финал"
+/// (context "PreMatchInfo") for the final.
+TextArgument PreMatchStageText(const CupStage& stage);
 /// The user's tie in the stage ahead (0 when the club is out or the cup is over).
 int UserCupTie(const GameState& state);
 
 /// One club's column of the comparison.
 struct PreMatchSide {
   std::string Name;        ///< the full club-name entry
-  std::string League;      ///< "Высшая" or "Первая"
+  std::string League;      ///< "Высшая" or "Первая" (context "PreMatchInfo")
   std::string Place;       ///< place within the league
   std::array<std::string, 4> Ratings;  ///< goalkeeper, defence, midfield, attack as tenths
-  std::string Tactic;      ///< the tactic name
+  std::string Tactic;      ///< the tactic name (context "LeagueData")
 };
 
 /// What the comparison fills. Cells of a side that is absent keep whatever
 /// the screen showed before.
 struct PreMatchInfo {
   static constexpr std::array<std::string_view, 7> kRowCaptions = {
-      "Лига", "Место в лиге", "Вратари", "Защита", "Полузащита", "Атака", "Тактика"};
+      Translatable("PreMatchInfo", "Лига"),       Translatable("PreMatchInfo", "Место в лиге"),
+      Translatable("PreMatchInfo", "Вратари"),    Translatable("PreMatchInfo", "Защита"),
+      Translatable("PreMatchInfo", "Полузащита"), Translatable("PreMatchInfo", "Атака"),
+      Translatable("PreMatchInfo", "Тактика")};
   static constexpr Rgb kTopLineColour = kTextYellow;  ///< the competition line
   static constexpr Rgb kNamesColour = kTextWhite;     ///< the two club names heading the columns
   static constexpr Rgb kCaptionColour = kTextAqua;    ///< the row captions
-  std::string TopLine;               ///< the competition line
+  TextPattern TopLine;               ///< the competition line
   std::optional<PreMatchSide> Home;  ///< left column
   std::optional<PreMatchSide> Guest; ///< right column
 };

@@ -1,16 +1,23 @@
 #include "season/RoundScreenTexts.h"
 
 #include "data/LeagueData.h"
+#include "data/Translatable.h"
 
 namespace turvel {
 
-std::string RoundResultsHeading(int round) { return "Игры " + std::to_string(round) + " тура:"; }
-
-std::string_view LeagueSwitchCaption(int shownLeague) {
-  return shownLeague == 1 ? "Перейти к результатам игр в Первой лиге" : "Перейти к результатам игр в Высшей лиге";
+TextPattern RoundResultsHeading(int round) {
+  return {"RoundScreenTexts", Translatable("RoundScreenTexts", "Игры %1 тура:"), {{std::to_string(round)}}};
 }
 
-std::string CupRoundCaption(int stageCode) { return "Кубок России: " + std::string(CupStageText(stageCode)); }
+std::string_view LeagueSwitchCaption(int shownLeague) {
+  return shownLeague == 1 ? Translatable("RoundScreenTexts", "Перейти к результатам игр в Первой лиге")
+                          : Translatable("RoundScreenTexts", "Перейти к результатам игр в Высшей лиге");
+}
+
+TextPattern CupRoundCaption(int stageCode) {
+  return {"RoundScreenTexts", Translatable("RoundScreenTexts", "Кубок России: %1"),
+          {{std::string(CupStageText(stageCode)), "Cup"}}};
+}
 
 LeagueRoundScreen LeagueRoundTexts(const GameState& state, const RoundMatches& matches, int league) {
   LeagueRoundScreen screen{LeagueSwitchCaption(league), {}};

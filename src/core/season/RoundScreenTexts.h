@@ -6,19 +6,20 @@
 #include <vector>
 
 #include "data/GameState.h"
+#include "data/Translatable.h"
 #include "season/Cup.h"
 #include "season/LeagueRound.h"
 
 namespace turvel {
 
 /// The round-results screen's heading for a league round: "Игры 5 тура:".
-std::string RoundResultsHeading(int round);
+TextPattern RoundResultsHeading(int round);
 /// The round-results screen's link to the other league's scores while league
 /// 1 or 2 is shown: "Перейти к результатам игр в Первой лиге" from the top
-/// league, "... в Высшей лиге" from the first league.
+/// league, "... в Высшей лиге" from the first league (context "RoundScreenTexts").
 std::string_view LeagueSwitchCaption(int shownLeague);
 /// The cup round screen's caption for a stage code: "Кубок России: 1/8 финала".
-std::string CupRoundCaption(int stageCode);
+TextPattern CupRoundCaption(int stageCode);
 
 /// One match as the round-results and cup round screens list it.
 struct ScoreLine {
@@ -37,7 +38,7 @@ LeagueRoundScreen LeagueRoundTexts(const GameState& state, const RoundMatches& m
 
 /// What the cup round screen shows once a stage is played.
 struct CupRoundScreen {
-  std::string Caption;           ///< `CupRoundCaption` of the stage
+  TextPattern Caption;           ///< `CupRoundCaption` of the stage
   std::vector<ScoreLine> Lines;  ///< the stage's ties in order, by the clubs' full entries
 };
 CupRoundScreen CupRoundTexts(const GameState& state, const CupStage& stage);

@@ -2,6 +2,7 @@
 
 #include "data/Cp1251.h"
 #include "data/LeagueData.h"
+#include "data/Translatable.h"
 #include "season/Cup.h"
 
 namespace turvel {
@@ -43,11 +44,11 @@ void WriteProvisionalSummary(GameState& state, int graphItem) {
 
 std::string_view HistoryCupStageText(int cupStage) {
   switch (cupStage) {
-    case 1: return "     финал";
-    case 2: return "1/2 финала";
-    case 4: return "1/4 финала";
-    case 8: return "1/8 финала";
-    case 16: return "1/16 финала";
+    case 1: return Translatable("ClubHistory", "     финал");
+    case 2: return Translatable("ClubHistory", "1/2 финала");
+    case 4: return Translatable("ClubHistory", "1/4 финала");
+    case 8: return Translatable("ClubHistory", "1/8 финала");
+    case 16: return Translatable("ClubHistory", "1/16 финала");
     default: return {};
   }
 }
@@ -55,7 +56,8 @@ std::string_view HistoryCupStageText(int cupStage) {
 ClubHistory ClubHistoryContent(const GameState& state, int graphItem) {
   const int club = ClubAtStanding(state, graphItem);
   ClubHistory history;
-  history.Heading = "Статистика выступлений команды " + Utf8Left(ClubNames(club), 59);
+  history.Heading = {"ClubHistory", Translatable("ClubHistory", "Статистика выступлений команды %1"),
+                     {{Utf8Left(ClubNames(club), 59)}}};
   for (int i = 1; i <= kSeasonCount; ++i) {
     history.YearVisible[static_cast<std::size_t>(i - 1)] = 2000 + i <= state.SeasonYear;
   }
@@ -64,7 +66,7 @@ ClubHistory ClubHistoryContent(const GameState& state, int graphItem) {
     const SeasonRecord& record = state.SeasonHistory[club][o];
     HistoryRow row{year, 25 * o + 65, {}, {}, false, {}, false};
     const bool topLeague = record.FinalPosition < kLeagueSize + 1;
-    row.League = topLeague ? "Высшая" : "Первая";
+    row.League = topLeague ? Translatable("ClubHistory", "Высшая") : Translatable("ClubHistory", "Первая");
     if (!topLeague) {
       row.Place = std::to_string(record.FinalPosition - kLeagueSize);
     } else if (record.FinalPosition == 1 && year < state.SeasonYear) {
@@ -98,8 +100,9 @@ std::array<Rgb, kSeasonCount> YearLabelColours(int graphYear) {
 PositionGraph BuildPositionGraph(const GameState& state, int graphItem, int graphYear) {
   const int club = ClubAtStanding(state, graphItem);
   PositionGraph graph;
-  graph.Heading = "График выступлений команды " + Utf8Left(ClubNames(club), 55);
-  graph.YearLine = "в " + std::to_string(graphYear) + " году";
+  graph.Heading = {"ClubHistory", Translatable("ClubHistory", "График выступлений команды %1"),
+                   {{Utf8Left(ClubNames(club), 55)}}};
+  graph.YearLine = {"ClubHistory", Translatable("ClubHistory", "в %1 году"), {{std::to_string(graphYear)}}};
   graph.Axes = {{{50, 80}, {50, 342}}, {{50, 342}, {560, 342}}};
   for (int a = 1; a <= 15; ++a) graph.Grid.push_back({{50, 70 + 17 * a}, {560, 70 + 17 * a}});
   for (int c = 1; c <= kRoundsPerSeason; ++c) graph.Grid.push_back({{50 + 17 * c, 87}, {50 + 17 * c, 343}});

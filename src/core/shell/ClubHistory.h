@@ -9,6 +9,7 @@
 
 #include "data/Display.h"
 #include "data/GameState.h"
+#include "data/Translatable.h"
 
 namespace turvel {
 
@@ -28,17 +29,19 @@ std::string_view HistoryCupStageText(int cupStage);
 struct HistoryRow {
   int Year;                ///< 2001..
   int Top;                 ///< pixels from the top: 25 x (Year - 2000) + 65
-  std::string League;      ///< "Высшая" or "Первая"
+  std::string_view League;  ///< "Высшая" or "Первая" (context "ClubHistory")
   std::string Place;       ///< place in the league; empty when `PlaceIsCup`
   bool PlaceIsCup;         ///< a champion of a finished season: the cup picture instead of the number
-  std::string Cup;         ///< the cup stage text; empty when `CupIsPicture`
+  std::string Cup;         ///< the cup stage text (context "ClubHistory"); empty when `CupIsPicture`
   bool CupIsPicture;       ///< the cup was won: the cup picture
 };
 
 /// Everything the history screen shows.
 struct ClubHistory {
-  static constexpr std::array<std::string_view, 4> kColumnTitles = {"Год", "Лига", "Место", "Кубок"};
-  std::string Heading;                         ///< "Статистика выступлений команды " + club name
+  static constexpr std::array<std::string_view, 4> kColumnTitles = {
+      Translatable("ClubHistory", "Год"), Translatable("ClubHistory", "Лига"), Translatable("ClubHistory", "Место"),
+      Translatable("ClubHistory", "Кубок")};
+  TextPattern Heading;                         ///< "Статистика выступлений команды " + club name
   std::array<bool, kSeasonCount> YearVisible;  ///< year labels "2001".."2011" shown up to the running season
   std::vector<HistoryRow> Rows;                ///< 2001 .. the running season
 };
@@ -61,13 +64,13 @@ struct GraphLabel {
 };
 /// Everything the position graph paints.
 struct PositionGraph {
-  static constexpr std::string_view kPlaceAxisTitle = "Место";
-  static constexpr std::string_view kRoundAxisTitle = "Тур";
+  static constexpr std::string_view kPlaceAxisTitle = Translatable("ClubHistory", "Место");
+  static constexpr std::string_view kRoundAxisTitle = Translatable("ClubHistory", "Тур");
   static constexpr Rgb kAxisColour = kTextWhite;
   static constexpr Rgb kGridColour = kGridGrey;
   static constexpr Rgb kCurveColour = kTextLime;
-  std::string Heading;             ///< "График выступлений команды " + club name
-  std::string YearLine;            ///< "в " + year + " году"
+  TextPattern Heading;             ///< "График выступлений команды " + club name
+  TextPattern YearLine;            ///< "в " + year + " году"
   std::vector<GraphLine> Axes;     ///< the two axes, white
   std::vector<GraphLine> Grid;     ///< 15 horizontal and 30 vertical lines, grey
   std::vector<GraphLabel> Labels;  ///< places 1..16 and rounds 1..30

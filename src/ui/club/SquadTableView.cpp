@@ -82,11 +82,16 @@ SquadTableView::SquadTableView(QWidget* parent, QWidget* inert, std::span<const 
                                       [this](int column) { return Header(column); });
 }
 
+QString SquadCellText(const TableColumn& column, std::size_t row) {
+  const std::string& text = column.Rows.at(row);
+  return column.Kind == SquadColumn::Position ? Translated("SquadTable", text) : ToQString(text);
+}
+
 void SquadTableView::Fill(const std::vector<TableColumn>& table) {
   for (std::size_t k = 0; k < columns_.size() && k < table.size(); ++k) {
-    headers_[k]->setText(ToQString(table[k].Header));
+    headers_[k]->setText(Translated("SquadTable", table[k].Header));
     QStringList rows;
-    for (const std::string& row : table[k].Rows) rows << ToQString(row);
+    for (std::size_t row = 0; row < table[k].Rows.size(); ++row) rows << SquadCellText(table[k], row);
     // The keyboard's current row stays where it was when the table is shown anew.
     const int current = columns_[k]->currentRow();
     columns_[k]->clear();

@@ -17,6 +17,10 @@ namespace turvel {
 class AccessibleTable;
 class ColumnList;
 
+/// The text of a cell of a squad table as shown: the position letters are
+/// marked words, the other cells numbers and names.
+QString SquadCellText(const TableColumn& column, std::size_t row);
+
 class SquadTableView {
  public:
   /// The lists of `kinds` from `topLeft` rightwards on `parent`. Every column

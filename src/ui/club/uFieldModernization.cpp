@@ -45,12 +45,12 @@ TfmFieldModernization::TfmFieldModernization(ScreenContext& context, QWidget* pa
   AddText(this, tr("Модернизация стадиона"), QColor(255, 255, 0), 24, kHeading);
   CloseButton()->setAccessibleName(tr("Закрыть"));
   const auto addUpgrade = [this](std::string_view text, const UpgradePlace& place, QLabel*& value) {
-    LinkLabel* link = AddLink(ToQString(text), kLeft, place.linkY);
+    LinkLabel* link = AddLink(Translated("Finance", text), kLeft, place.linkY);
     MakeBold(link, kTextPixels);
     link->adjustSize();
     link->setAccessibleName(link->text());
-    QLabel* caption =
-        AddWhite(this, ToQString(StadiumScreen::kValueCaption), {kLeft, place.valueY, kValueX - kLeft, kValueHeight});
+    QLabel* caption = AddWhite(this, Translated("Finance", StadiumScreen::kValueCaption),
+                               {kLeft, place.valueY, kValueX - kLeft, kValueHeight});
     value = AddWhite(this, QString(), {kValueX, place.valueY, kValueWidth, kValueHeight});
     LabelFigure(value, {link, caption});
     return link;

@@ -61,7 +61,7 @@ TfmFinance::TfmFinance(ScreenContext& context, QWidget* parent) : GameScreen(con
     const FinanceRowHead& shown = kFinanceRowHeads[row];
     const int y = kFirstRowY + kRowStep * static_cast<int>(row);
     if (shown.Link > 0) {
-      LinkLabel* link = AddLink(ToQString(shown.Label), kLabelX, y);
+      LinkLabel* link = AddLink(Translated("Finance", shown.Label), kLabelX, y);
       MakeBold(link, kTextPixels);
       link->setFixedHeight(kRowHeight);
       link->adjustSize();
@@ -71,7 +71,7 @@ TfmFinance::TfmFinance(ScreenContext& context, QWidget* parent) : GameScreen(con
       links_[static_cast<std::size_t>(shown.Link - 1)] = link;
       labels_[row] = link;
     } else {
-      labels_[row] = AddLabel(this, ToQString(shown.Label), Qt::white, RowPlace(kRowLabel, y), Qt::AlignLeft);
+      labels_[row] = AddLabel(this, Translated("Finance", shown.Label), Qt::white, RowPlace(kRowLabel, y), Qt::AlignLeft);
     }
     income_[row] = AddLabel(this, QStringLiteral("0"), ToQColor(kIncomeColour), RowPlace(kIncomeColumn, y),
                             Qt::AlignRight);

@@ -38,7 +38,7 @@ TfmPlayersTrain::TfmPlayersTrain(ScreenContext& context, QWidget* parent) : Game
     auto* option = new LinkLabel(QString(), this);
     MakeBold(option, kOptionPixels);
     option->setGeometry(kFirstOption.x(), kFirstOption.y() + kOptionStep * focus, kOptionWidth, kOptionHeight);
-    option->setAccessibleName(ToQString(kTrainingLabels[static_cast<std::size_t>(focus)]));
+    option->setAccessibleName(Translated("Training", kTrainingLabels[static_cast<std::size_t>(focus)]));
     connect(option, &LinkLabel::Pressed, this, [this, focus] { OptionClicked(focus); });
     options_[static_cast<std::size_t>(focus)] = option;
   }
@@ -56,7 +56,7 @@ QWidget* TfmPlayersTrain::Inert() const { return inert_; }
 
 void TfmPlayersTrain::ShowOptions(const TrainingOptions& options) {
   for (std::size_t k = 0; k < options_.size(); ++k) {
-    options_[k]->setText(ToQString(options[k].Text));
+    options_[k]->setText(Translated("Training", options[k].Text));
     options_[k]->SetTextColor(ToQColor(options[k].Colour));
   }
 }

@@ -61,7 +61,7 @@ TfmSelectTactic::TfmSelectTactic(ScreenContext& context, QWidget* parent) : Game
   setWindowTitle(tr("Смена тактики команды"));
   AddText(this, tr("Смена тактики команды"), kHeadingYellow, 22, kHeadingPlace);
   for (int code = 0; code < kTacticCount; ++code) {
-    auto* label = new LinkLabel(ToQString(TacticName(code)), this);
+    auto* label = new LinkLabel(Translated("LeagueData", TacticName(code)), this);
     MakeBold(label, kLabelPixels);
     label->move(kFirstLabel.x(), kFirstLabel.y() + kLabelStep * code);
     label->adjustSize();
@@ -82,7 +82,7 @@ void TfmSelectTactic::ShowTactic() {
   for (std::size_t k = 0; k < labels_.size(); ++k) labels_[k]->SetTextColor(ToQColor(colours[k]));
   formation_->ShowTactic(tactic);
   // The picture is read as the tactic it draws.
-  formation_->setAccessibleName(tr("Расстановка игроков: %1").arg(ToQString(TacticName(tactic))));
+  formation_->setAccessibleName(tr("Расстановка игроков: %1").arg(Translated("LeagueData", TacticName(tactic))));
 }
 
 void TfmSelectTactic::ChooseTactic(int tacticCode) {

@@ -86,9 +86,9 @@ void TfmSellPlayer::OnOpen() {
   const SaleChoice& choice = choice_;
   offers_ = MakeSaleOffers(game, choice.SellPlayerId);
   const SellScreen screen = SellScreenTexts(game, choice, offers_);
-  playerLine_->setText(ToQString(screen.PlayerLine));
-  positionLine_->setText(ToQString(screen.PositionLine));
-  priceLine_->setText(ToQString(screen.PriceLine));
+  playerLine_->setText(Translated(screen.PlayerLine));
+  positionLine_->setText(Translated(screen.PositionLine));
+  priceLine_->setText(Translated(screen.PriceLine));
   table_->Clear();
   for (std::size_t row = 0; row < static_cast<std::size_t>(screen.OfferRows); ++row) {
     table_->AddRow({ToQString(screen.Clubs[row]), ToQString(screen.Prices[row])});

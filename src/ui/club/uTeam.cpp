@@ -100,9 +100,9 @@ void TfmTeam::OnOpen() {
 void TfmTeam::ShowSquad() {
   const SquadScreen screen = turvel::ShowSquad(Context().Game, marks_);
   clubName_->setText(ToQString(screen.ClubName));
-  cityLine_->setText(ToQString(screen.CityLine));
+  cityLine_->setText(Translated(screen.CityLine));
   for (std::size_t k = 0; k < ratings_.size(); ++k) ratings_[k]->setText(ToQString(screen.Ratings[k]));
-  if (!screen.Tactic.empty()) tacticLine_->setText(ToQString(screen.Tactic));
+  if (!screen.Tactic.empty()) tacticLine_->setText(Translated("LeagueData", screen.Tactic));
   ShowTable(screen.Table);
 }
 
@@ -117,7 +117,7 @@ void TfmTeam::ShowTable(const std::vector<TableColumn>& table) {
 
 void TfmTeam::paintEvent(QPaintEvent* event) {
   GameScreen::paintEvent(event);
-  const QString tactic = ToQString(SquadTacticLine(Context().Game));
+  const QString tactic = Translated("LeagueData", SquadTacticLine(Context().Game));
   if (!tactic.isEmpty() && tactic != tacticLine_->text()) tacticLine_->setText(tactic);
 }
 

@@ -1,6 +1,7 @@
 #include "club/uTeamInfo.h"
 
 #include "club/SquadTable.h"
+#include "club/SquadTableView.h"
 #include "data/SoundNames.h"
 #include "media/SoundInterface.h"
 #include "widgets/Accessibility.h"
@@ -107,19 +108,19 @@ void TfmTeamInfo::Fill(int standingPosition) {
   slot_ = info.Slot;
   standingPosition_ = info.StandingPosition;
   name_->setText(ToQString(info.ClubName));
-  city_->setText(ToQString(info.CityLine));
-  if (!info.Tactic.empty()) tactic_->setText(ToQString(info.Tactic));
+  city_->setText(Translated(info.CityLine));
+  if (!info.Tactic.empty()) tactic_->setText(Translated("LeagueData", info.Tactic));
   for (std::size_t k = 0; k < ratings_.size(); ++k) ratings_[k]->setText(ToQString(info.Ratings[k]));
   for (std::size_t c = 0; c < columns_.size() && c < info.Table.size(); ++c) {
     const TableColumn& column = info.Table[c];
-    heads_[c]->setText(ToQString(column.Header));
+    heads_[c]->setText(Translated("SquadTable", column.Header));
     // The table always has the same rows: their texts are replaced in place.
     if (columns_[c]->count() != static_cast<int>(column.Rows.size())) {
       columns_[c]->clear();
       for (std::size_t row = 0; row < column.Rows.size(); ++row) columns_[c]->addItem(QString());
     }
     for (std::size_t row = 0; row < column.Rows.size(); ++row) {
-      columns_[c]->item(static_cast<int>(row))->setText(ToQString(column.Rows[row]));
+      columns_[c]->item(static_cast<int>(row))->setText(SquadCellText(column, row));
     }
   }
   playersTable_->Refilled();

@@ -74,7 +74,7 @@ TfmTransfer::TfmTransfer(ScreenContext& context, QWidget* parent) : GameScreen(c
   connect(name, &ColumnList::RowChosen, this, [this, name, price] { OnRowClicked(name, price); });
   connect(price, &ColumnList::RowChosen, this, [this, name, price] { OnRowClicked(price, name); });
   offersTable_ = AccessibleTable::OverLists(windowTitle(), this, {columns_.begin(), columns_.end()}, [](int column) {
-    return ToQString(kColumns[static_cast<std::size_t>(column)].header);
+    return tr(kColumns[static_cast<std::size_t>(column)].header);
   });
 
   cash_ = new QLabel(this);
@@ -114,11 +114,13 @@ void TfmTransfer::ShowRow(int row, const TransferRow& shown) {
   const std::array<const std::string*, kColumnCount> texts{&shown.Name, &shown.Price, &shown.Position,
                                                            &shown.Injury, &shown.Club};
   for (int c = 0; c < kColumnCount; ++c) {
-    columns_[static_cast<std::size_t>(c)]->item(row)->setText(ToQString(*texts[static_cast<std::size_t>(c)]));
+    const std::string& text = *texts[static_cast<std::size_t>(c)];
+    columns_[static_cast<std::size_t>(c)]->item(row)->setText(&text == &shown.Position ? Translated("SquadTable", text)
+                                                                                         : ToQString(text));
   }
 }
 
-void TfmTransfer::ShowCash() { cash_->setText(ToQString(CashLine(Context().Game))); }
+void TfmTransfer::ShowCash() { cash_->setText(Translated(CashLine(Context().Game))); }
 
 void TfmTransfer::OnRowClicked(ColumnList* clicked, ColumnList* other) {
   Sound().PlaySound(kSoundClick);

@@ -61,7 +61,7 @@ QString TfmSaveLoad::Heading() const { return heading_->text(); }
 QString TfmSaveLoad::SavedAtText(int slot) const { return savedAtLabels_[static_cast<std::size_t>(slot - 1)]->text(); }
 
 void TfmSaveLoad::OnOpen() {
-  heading_->setText(ToQString(SaveLoadHeading(mode_)));
+  heading_->setText(Translated("SaveSlots", SaveLoadHeading(mode_)));
   FillListing();
 }
 

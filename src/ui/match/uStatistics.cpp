@@ -50,9 +50,13 @@ void TfmStatistics::Fill() {
       StatisticsRows(controller_.Match(), controller_.LeftClubName(), controller_.RightClubName());
   for (std::size_t row = 0; row < captions_.size(); ++row) {
     const bool filled = row < rows.size();
-    captions_[row]->setText(filled ? ToQString(rows[row].Caption) : QString());
-    valuesA_[row]->setText(filled ? ToQString(rows[row].ValueA) : QString());
-    valuesB_[row]->setText(filled ? ToQString(rows[row].ValueB) : QString());
+    const auto value = [&](const std::string& text) {
+      if (!filled) return QString();
+      return rows[row].ValueContext != nullptr ? Translated(rows[row].ValueContext, text) : ToQString(text);
+    };
+    captions_[row]->setText(filled ? Translated("MatchStatistics", rows[row].Caption) : QString());
+    valuesA_[row]->setText(value(rows[row].ValueA));
+    valuesB_[row]->setText(value(rows[row].ValueB));
   }
 }
 

@@ -115,7 +115,7 @@ void TfmVisual2::OnClockTimer() {
 void TfmVisual2::OnScoreSpeechTimer() { controller_.ScoreSpeechTick(); }
 
 void TfmVisual2::ShowControllerState() {
-  competition_->setText(ToQString(controller_.CompetitionText()));
+  competition_->setText(Translated(controller_.CompetitionText()));
   leftName_->setText(ToQString(controller_.LeftClubName()));
   rightName_->setText(ToQString(controller_.RightClubName()));
   leftDigit_->SetValue(match_.LiveGoalsA);
@@ -142,8 +142,9 @@ void TfmVisual2::SetTimer(MatchTimer timer, bool running) {
 
 void TfmVisual2::ShowPopup(std::string_view text) {
   ShowControllerState();
-  live_->Announce(ToQString(text));
-  popup_.Announce(ToQString(text));
+  const QString shown = Translated("MatchController", text);
+  live_->Announce(shown);
+  popup_.Announce(shown);
 }
 
 void TfmVisual2::PlaySound(std::string_view name) { Sound().PlaySound(name); }

@@ -30,8 +30,8 @@ TfmCalendar::TfmCalendar(ScreenContext& context, QWidget* parent) : GameScreen(c
     for (int c = 0; c < kColumns; ++c) {
       const ColumnPlace& place = kColumnPlaces[static_cast<std::size_t>(c)];
       const int x = place.X + half * kHalfShift;
-      QLabel* head = AddText(this, ToQString(Calendar::kHeads[static_cast<std::size_t>(c)]), Qt::cyan, kTextSize,
-                             {x, kHeadTop, place.Width, kRowHeight});
+      QLabel* head = AddText(this, Translated("LeagueViews", Calendar::kHeads[static_cast<std::size_t>(c)]), Qt::cyan,
+                             kTextSize, {x, kHeadTop, place.Width, kRowHeight});
       // The left half's heads are the table's; the right half's repeat them for the eye and are read as they stand.
       if (half == 0) AccessibleTable::ReadThroughTable(head);
       for (int r = 0; r < kFirstHalfRounds; ++r) {
@@ -47,7 +47,7 @@ TfmCalendar::TfmCalendar(ScreenContext& context, QWidget* parent) : GameScreen(c
   TableCells cells;
   cells.Rows = [] { return kRoundsPerSeason; };
   cells.Columns = [] { return kColumns; };
-  cells.Head = [](int column) { return ToQString(Calendar::kHeads[static_cast<std::size_t>(column)]); };
+  cells.Head = [](int column) { return Translated("LeagueViews", Calendar::kHeads[static_cast<std::size_t>(column)]); };
   cells.Text = [this](int row, int column) { return RoundRow(row + 1).at(column); };
   cells.Place = [this](int row, int column) {
     return rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)]->geometry();
@@ -67,15 +67,15 @@ void TfmCalendar::OnOpen() { Fill(slot_); }
 
 void TfmCalendar::Fill(int slot) {
   const Calendar calendar = CalendarOf(Context().Game, slot);
-  title_->setText(ToQString(calendar.Title));
-  season_->setText(ToQString(calendar.Season));
+  title_->setText(Translated(calendar.Title));
+  season_->setText(Translated(calendar.Season));
   for (int r = 0; r < kFirstHalfRounds; ++r) {
     for (int half = 0; half < 2; ++half) {
       const CalendarRow& row = (half == 0 ? calendar.Left : calendar.Right)[static_cast<std::size_t>(r)];
       auto& cells = rows_[static_cast<std::size_t>(half * kFirstHalfRounds + r)];
       cells[0]->setText(ToQString(row.Round));
       cells[1]->setText(ToQString(row.Date));
-      cells[2]->setText(ToQString(row.Opponent));
+      cells[2]->setText(Translated(row.Opponent));
     }
   }
   table_->Refilled();

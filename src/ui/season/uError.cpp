@@ -39,8 +39,8 @@ void TfmError::ShowMessage(int messageCode) {
 
 void TfmError::OnOpen() {
   const Message message = OpenMessage(Context().Game, messageCode_);
-  title_->setText(ToQString(message.Title));
-  for (std::size_t i = 0; i < lines_.size(); ++i) lines_[i]->setText(ToQString(message.Lines[i]));
+  title_->setText(Translated("Messages", message.Title));
+  for (std::size_t i = 0; i < lines_.size(); ++i) lines_[i]->setText(Translated(message.Lines[i]));
   if (message.PictureShown) picture_->show();
   if (!message.Music.empty()) Sound().PlayMusic(message.Music);
   // Announced as it opens: the text as the dialog's description, the focus on

@@ -48,13 +48,13 @@ void TfmGamePlay::Open(GameUi& ui) {
 
 void TfmGamePlay::OnOpen() {
   shownLeague_ = LeagueOfSlot(Context().Game.UserTeam);
-  heading_->setText(ToQString(RoundResultsHeading(Context().Game.CurrentRound)));
+  heading_->setText(Translated(RoundResultsHeading(Context().Game.CurrentRound)));
   ShowLeague();
 }
 
 void TfmGamePlay::ShowLeague() {
   const LeagueRoundScreen screen = LeagueRoundTexts(Context().Game, matches_, shownLeague_);
-  leagueSwitch_->setText(ToQString(screen.SwitchCaption));
+  leagueSwitch_->setText(Translated("RoundScreenTexts", screen.SwitchCaption));
   leagueSwitch_->setAccessibleName(leagueSwitch_->text());
   leagueSwitch_->adjustSize();
   lines_->Show(screen.Lines);

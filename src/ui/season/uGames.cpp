@@ -55,7 +55,7 @@ TfmGames::TfmGames(ScreenContext& context, QWidget* parent) : GameScreen(context
   cells.Rows = [] { return kLeagueSize; };
   cells.Columns = [] { return kFirstResultColumn + kLeagueSize; };
   cells.Head = [this](int column) {
-    if (column == 1) return ToQString(ResultsGrid::kNamesHead);
+    if (column == 1) return Translated("LeagueViews", ResultsGrid::kNamesHead);
     if (column < kFirstResultColumn) return QString();
     return ToQString(grid_.Numbers[static_cast<std::size_t>(column - kFirstResultColumn)]);
   };
@@ -84,7 +84,7 @@ void TfmGames::OnOpen() { Fill(league_); }
 
 void TfmGames::Fill(int league) {
   grid_ = ResultsGridOf(Context().Game, league);
-  table_->setAccessibleName(ToQString(grid_.Title));
+  table_->setAccessibleName(Translated("LeagueViews", grid_.Title));
   table_->Refilled();
   update();
 }
@@ -94,7 +94,7 @@ void TfmGames::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   painter.setPen(Qt::yellow);
   painter.setFont(BoldFont(font(), 16));
-  painter.drawText(kTitlePlace, Qt::AlignCenter, ToQString(grid_.Title));
+  painter.drawText(kTitlePlace, Qt::AlignCenter, Translated("LeagueViews", grid_.Title));
 
   painter.setPen(kGridLine);
   for (int row = 0; row <= kLeagueSize; ++row) {
@@ -111,7 +111,7 @@ void TfmGames::paintEvent(QPaintEvent* event) {
   painter.setPen(Qt::cyan);
   painter.setFont(BoldFont(font(), kNameSize));
   painter.drawText(kNameText.Cell(kTop, kHeadHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                   ToQString(ResultsGrid::kNamesHead));
+                   Translated("LeagueViews", ResultsGrid::kNamesHead));
   for (int column = 0; column < kLeagueSize; ++column) {
     painter.drawText(QRect(kCellLeft + column * kCellWidth, kTop, kCellWidth, kHeadHeight), Qt::AlignCenter,
                      ToQString(grid_.Numbers[static_cast<std::size_t>(column)]));

@@ -31,7 +31,7 @@ TfmGraphMonitor::TfmGraphMonitor(ScreenContext& context, QWidget* parent) : Game
   rounds.Rows = [] { return kRoundsPerSeason; };
   rounds.Columns = [] { return 2; };
   rounds.Head = [](int column) {
-    return ToQString(column == 0 ? PositionGraph::kRoundAxisTitle : PositionGraph::kPlaceAxisTitle);
+    return Translated("ClubHistory", column == 0 ? PositionGraph::kRoundAxisTitle : PositionGraph::kPlaceAxisTitle);
   };
   rounds.Text = [this](int row, int column) {
     if (column == 0) return LabelText(kLeagueSize + row);
@@ -42,9 +42,9 @@ TfmGraphMonitor::TfmGraphMonitor(ScreenContext& context, QWidget* parent) : Game
   TableCells scale;
   scale.Rows = [] { return kLeagueSize; };
   scale.Columns = [] { return 1; };
-  scale.Head = [](int) { return ToQString(PositionGraph::kPlaceAxisTitle); };
+  scale.Head = [](int) { return Translated("ClubHistory", PositionGraph::kPlaceAxisTitle); };
   scale.Text = [this](int row, int) { return LabelText(row); };
-  new AccessibleTable(ToQString(PositionGraph::kPlaceAxisTitle), this, kPlaceScaleArea, std::move(scale));
+  new AccessibleTable(Translated("ClubHistory", PositionGraph::kPlaceAxisTitle), this, kPlaceScaleArea, std::move(scale));
 }
 
 QString TfmGraphMonitor::LabelText(int index) const {
@@ -62,7 +62,7 @@ void TfmGraphMonitor::OnOpen() { Fill(graphItem_, graphYear_); }
 
 void TfmGraphMonitor::Fill(int graphItem, int graphYear) {
   graph_ = BuildPositionGraph(Context().Game, graphItem, graphYear);
-  rounds_->setAccessibleName(ToQString(graph_.Heading) + QLatin1Char(' ') + ToQString(graph_.YearLine));
+  rounds_->setAccessibleName(Translated(graph_.Heading) + QLatin1Char(' ') + Translated(graph_.YearLine));
   rounds_->Refilled();
   update();
 }
@@ -71,11 +71,11 @@ void TfmGraphMonitor::paintEvent(QPaintEvent* event) {
   GameScreen::paintEvent(event);
   QPainter painter(this);
   painter.setPen(Qt::yellow);
-  const QString heading = ToQString(graph_.Heading);
+  const QString heading = Translated(graph_.Heading);
   painter.setFont(FontToFit(BoldFont(font(), 16), heading, kHeadingPlace.width()));
   painter.drawText(kHeadingPlace, Qt::AlignCenter, heading);
   painter.setFont(BoldFont(font(), 14));
-  painter.drawText(kYearPlace, Qt::AlignCenter, ToQString(graph_.YearLine));
+  painter.drawText(kYearPlace, Qt::AlignCenter, Translated(graph_.YearLine));
 
   painter.setPen(ToQColor(PositionGraph::kGridColour));
   for (const GraphLine& line : graph_.Grid) painter.drawLine(ToQPoint(line.From), ToQPoint(line.To));
@@ -89,8 +89,8 @@ void TfmGraphMonitor::paintEvent(QPaintEvent* event) {
   }
   painter.setPen(Qt::cyan);
   painter.setFont(BoldFont(font(), 12));
-  painter.drawText(kPlaceTitleAt, ToQString(PositionGraph::kPlaceAxisTitle));
-  painter.drawText(kRoundTitleAt, ToQString(PositionGraph::kRoundAxisTitle));
+  painter.drawText(kPlaceTitleAt, Translated("ClubHistory", PositionGraph::kPlaceAxisTitle));
+  painter.drawText(kRoundTitleAt, Translated("ClubHistory", PositionGraph::kRoundAxisTitle));
 
   if (graph_.Curve.size() >= 2) {
     painter.setPen(ToQColor(PositionGraph::kCurveColour));  // a plain line, one pixel wide

@@ -38,8 +38,9 @@ TfmInfo::TfmInfo(ScreenContext& context, QWidget* parent) : GameScreen(context, 
   std::vector<QLabel*> captions;  // the rows' captions, read with each side's figure
   for (std::size_t r = 0; r < PreMatchInfo::kRowCaptions.size(); ++r) {
     const int top = kFirstRowTop + static_cast<int>(r) * kRowHeight;
-    captions.push_back(AddText(this, ToQString(PreMatchInfo::kRowCaptions[r]), ToQColor(PreMatchInfo::kCaptionColour),
-                               kTextSize, {kCaptionColumn.x(), top, kCaptionColumn.width(), kRowTextHeight}));
+    captions.push_back(AddText(this, Translated("PreMatchInfo", PreMatchInfo::kRowCaptions[r]),
+                               ToQColor(PreMatchInfo::kCaptionColour), kTextSize,
+                               {kCaptionColumn.x(), top, kCaptionColumn.width(), kRowTextHeight}));
   }
   for (std::size_t side = 0; side < 2; ++side) {
     sides_[side][0] = AddText(this, tr(kInitialTexts[side][0]), ToQColor(PreMatchInfo::kNamesColour),
@@ -67,7 +68,7 @@ void TfmInfo::OnOpen() { Fill(mode_); }
 
 void TfmInfo::Fill(ComparisonMode mode) {
   const PreMatchInfo info = PreMatchInfoFor(Context().Game, mode);
-  topLine_->setText(ToQString(info.TopLine));
+  topLine_->setText(Translated(info.TopLine));
   const std::array<const std::optional<PreMatchSide>*, 2> sides = {&info.Home, &info.Guest};
   for (std::size_t side = 0; side < 2; ++side) {
     if (!sides[side]->has_value()) continue;
@@ -75,7 +76,16 @@ void TfmInfo::Fill(ComparisonMode mode) {
     const std::array<const std::string*, kSideRows> texts = {&shown.Name,       &shown.League,     &shown.Place,
                                                              &shown.Ratings[0], &shown.Ratings[1], &shown.Ratings[2],
                                                              &shown.Ratings[3], &shown.Tactic};
-    for (std::size_t r = 0; r < texts.size(); ++r) sides_[side][r]->setText(ToQString(*texts[r]));
+    for (std::size_t r = 0; r < texts.size(); ++r) {
+      const std::string& text = *texts[r];
+      if (&text == &shown.League) {
+        sides_[side][r]->setText(Translated("PreMatchInfo", text));
+      } else if (&text == &shown.Tactic) {
+        sides_[side][r]->setText(Translated("LeagueData", text));
+      } else {
+        sides_[side][r]->setText(ToQString(text));
+      }
+    }
   }
 }
 

@@ -22,7 +22,7 @@ TfmKubok::TfmKubok(ScreenContext& context, QWidget* parent) : GameScreen(context
   caption_ = AddText(this, QString(), Qt::yellow, 22, kCaptionPlace);
   for (int s = 0; s < kCupStageCount; ++s) {
     const QPoint& at = kStageLinkPlaces[static_cast<std::size_t>(s)];
-    LinkLabel* link = AddLink(ToQString(kBracketStageLinks[static_cast<std::size_t>(s)]), at.x(), at.y());
+    LinkLabel* link = AddLink(Translated("CupBracket", kBracketStageLinks[static_cast<std::size_t>(s)]), at.x(), at.y());
     MakeBold(link, 20);
     link->adjustSize();
     link->setAccessibleName(tr("Стадия кубка %1").arg(link->text()));
@@ -50,7 +50,7 @@ void TfmKubok::Fill() {
 
 void TfmKubok::SelectStage(int stage) {
   const CupBracket bracket = CupBracketOf(Context().Game, stage);
-  caption_->setText(ToQString(bracket.Caption));
+  caption_->setText(Translated(bracket.Caption));
   std::vector<QStringList> rows;
   for (const BracketLine& line : bracket.Lines) {
     rows.push_back({ToQString(line.TeamA), QStringLiteral("-"), ToQString(line.TeamB), ToQString(line.GoalsA),

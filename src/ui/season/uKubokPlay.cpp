@@ -40,7 +40,7 @@ void TfmKubokPlay::OnOpen() {
   // No tune has this name: asking for it silences whatever played.
   Sound().PlayMusic(kTuneCupRound);
   const CupRoundScreen screen = CupRoundTexts(Context().Game, *stage_);
-  caption_->setText(ToQString(screen.Caption));
+  caption_->setText(Translated(screen.Caption));
   lines_->Show(screen.Lines);
 }
 

@@ -24,7 +24,7 @@ TfmSelectTable::TfmSelectTable(ScreenContext& context, QWidget* parent)
   dateLine_ = AddText(this, QString(), Qt::yellow, 22, kDateLinePlace);
   const auto hubLinks = TablesHubLinks(context.Game);
   for (std::size_t i = 0; i < hubLinks.size(); ++i) {
-    LinkLabel* link = AddLink(ToQString(hubLinks[i].Text), kLinksLeft, kFirstLinkTop + static_cast<int>(i) * kLinkStep);
+    LinkLabel* link = AddLink(Translated("LeagueViews", hubLinks[i].Text), kLinksLeft, kFirstLinkTop + static_cast<int>(i) * kLinkStep);
     MakeBold(link, kLinkSize);
     link->adjustSize();
     link->setAccessibleName(link->text());
@@ -38,7 +38,7 @@ void TfmSelectTable::OnOpen() { Fill(); }
 
 void TfmSelectTable::Fill() {
   const GameState& game = Context().Game;
-  dateLine_->setText(ToQString(TablesHubDateLine(game)));
+  dateLine_->setText(Translated(TablesHubDateLine(game)));
   for (const HubLink& link : TablesHubLinks(game)) Link(link.Link)->setEnabled(link.Enabled);
   Links().Highlight(0);
 }

@@ -60,14 +60,16 @@ TfmSt::TfmSt(ScreenContext& context, QWidget* parent)
   TableCells cells;
   cells.Rows = [this] { return static_cast<int>(history_.Rows.size()); };
   cells.Columns = [] { return static_cast<int>(ClubHistory::kColumnTitles.size()); };
-  cells.Head = [](int column) { return ToQString(ClubHistory::kColumnTitles[static_cast<std::size_t>(column)]); };
+  cells.Head = [](int column) {
+    return Translated("ClubHistory", ClubHistory::kColumnTitles[static_cast<std::size_t>(column)]);
+  };
   cells.Text = [this](int row, int column) {
     const HistoryRow& shown = history_.Rows[static_cast<std::size_t>(row)];
     switch (column) {
       case 0: return QString::number(shown.Year);
-      case 1: return ToQString(shown.League);
+      case 1: return Translated("ClubHistory", shown.League);
       case 2: return shown.PlaceIsCup ? tr("Чемпион") : ToQString(shown.Place);
-      default: return shown.CupIsPicture ? tr("Обладатель кубка") : ToQString(shown.Cup);
+      default: return shown.CupIsPicture ? tr("Обладатель кубка") : Translated("ClubHistory", shown.Cup);
     }
   };
   cells.Place = [this](int row, int column) {
@@ -90,7 +92,7 @@ void TfmSt::Fill(int graphItem) {
   history_ = ShowClubHistory(Context().Game, graphItem);
   for (std::size_t s = 0; s < years_.size(); ++s) years_[s]->setVisible(history_.YearVisible[s]);
   SetGraphYear(0);
-  table_->setAccessibleName(ToQString(history_.Heading));
+  table_->setAccessibleName(Translated(history_.Heading));
   table_->Refilled();
   update();
 }
@@ -109,14 +111,14 @@ void TfmSt::mouseMoveEvent(QMouseEvent* event) {
 void TfmSt::paintEvent(QPaintEvent* event) {
   GameScreen::paintEvent(event);
   QPainter painter(this);
-  const QString heading = ToQString(history_.Heading);
+  const QString heading = Translated(history_.Heading);
   painter.setFont(FontToFit(BoldFont(font(), 17), heading, kHeadingPlace.width()));
   painter.setPen(Qt::yellow);
   painter.drawText(kHeadingPlace, Qt::AlignCenter, heading);
   painter.setFont(BoldFont(font(), kTextSize));
   painter.setPen(Qt::cyan);
   for (std::size_t c = 0; c < ClubHistory::kColumnTitles.size(); ++c) {
-    painter.drawText(CellOf(static_cast<int>(c), kTitlesTop), Qt::AlignCenter, ToQString(ClubHistory::kColumnTitles[c]));
+    painter.drawText(CellOf(static_cast<int>(c), kTitlesTop), Qt::AlignCenter, Translated("ClubHistory", ClubHistory::kColumnTitles[c]));
   }
   painter.setPen(kListText);
   const auto drawCup = [&](int column, int top) {
@@ -124,7 +126,7 @@ void TfmSt::paintEvent(QPaintEvent* event) {
     painter.drawPixmap(cell.center().x() - kCupPictureSize / 2, top + (kRowHeight - kCupPictureSize) / 2, cup_);
   };
   for (const HistoryRow& row : history_.Rows) {
-    painter.drawText(CellOf(1, row.Top), Qt::AlignCenter, ToQString(row.League));
+    painter.drawText(CellOf(1, row.Top), Qt::AlignCenter, Translated("ClubHistory", row.League));
     if (row.PlaceIsCup) {
       drawCup(2, row.Top);
     } else {
@@ -133,7 +135,7 @@ void TfmSt::paintEvent(QPaintEvent* event) {
     if (row.CupIsPicture) {
       drawCup(3, row.Top);
     } else {
-      painter.drawText(CellOf(3, row.Top), Qt::AlignLeft | Qt::AlignVCenter, ToQString(row.Cup));
+      painter.drawText(CellOf(3, row.Top), Qt::AlignLeft | Qt::AlignVCenter, Translated("ClubHistory", row.Cup));
     }
   }
 }

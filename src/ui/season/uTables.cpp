@@ -31,7 +31,7 @@ TfmTables::TfmTables(ScreenContext& context, QWidget* parent) : GameScreen(conte
   setWindowTitle(tr("Турнирная таблица"));
   for (int c = 0; c < kColumns; ++c) {
     const ColumnPlace& place = kColumnPlaces[static_cast<std::size_t>(c)];
-    AccessibleTable::ReadThroughTable(AddText(this, ToQString(LeagueTable::kHeads[static_cast<std::size_t>(c)]),
+    AccessibleTable::ReadThroughTable(AddText(this, Translated("LeagueViews", LeagueTable::kHeads[static_cast<std::size_t>(c)]),
                                               Qt::cyan, kTextSize, place.Cell(kHeadTop, kRowHeight)));
     for (int r = 0; r < kLeagueSize; ++r) {
       const QRect cell = place.Cell(kFirstRowTop + r * kRowHeight, kRowHeight);
@@ -59,13 +59,13 @@ TfmTables::TfmTables(ScreenContext& context, QWidget* parent) : GameScreen(conte
   TableCells table;
   table.Rows = [] { return kLeagueSize; };
   table.Columns = [] { return kColumns; };
-  table.Head = [](int column) { return ToQString(LeagueTable::kHeads[static_cast<std::size_t>(column)]); };
+  table.Head = [](int column) { return Translated("LeagueViews", LeagueTable::kHeads[static_cast<std::size_t>(column)]); };
   table.Text = [this](int row, int column) { return Row(row + 1).at(column); };
   table.Place = [this](int row, int column) {
     return cells_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)]->geometry();
   };
   table_ = new AccessibleTable(windowTitle(), this, kFrame, std::move(table));
-  resultsLink_ = AddLink(ToQString(LeagueTable::kResultsLink), kResultsLinkAt.x(), kResultsLinkAt.y());
+  resultsLink_ = AddLink(Translated("LeagueViews", LeagueTable::kResultsLink), kResultsLinkAt.x(), kResultsLinkAt.y());
   MakeBold(resultsLink_, 16);
   resultsLink_->adjustSize();
   resultsLink_->setAccessibleName(resultsLink_->text());

@@ -19,7 +19,7 @@ TEST(TeamInfo, ShowsTheClubAtTheStandingNotTheSlot) {
   EXPECT_EQ(view.Slot, 25);
   EXPECT_EQ(view.StandingPosition, 17);
   EXPECT_EQ(view.ClubName, ShortClubName(ClubNames(club)));
-  EXPECT_EQ(view.CityLine, "г. " + ClubCity(ClubNames(club)));
+  EXPECT_EQ(Rendered(view.CityLine), "г. " + ClubCity(ClubNames(club)));
   EXPECT_EQ(view.Tactic, "Атака");
   EXPECT_GT(state->LineStrength[club].Attack, 0);  // recomputed
   ASSERT_EQ(view.Table.size(), 7u);

@@ -66,7 +66,7 @@ TEST(SquadTable, NineteenRowsWithSeparatorAndEmptyPlaces) {
     }
   }
   EXPECT_EQ(screen.ClubName, ShortClubName(ClubNames(1)));
-  EXPECT_EQ(screen.CityLine, "г. " + ClubCity(ClubNames(1)));
+  EXPECT_EQ(Rendered(screen.CityLine), "г. " + ClubCity(ClubNames(1)));
 }
 
 TEST(SquadTable, RatingsAreRecomputedAndTacticNamed) {

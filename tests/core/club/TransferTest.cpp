@@ -81,7 +81,7 @@ TEST(BuyOffer, ScreenRows) {
   EXPECT_EQ(rows[2].Club, ClubNames(5));
   EXPECT_EQ(rows[0].Name, "");
   EXPECT_EQ(rows[0].Club, "");
-  EXPECT_EQ(CashLine(f.state), "Наличные средства : 7000 $");
+  EXPECT_EQ(Rendered(CashLine(f.state)), "Наличные средства : 7000 $");
 }
 
 TEST(Selling, AskingPriceAndBidsBelowIt) {
@@ -179,9 +179,9 @@ TEST(Selling, ScreenTexts) {
   offers[0] = {3, 16999};
   offers[1] = {4, 16000};
   const SellScreen screen = SellScreenTexts(state, {keeper, 1}, offers);
-  EXPECT_EQ(screen.PlayerLine, "Фамилия и имя: " + PlayerNames(keeper));  // names fit in 40
-  EXPECT_EQ(screen.PositionLine, "Амплуа:  Вратарь");
-  EXPECT_EQ(screen.PriceLine, "Цена: 28700 $");
+  EXPECT_EQ(Rendered(screen.PlayerLine), "Фамилия и имя: " + PlayerNames(keeper));  // names fit in 40
+  EXPECT_EQ(Rendered(screen.PositionLine), "Амплуа:  Вратарь");
+  EXPECT_EQ(Rendered(screen.PriceLine), "Цена: 28700 $");
   EXPECT_EQ(screen.OfferRows, 2);
   EXPECT_EQ(screen.Clubs[0], ClubNames(3));
   EXPECT_EQ(screen.Prices[1], "16000");

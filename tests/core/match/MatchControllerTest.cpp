@@ -48,7 +48,7 @@ TEST_F(LiveMatchTest, LeagueMatchRunsFromWalkOnToWalkOff) {
   HeadlessMatch headless(*state_, match_);
   MatchController& controller = headless.Controller();
   headless.Open(Fixture(false));
-  EXPECT_EQ(controller.CompetitionText(), "Чемпионат России :  1 тур");
+  EXPECT_EQ(Rendered(controller.CompetitionText()), "Чемпионат России :  1 тур");
   EXPECT_EQ(controller.ClockLabel(), "00:00");
   EXPECT_EQ(match_.PlayPhase, kPhaseWalkOn);
   EXPECT_EQ(match_.MatchObjects[5].Y, 150);
@@ -108,7 +108,7 @@ TEST_F(LiveMatchTest, CupTieLevelAtNinetyGoesToExtraTimeUntilTheFirstGoal) {
   HeadlessMatch headless(*state_, match_);
   MatchController& controller = headless.Controller();
   headless.Open(Fixture(true));
-  EXPECT_EQ(controller.CompetitionText(), "Кубок России :  ");
+  EXPECT_EQ(Rendered(controller.CompetitionText()), "Кубок России :  ");
   AdvanceUntil(headless, [&] { return match_.Minute == 89; });
   match_.LiveGoalsA = match_.LiveGoalsB = 1;
   AdvanceUntil(headless, [&] { return match_.Minute >= 90; });
@@ -384,11 +384,11 @@ TEST(MatchTexts, ClockAndCompetitionLine) {
   EXPECT_EQ(ClockText(7), "07:00");
   EXPECT_EQ(ClockText(10), "10:00");
   EXPECT_EQ(ClockText(91), "91:00");
-  EXPECT_EQ(CompetitionLine(kLeagueMatch, 17), "Чемпионат России :  17 тур");
+  EXPECT_EQ(Rendered(CompetitionLine(kLeagueMatch, 17)), "Чемпионат России :  17 тур");
   const std::pair<int, const char*> stages[] = {{6, "1/16 финала"}, {11, "1/8 финала"}, {16, "1/4 финала"},
                                                 {21, "1/2 финала"}, {26, "финал"},       {7, ""}};
   for (const auto& [round, stage] : stages) {
-    EXPECT_EQ(CompetitionLine(kCupRunning, round), std::string("Кубок России :  ") + stage);
+    EXPECT_EQ(Rendered(CompetitionLine(kCupRunning, round)), std::string("Кубок России :  ") + stage);
   }
 }
 

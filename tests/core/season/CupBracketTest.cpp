@@ -32,7 +32,7 @@ TEST(CupBracket, CaptionsFollowTheSelectedStage) {
   const std::size_t ties[] = {16, 8, 4, 2, 1};
   for (int s = 0; s < kCupStageCount; ++s) {
     const CupBracket bracket = CupBracketOf(*state, s);
-    EXPECT_EQ(bracket.Caption, captions[s]);
+    EXPECT_EQ(Rendered(bracket.Caption), captions[s]);
     EXPECT_EQ(bracket.Lines.size(), ties[s]);
   }
   EXPECT_EQ(kBracketStageLinks[4], "Финал");

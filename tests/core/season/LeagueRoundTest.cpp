@@ -379,10 +379,12 @@ TEST(SortStandings, TieOrder) {
 
 TEST(RoundDateText, DayWithoutLeadingZeroAndMonthInGenitive) {
   const std::pair<int, const char*> cases[] = {
-      {1, "29 марта"}, {2, "4 апреля"}, {6, "2 мая"}, {10, "3 июня"}, {15, "1 июля"},
-      {19, "2 августа"}, {24, "9 сентября"}, {30, "30 октября"},
+      {1, "29 марта 2001 года"},   {2, "4 апреля 2001 года"},    {6, "2 мая 2001 года"},
+      {10, "3 июня 2001 года"},    {15, "1 июля 2001 года"},     {19, "2 августа 2001 года"},
+      {24, "9 сентября 2001 года"}, {30, "30 октября 2001 года"},
   };
-  for (const auto& [round, text] : cases) EXPECT_EQ(RoundDateText(round), text) << round;
+  for (const auto& [round, text] : cases) EXPECT_EQ(Rendered(RoundDateText(round, 2001)), text) << round;
+  EXPECT_EQ(Rendered(RoundDateText(1, 2011)), "29 марта 2011 года");
   EXPECT_EQ(RoundDate(13), "21.06");
 }
 

@@ -64,7 +64,7 @@ TEST(TablesHub, DateLineByRound) {
   for (const Case& c : cases) {
     state.CurrentRound = static_cast<std::uint8_t>(c.round);
     state.SeasonYear = c.year;
-    EXPECT_EQ(TablesHubDateLine(state), c.line) << c.round;
+    EXPECT_EQ(Rendered(TablesHubDateLine(state)), c.line) << c.round;
   }
 }
 
@@ -138,15 +138,15 @@ TEST(Calendar, FirstLeagueClub) {
       {29, "25.10", 30, "(д)"}, {30, "30.10", 20, "(г)"},
   };
   const Calendar calendar = CalendarOf(state, 19);
-  EXPECT_EQ(calendar.Title, "Календарь игр команды " + ClubNames(19));
-  EXPECT_EQ(calendar.Season, "в 2003 году");
+  EXPECT_EQ(Rendered(calendar.Title), "Календарь игр команды " + ClubNames(19));
+  EXPECT_EQ(Rendered(calendar.Season), "в 2003 году");
   EXPECT_EQ(Calendar::kHeads, (std::array<std::string_view, 3>{"Тур", "Дата", "Соперник"}));
   for (const Row& row : rows) {
     const auto& column = row.round <= 15 ? calendar.Left : calendar.Right;
     const CalendarRow& shown = column[static_cast<std::size_t>((row.round - 1) % 15)];
     EXPECT_EQ(shown.Round, std::to_string(row.round));
     EXPECT_EQ(shown.Date, row.date) << row.round;
-    EXPECT_EQ(shown.Opponent, ShortClubName(ClubNames(row.opponentClub)) + " " + row.mark) << row.round;
+    EXPECT_EQ(Rendered(shown.Opponent), ShortClubName(ClubNames(row.opponentClub)) + " " + row.mark) << row.round;
   }
 }
 
@@ -155,14 +155,14 @@ TEST(Calendar, EveryClubMeetsEachLeagueRivalOnceAtEachGround) {
   GameState& state = *built.state;
   // A top-league club: slot 1 at home to slot 2 in round 1, away to it in round 16.
   const Calendar top = CalendarOf(state, 1);
-  EXPECT_EQ(top.Left[0].Opponent, ShortClubName(ClubNames(2)) + " (д)");
-  EXPECT_EQ(top.Right[0].Opponent, ShortClubName(ClubNames(2)) + " (г)");
-  EXPECT_EQ(top.Left[1].Opponent, ShortClubName(ClubNames(3)) + " (г)");
+  EXPECT_EQ(Rendered(top.Left[0].Opponent), ShortClubName(ClubNames(2)) + " (д)");
+  EXPECT_EQ(Rendered(top.Right[0].Opponent), ShortClubName(ClubNames(2)) + " (г)");
+  EXPECT_EQ(Rendered(top.Left[1].Opponent), ShortClubName(ClubNames(3)) + " (г)");
   for (int slot = 1; slot <= kClubCount; ++slot) {
     std::map<std::string, int> meetings;  // "name (д)" and "name (г)" of every rival
     const Calendar calendar = CalendarOf(state, slot);
     for (const auto* column : {&calendar.Left, &calendar.Right}) {
-      for (const CalendarRow& row : *column) meetings[row.Opponent]++;
+      for (const CalendarRow& row : *column) meetings[Rendered(row.Opponent)]++;
     }
     EXPECT_EQ(meetings.size(), 30u) << slot;
     for (int other = 1; other <= kClubCount; ++other) {
@@ -199,7 +199,7 @@ TEST(PreMatchLeague, MatchOfTheRoundWithTheHomeSideLeft) {
   for (const Case& c : cases) {
     state.CurrentRound = static_cast<std::uint8_t>(c.round);
     const PreMatchInfo info = LeaguePreMatchInfo(state);
-    EXPECT_EQ(info.TopLine, "Чемпионат России :  " + std::to_string(c.round) + " тур");
+    EXPECT_EQ(Rendered(info.TopLine), "Чемпионат России :  " + std::to_string(c.round) + " тур");
     ASSERT_TRUE(info.Home && info.Guest) << c.round;
     EXPECT_EQ(info.Home->Name, ClubNames(c.home)) << c.round;
     EXPECT_EQ(info.Guest->Name, ClubNames(c.guest)) << c.round;
@@ -215,8 +215,8 @@ TEST(PreMatchLeague, MatchOfTheRoundWithTheHomeSideLeft) {
   EXPECT_EQ(info.Guest->Place, "12");
   EXPECT_EQ(info.Guest->Ratings, (std::array<std::string, 4>{"6.1", "5.8", "9.9", "10.0"}));
   EXPECT_EQ(info.Guest->Tactic, "Атака");
-  EXPECT_EQ(PreMatchInfoFor(state, ComparisonMode::League).TopLine, "Чемпионат России :  16 тур");
-  EXPECT_EQ(PreMatchInfoFor(state, ComparisonMode::Cup).TopLine, "Кубок России :  1/4 финала");
+  EXPECT_EQ(Rendered(PreMatchInfoFor(state, ComparisonMode::League).TopLine), "Чемпионат России :  16 тур");
+  EXPECT_EQ(Rendered(PreMatchInfoFor(state, ComparisonMode::Cup).TopLine), "Кубок России :  1/4 финала");
 
   // A top-league user: team 1 at home to team 2 in round 1.
   state.UserTeam = 1;
@@ -230,7 +230,7 @@ TEST(PreMatchLeague, MatchOfTheRoundWithTheHomeSideLeft) {
   // After round 30 no league match is ahead: an empty competition line only.
   state.CurrentRound = 31;
   info = LeaguePreMatchInfo(state);
-  EXPECT_EQ(info.TopLine, "Чемпионат России :  ");
+  EXPECT_EQ(Rendered(info.TopLine), "Чемпионат России :  ");
   EXPECT_FALSE(info.Home || info.Guest);
 }
 
@@ -245,7 +245,7 @@ TEST(PreMatchCup, StageTieAndPlaces) {
 
   state.CurrentRound = 7;  // the 1/8 tie shows although its cup day is round 11
   PreMatchInfo info = CupPreMatchInfo(state);
-  EXPECT_EQ(info.TopLine, "Кубок России :  1/8 финала");
+  EXPECT_EQ(Rendered(info.TopLine), "Кубок России :  1/8 финала");
   ASSERT_TRUE(info.Home && info.Guest);
   EXPECT_EQ(info.Home->Name, ClubNames(20));
   EXPECT_EQ(info.Home->League, "Первая");
@@ -259,25 +259,25 @@ TEST(PreMatchCup, StageTieAndPlaces) {
 
   state.CurrentRound = 3;  // the 1/16 tie: the user is TeamB, so on the right
   info = CupPreMatchInfo(state);
-  EXPECT_EQ(info.TopLine, "Кубок России :  1/16 финала");
+  EXPECT_EQ(Rendered(info.TopLine), "Кубок России :  1/16 финала");
   EXPECT_EQ(info.Home->Name, ClubNames(3));
   EXPECT_EQ(info.Guest->Name, ClubNames(20));
 
   state.CurrentRound = 12;  // out of the cup: only the top line
   info = CupPreMatchInfo(state);
-  EXPECT_EQ(info.TopLine, "Кубок России :  1/4 финала");
+  EXPECT_EQ(Rendered(info.TopLine), "Кубок России :  1/4 финала");
   EXPECT_FALSE(info.Home || info.Guest);
 
   state.CurrentRound = 27;
   info = CupPreMatchInfo(state);
-  EXPECT_EQ(info.TopLine, "Кубок России :  ");
+  EXPECT_EQ(Rendered(info.TopLine), "Кубок России :  ");
   EXPECT_FALSE(info.Home || info.Guest);
   // Stage ahead by round, the final capitalised here.
   const std::pair<int, int> firstTieOfRound[] = {{1, 1}, {6, 1}, {7, 17}, {11, 17}, {12, 25}, {21, 29}, {22, 31}, {26, 31}};
   for (const auto& [round, firstTie] : firstTieOfRound) EXPECT_EQ(NextCupStage(round)->FirstTie, firstTie) << round;
   EXPECT_EQ(NextCupStage(27), nullptr);
-  EXPECT_EQ(PreMatchStageText(*NextCupStage(26)), "Финал");
-  EXPECT_EQ(PreMatchStageText(*NextCupStage(7)), "1/8 финала");
+  EXPECT_EQ(PreMatchStageText(*NextCupStage(26)).Text, "Финал");
+  EXPECT_EQ(PreMatchStageText(*NextCupStage(7)).Text, "1/8 финала");
 }
 
 }  // namespace

@@ -50,9 +50,9 @@ TEST(OpenMessage, FixedTexts) {
     ScopedRandomSource use(none);
     const Message m = OpenMessage(*state, c.code);
     EXPECT_EQ(m.Title, c.title);
-    EXPECT_EQ(m.Lines[0], c.one);
-    EXPECT_EQ(m.Lines[1], c.two);
-    EXPECT_EQ(m.Lines[2], "");
+    EXPECT_EQ(Rendered(m.Lines[0]), c.one);
+    EXPECT_EQ(Rendered(m.Lines[1]), c.two);
+    EXPECT_EQ(Rendered(m.Lines[2]), "");
     EXPECT_EQ(m.PictureShown, c.picture);
     EXPECT_EQ(m.Music, c.music);
     EXPECT_EQ(std::memcmp(&before, state.get(), sizeof(GameState)), 0);
@@ -90,9 +90,9 @@ TEST(OpenMessage, InjuryOfAFitStarter) {
     ScopedRandomSource use(script);
     const Message m = OpenMessage(*state, kMessageInjury);
     EXPECT_EQ(m.Title, "Сообщение");
-    EXPECT_EQ(m.Lines[0], "Вратарь " + PlayerNames(victim));
-    EXPECT_EQ(m.Lines[1], c.two);
-    EXPECT_EQ(m.Lines[2], c.three);
+    EXPECT_EQ(Rendered(m.Lines[0]), "Вратарь " + PlayerNames(victim));
+    EXPECT_EQ(Rendered(m.Lines[1]), c.two);
+    EXPECT_EQ(Rendered(m.Lines[2]), c.three);
     EXPECT_EQ(state->PlayerSeasonStats[victim].InjuryRounds, c.games);
   }
 }
@@ -106,7 +106,7 @@ TEST(OpenMessage, InjuryWithNoFitStarterInjuresNobody) {
   ScriptedRandom none;
   ScopedRandomSource use(none);
   const Message m = OpenMessage(*state, kMessageInjury);
-  EXPECT_EQ(m.Lines[0], "");
+  EXPECT_EQ(Rendered(m.Lines[0]), "");
   EXPECT_EQ(std::memcmp(&before, state.get(), sizeof(GameState)), 0);
 }
 
@@ -117,8 +117,8 @@ TEST(OpenMessage, PaymentsAndFine) {
     ScriptedRandom none;
     ScopedRandomSource use(none);
     const Message tv = OpenMessage(*state, kMessageTelevision);
-    EXPECT_EQ(tv.Lines[0], "Игру транслировали по TV.");
-    EXPECT_EQ(tv.Lines[1], "Выплачены премиальные 10000 $.");
+    EXPECT_EQ(Rendered(tv.Lines[0]), "Игру транслировали по TV.");
+    EXPECT_EQ(Rendered(tv.Lines[1]), "Выплачены премиальные 10000 $.");
   }
   EXPECT_EQ(state->Cash, 11000);
   EXPECT_EQ(state->Finance[kFinanceMisc].Income, 10000);
@@ -126,8 +126,8 @@ TEST(OpenMessage, PaymentsAndFine) {
     ScriptedRandom script{{70, 69}};
     ScopedRandomSource use(script);
     const Message sponsors = OpenMessage(*state, kMessageSponsors);
-    EXPECT_EQ(sponsors.Lines[0], "Выплаты со стороны спонсоров.");
-    EXPECT_EQ(sponsors.Lines[1], "Команда получает 11900 $.");
+    EXPECT_EQ(Rendered(sponsors.Lines[0]), "Выплаты со стороны спонсоров.");
+    EXPECT_EQ(Rendered(sponsors.Lines[1]), "Команда получает 11900 $.");
   }
   EXPECT_EQ(state->Cash, 22900);
   EXPECT_EQ(state->Finance[kFinanceMisc].Income, 11900);  // the last event of the week
@@ -135,8 +135,8 @@ TEST(OpenMessage, PaymentsAndFine) {
     ScriptedRandom script{{170, 169}};
     ScopedRandomSource use(script);
     const Message fine = OpenMessage(*state, kMessageFine);
-    EXPECT_EQ(fine.Lines[0], "За грубую игру команда");
-    EXPECT_EQ(fine.Lines[1], "оштрафована на  31900 $.");
+    EXPECT_EQ(Rendered(fine.Lines[0]), "За грубую игру команда");
+    EXPECT_EQ(Rendered(fine.Lines[1]), "оштрафована на  31900 $.");
   }
   EXPECT_EQ(state->Cash, -9000);  // a fine can leave the cash negative
   EXPECT_EQ(state->Finance[kFinanceMisc].Expense, 31900);

@@ -12,14 +12,14 @@ namespace turvel {
 namespace {
 
 TEST(RoundScreenTexts, HeadingLinkAndCupCaption) {
-  EXPECT_EQ(RoundResultsHeading(1), "Игры 1 тура:");
-  EXPECT_EQ(RoundResultsHeading(30), "Игры 30 тура:");
+  EXPECT_EQ(Rendered(RoundResultsHeading(1)), "Игры 1 тура:");
+  EXPECT_EQ(Rendered(RoundResultsHeading(30)), "Игры 30 тура:");
   EXPECT_EQ(LeagueSwitchCaption(1), "Перейти к результатам игр в Первой лиге");
   EXPECT_EQ(LeagueSwitchCaption(2), "Перейти к результатам игр в Высшей лиге");
   const std::pair<int, const char*> stages[] = {{16, "Кубок России: 1/16 финала"}, {8, "Кубок России: 1/8 финала"},
                                                 {4, "Кубок России: 1/4 финала"},   {2, "Кубок России: 1/2 финала"},
                                                 {1, "Кубок России: финал"}};
-  for (const auto& [code, caption] : stages) EXPECT_EQ(CupRoundCaption(code), caption);
+  for (const auto& [code, caption] : stages) EXPECT_EQ(Rendered(CupRoundCaption(code)), caption);
 }
 
 TEST(RoundScreenTexts, LeagueLinesNameTheClubsShortInMatchOrder) {
@@ -55,7 +55,7 @@ TEST(RoundScreenTexts, CupLinesListTheStagesTiesByFullEntry) {
                          static_cast<std::uint8_t>(t % 3)};
   }
   const CupRoundScreen screen = CupRoundTexts(*state, quarterFinals);
-  EXPECT_EQ(screen.Caption, "Кубок России: 1/4 финала");
+  EXPECT_EQ(Rendered(screen.Caption), "Кубок России: 1/4 финала");
   ASSERT_EQ(screen.Lines.size(), 4u);
   for (int t = quarterFinals.FirstTie; t <= quarterFinals.LastTie; ++t) {
     const ScoreLine& line = screen.Lines[static_cast<std::size_t>(t - quarterFinals.FirstTie)];
@@ -66,7 +66,7 @@ TEST(RoundScreenTexts, CupLinesListTheStagesTiesByFullEntry) {
   }
   state->CupTies[kCupStages[4].FirstTie] = {32, 1, 0, 1};
   const CupRoundScreen final = CupRoundTexts(*state, kCupStages[4]);
-  EXPECT_EQ(final.Caption, "Кубок России: финал");
+  EXPECT_EQ(Rendered(final.Caption), "Кубок России: финал");
   ASSERT_EQ(final.Lines.size(), 1u);
   EXPECT_EQ(final.Lines[0].Home, SlotClubName(*state, 32));
 }

@@ -41,7 +41,7 @@ TEST(ClubHistory, RowsOfARunningSeason) {
   EXPECT_EQ(written.CupStage, 8);
   EXPECT_EQ(written.CupWon, 0);
 
-  EXPECT_EQ(history.Heading, "Статистика выступлений команды " + ClubNames(RunningSeason::kClub));
+  EXPECT_EQ(Rendered(history.Heading), "Статистика выступлений команды " + ClubNames(RunningSeason::kClub));
   EXPECT_EQ(history.YearVisible, (std::array<bool, 11>{true, true, true, false, false, false, false, false, false,
                                                         false, false}));
   ASSERT_EQ(history.Rows.size(), 3u);
@@ -147,8 +147,8 @@ TEST(PositionGraph, CurveOfARunningSeasonStopsAtTheLastRoundPlayed) {
   places[3] = 1;
   places[4] = 3;
   const PositionGraph graph = BuildPositionGraph(season.state, RunningSeason::kStanding, 2003);
-  EXPECT_EQ(graph.Heading, "График выступлений команды " + ClubNames(RunningSeason::kClub));
-  EXPECT_EQ(graph.YearLine, "в 2003 году");
+  EXPECT_EQ(Rendered(graph.Heading), "График выступлений команды " + ClubNames(RunningSeason::kClub));
+  EXPECT_EQ(Rendered(graph.YearLine), "в 2003 году");
   EXPECT_EQ(graph.Curve, (std::vector<Point>{{50, 104}, {67, 155}, {84, 342}, {101, 87}, {118, 121}}));
   // The curve as text: the place after each round played, the rounds to come empty.
   const std::array<std::string, kRoundsPerSeason> placeTexts{"5", "16", "1", "3"};

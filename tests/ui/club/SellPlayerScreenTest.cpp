@@ -48,9 +48,9 @@ TEST_F(SellPlayerScreen, ShowsThePlayerAndTheBidsDrawnOnOpening) {
   ASSERT_EQ(expected.OfferRows, 5);
   OpenAndAct([&](TfmSellPlayer& screen) {
     EXPECT_EQ(screen.windowTitle(), QStringLiteral("Продажа футболиста"));
-    EXPECT_EQ(screen.PlayerLine(), ToQString(expected.PlayerLine));
-    EXPECT_EQ(screen.PositionLine(), ToQString(expected.PositionLine));
-    EXPECT_EQ(screen.PriceLine(), ToQString(expected.PriceLine));
+    EXPECT_EQ(screen.PlayerLine(), ToQString(Rendered(expected.PlayerLine)));
+    EXPECT_EQ(screen.PositionLine(), ToQString(Rendered(expected.PositionLine)));
+    EXPECT_EQ(screen.PriceLine(), ToQString(Rendered(expected.PriceLine)));
     ASSERT_EQ(screen.ClubColumn()->count(), 5);
     ASSERT_EQ(screen.PriceColumn()->count(), 5);
     for (int row = 0; row < 5; ++row) {

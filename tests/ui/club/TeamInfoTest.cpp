@@ -42,7 +42,7 @@ TEST(TeamInfoScreen, ShowsTheClubAtTheStandingPosition) {
     view.screen.Fill(position);
     const TeamInfo expected = CreateInfoTable(*copy, position);
     EXPECT_EQ(view.screen.ClubName(), ToQString(expected.ClubName));
-    EXPECT_EQ(view.screen.CityLine(), ToQString(expected.CityLine));
+    EXPECT_EQ(view.screen.CityLine(), ToQString(Rendered(expected.CityLine)));
     EXPECT_EQ(view.screen.Tactic(), ToQString(expected.Tactic));
     for (std::size_t k = 0; k < 4; ++k) EXPECT_EQ(view.screen.Ratings()[static_cast<qsizetype>(k)], ToQString(expected.Ratings[k]));
     ASSERT_EQ(expected.Table.size(), 7u);
@@ -92,13 +92,13 @@ TEST(TeamInfoScreen, CalendarAndHistoryOpenForTheClubShown) {
   WhenShown<TfmTeamInfo>([&](TfmTeamInfo& screen) {
     WhenShown<TfmCalendar>([&](TfmCalendar& calendar) {
       calendarShown = true;
-      EXPECT_EQ(calendar.Title(), ToQString(CalendarOf(*game, slot).Title));
+      EXPECT_EQ(calendar.Title(), ToQString(Rendered(CalendarOf(*game, slot).Title)));
       QTest::mouseClick(calendar.CloseButton(), Qt::LeftButton);
     });
     QTest::mouseClick(screen.CalendarButton(), Qt::LeftButton);
     WhenShown<TfmSt>([&](TfmSt& history) {
       historyShown = true;
-      EXPECT_EQ(history.Shown().Heading, ClubHistoryContent(*game, position).Heading);
+      EXPECT_EQ(Rendered(history.Shown().Heading), Rendered(ClubHistoryContent(*game, position).Heading));
       QTest::mouseClick(history.CloseButton(), Qt::LeftButton);
     });
     QTest::mouseClick(screen.HistoryButton(), Qt::LeftButton);

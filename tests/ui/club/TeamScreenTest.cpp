@@ -74,7 +74,7 @@ TEST_F(TeamScreen, ShowsTheClubAsTheCoreViewHasIt) {
   OpenAndAct([&](TfmTeam& screen) {
     EXPECT_EQ(screen.windowTitle(), QStringLiteral("Состав команды"));
     EXPECT_EQ(screen.ClubName(), ToQString(view.ClubName));
-    EXPECT_EQ(screen.CityLine(), ToQString(view.CityLine));
+    EXPECT_EQ(screen.CityLine(), ToQString(Rendered(view.CityLine)));
     EXPECT_TRUE(screen.CityLine().startsWith(QStringLiteral("г. ")));
     for (int line = 0; line < 4; ++line) EXPECT_EQ(screen.Rating(line), ToQString(view.Ratings[line]));
     EXPECT_EQ(screen.TacticLine(), ToQString(view.Tactic));

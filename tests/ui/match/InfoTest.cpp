@@ -46,7 +46,7 @@ TEST(ComparisonScreen, BothModesShowTheCoresComparison) {
       m.prepare(*game, round);
       info.screen.Fill(m.mode);
       const PreMatchInfo expected = m.expected(*game);
-      EXPECT_EQ(info.screen.TopLine(), ToQString(expected.TopLine));
+      EXPECT_EQ(info.screen.TopLine(), ToQString(Rendered(expected.TopLine)));
       ASSERT_TRUE(expected.Home && expected.Guest);
       EXPECT_EQ(info.screen.Side(0), SideTexts(*expected.Home));
       EXPECT_EQ(info.screen.Side(1), SideTexts(*expected.Guest));
@@ -75,7 +75,7 @@ TEST(ComparisonScreen, AfterTheLastRoundNothingButTheTopLine) {
   InfoFixture info(*game);
   const QStringList initial = info.screen.Side(0);
   info.screen.Fill(ComparisonMode::League);
-  EXPECT_EQ(info.screen.TopLine(), ToQString(LeaguePreMatchInfo(*game).TopLine));
+  EXPECT_EQ(info.screen.TopLine(), ToQString(Rendered(LeaguePreMatchInfo(*game).TopLine)));
   EXPECT_EQ(info.screen.Side(0), initial);
   info.screen.Fill(ComparisonMode::Cup);
   EXPECT_EQ(info.screen.TopLine(), QStringLiteral("Кубок России :  "));

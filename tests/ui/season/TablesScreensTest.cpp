@@ -76,7 +76,7 @@ TEST(TablesHub, DateLineAndLinksFollowTheCore) {
     hub.screen.Fill();
     SCOPED_TRACE(round);
     EXPECT_EQ(hub.screen.windowTitle(), QStringLiteral("Таблицы"));
-    EXPECT_EQ(hub.screen.DateLine(), Text(TablesHubDateLine(*game)));
+    EXPECT_EQ(hub.screen.DateLine(), Text(Rendered(TablesHubDateLine(*game))));
     for (const HubLink& link : TablesHubLinks(*game)) {
       EXPECT_EQ(hub.screen.Link(link.Link)->text(), Text(link.Text));
       EXPECT_EQ(hub.screen.Link(link.Link)->isEnabled(), link.Enabled) << link.Text;
@@ -85,7 +85,7 @@ TEST(TablesHub, DateLineAndLinksFollowTheCore) {
   auto first = SimulatedGame(1);
   Hub atStart(*first);
   atStart.screen.Fill();
-  EXPECT_EQ(atStart.screen.DateLine(), Text(RoundDateText(1) + " 2001 года"));
+  EXPECT_EQ(atStart.screen.DateLine(), Text(Rendered(RoundDateText(1, 2001))));
   auto last = SimulatedGame(kRoundsPerSeason + 1);
   Hub afterLast(*last);
   afterLast.screen.Fill();
@@ -125,7 +125,7 @@ TEST_F(RoundTwelve, TablesHubLinksOpenTheirScreensWithTheRightSelectors) {
     Close(tables);
   });
   FromHub<TfmCalendar>(hub, TablesLink::Calendar, [&](TfmCalendar& calendar) {
-    EXPECT_EQ(calendar.Title(), Text(CalendarOf(*game, game->UserTeam).Title));
+    EXPECT_EQ(calendar.Title(), Text(Rendered(CalendarOf(*game, game->UserTeam).Title)));
     Close(calendar);
   });
   FromHub<TfmKubok>(hub, TablesLink::Cup, [](TfmKubok& kubok) {
@@ -133,7 +133,7 @@ TEST_F(RoundTwelve, TablesHubLinksOpenTheirScreensWithTheRightSelectors) {
     Close(kubok);
   });
   FromHub<TfmInfo>(hub, TablesLink::LeagueMatch, [&](TfmInfo& info) {
-    EXPECT_EQ(info.TopLine(), Text(LeaguePreMatchInfo(*game).TopLine));
+    EXPECT_EQ(info.TopLine(), Text(Rendered(LeaguePreMatchInfo(*game).TopLine)));
     Close(info);
   });
   game->UserTeam = game->CupTies[25].TeamB;
@@ -143,7 +143,8 @@ TEST_F(RoundTwelve, TablesHubLinksOpenTheirScreensWithTheRightSelectors) {
   });
   hub.sound.Calls.clear();
   FromHub<TfmSt>(hub, TablesLink::Statistics, [&](TfmSt& history) {
-    EXPECT_EQ(history.Shown().Heading, ClubHistoryContent(*game, UserStandingPosition(*game)).Heading);
+    EXPECT_EQ(Rendered(history.Shown().Heading),
+              Rendered(ClubHistoryContent(*game, UserStandingPosition(*game)).Heading));
     Close(history);
   });
   // The link, the history's "X", the hub's "X".
@@ -243,12 +244,12 @@ TEST_F(RoundTwelve, CalendarScreenShowsTheClubsThirtyRounds) {
   for (int slot : {3, 20}) {
     calendar.Fill(slot);
     const Calendar expected = CalendarOf(*game, slot);
-    EXPECT_EQ(calendar.Title(), Text(expected.Title));
+    EXPECT_EQ(calendar.Title(), Text(Rendered(expected.Title)));
     EXPECT_EQ(calendar.Season(), QStringLiteral("в 2001 году"));
     for (int round = 1; round <= kRoundsPerSeason; ++round) {
       const CalendarRow& row = round <= kFirstHalfRounds ? expected.Left[static_cast<std::size_t>(round - 1)]
                                                           : expected.Right[static_cast<std::size_t>(round - 16)];
-      EXPECT_EQ(calendar.RoundRow(round), QStringList({Text(row.Round), Text(row.Date), Text(row.Opponent)}));
+      EXPECT_EQ(calendar.RoundRow(round), QStringList({Text(row.Round), Text(row.Date), Text(Rendered(row.Opponent))}));
     }
   }
   // Slot 20 in round 1: the opponent from fixture column 1, in the first league.

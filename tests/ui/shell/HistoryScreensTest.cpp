@@ -29,7 +29,7 @@ struct HistoryFixture {
 };
 
 void ExpectSameHistory(const ClubHistory& shown, const ClubHistory& expected) {
-  EXPECT_EQ(shown.Heading, expected.Heading);
+  EXPECT_EQ(Rendered(shown.Heading), Rendered(expected.Heading));
   EXPECT_EQ(shown.YearVisible, expected.YearVisible);
   ASSERT_EQ(shown.Rows.size(), expected.Rows.size());
   for (std::size_t r = 0; r < shown.Rows.size(); ++r) {
@@ -77,8 +77,8 @@ TEST(HistoryScreen, YearLabelsLightUpAndOpenTheGraphOfTheirSeason) {
       graphShown = true;
       EXPECT_EQ(graph.windowTitle(), QStringLiteral("Графики"));
       const PositionGraph expected = BuildPositionGraph(*game, position, 2002);
-      EXPECT_EQ(graph.Shown().Heading, expected.Heading);
-      EXPECT_EQ(graph.Shown().YearLine, "в 2002 году");
+      EXPECT_EQ(Rendered(graph.Shown().Heading), Rendered(expected.Heading));
+      EXPECT_EQ(Rendered(graph.Shown().YearLine), "в 2002 году");
       EXPECT_EQ(graph.Shown().Curve, expected.Curve);
       EXPECT_EQ(graph.Shown().Curve.size(), 31u);  // the start and all 30 rounds of a finished season
       graph.grab();
