@@ -32,7 +32,7 @@ TfmPlayersTrain::TfmPlayersTrain(ScreenContext& context, QWidget* parent) : Game
   selection.setColor(QPalette::Highlight, ToQColor(kTrainingSelectionColour));
   selection.setColor(QPalette::HighlightedText, kListText);
   names->setPalette(selection);
-  connect(names, &ColumnList::pressed, this, [this](const QModelIndex& index) { RowClicked(index.row()); });
+  connect(names, &ColumnList::RowChosen, this, &TfmPlayersTrain::RowClicked);
 
   for (int focus = 0; focus < kTrainingKinds; ++focus) {
     auto* option = new LinkLabel(QString(), this);

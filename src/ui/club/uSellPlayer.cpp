@@ -61,7 +61,7 @@ TfmSellPlayer::TfmSellPlayer(ScreenContext& context, QWidget* parent)
   prices_->PassFocusTo(inert_);
   table_->Add(clubs_);
   table_->Add(prices_);
-  connect(clubs_, &ColumnList::pressed, this, [this] { Sound().PlaySound(kSoundInverse); });
+  connect(clubs_, &ColumnList::RowChosen, this, [this] { Sound().PlaySound(kSoundInverse); });
   // The offers read as one table under the two heads.
   for (QLabel* head : {clubHead, priceHead}) AccessibleTable::ReadThroughTable(head);
   AccessibleTable::OverLists(windowTitle(), this, {clubs_, prices_}, [clubHead, priceHead](int column) {

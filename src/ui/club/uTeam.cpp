@@ -65,7 +65,8 @@ TfmTeam::TfmTeam(ScreenContext& context, QWidget* parent) : GameScreen(context, 
   table_ = std::make_unique<SquadTableView>(this, inert_, kSquadScreenColumns, kTableCorner);
   ColumnList* names = table_->NameColumn();
   names->PassFocusTo(inert_);  // marks are shown by "* ", never by a selection bar
-  connect(names, &ColumnList::pressed, this, [this](const QModelIndex& index) { RowClicked(index.row()); });
+  names->KeepTabStop();
+  connect(names, &ColumnList::RowChosen, this, &TfmTeam::RowClicked);
   connect(names, &ColumnList::doubleClicked, inert_, [this] { inert_->setFocus(); });
 
   for (std::size_t k = 0; k < kRatingCaptions.size(); ++k) {
@@ -121,7 +122,6 @@ void TfmTeam::paintEvent(QPaintEvent* event) {
 void TfmTeam::RowClicked(int row) {
   Sound().PlaySound(kSoundClick);
   if (marks_.ClickRow(row) != SquadMarks::Click::Ignored) ShowTable(SquadTableWithMarks(Context().Game, marks_));
-  inert_->setFocus();
 }
 
 void TfmTeam::OnTraining() {

@@ -10,6 +10,7 @@
 #include "widgets/ColorButton.h"
 #include "widgets/GameColors.h"
 #include "widgets/InertFocus.h"
+#include "widgets/KeyboardFocus.h"
 #include "widgets/Placement.h"
 #include "widgets/ScreenContext.h"
 #include "widgets/ScreenText.h"
@@ -69,8 +70,9 @@ TfmTransfer::TfmTransfer(ScreenContext& context, QWidget* parent) : GameScreen(c
   name->SetBackground(ToQColor(kBuyNameColumnColour));
   price->SetBackground(ToQColor(kBuyPriceColumnColour));
   for (ColumnList* plain : {columns_[kPosition], columns_[kInjury], columns_[kClub]}) plain->PassFocusTo(inert_);
-  connect(name, &ColumnList::clicked, this, [this, name, price] { OnRowClicked(name, price); });
-  connect(price, &ColumnList::clicked, this, [this, name, price] { OnRowClicked(price, name); });
+  price->setFocusPolicy(Qt::ClickFocus);  // the table's Tab stop is the name column
+  connect(name, &ColumnList::RowChosen, this, [this, name, price] { OnRowClicked(name, price); });
+  connect(price, &ColumnList::RowChosen, this, [this, name, price] { OnRowClicked(price, name); });
   AccessibleTable::OverLists(windowTitle(), this, {columns_.begin(), columns_.end()}, [](int column) {
     return ToQString(kColumns[static_cast<std::size_t>(column)].header);
   });
@@ -120,7 +122,7 @@ void TfmTransfer::ShowCash() { cash_->setText(ToQString(CashLine(Context().Game)
 void TfmTransfer::OnRowClicked(ColumnList* clicked, ColumnList* other) {
   Sound().PlaySound(kSoundClick);
   other->setCurrentRow(clicked->currentRow());
-  other->setFocus(Qt::MouseFocusReason);
+  if (!KeyboardMode()) other->setFocus(Qt::MouseFocusReason);  // a row chosen by keys keeps the keyboard
 }
 
 void TfmTransfer::OnBuy() {

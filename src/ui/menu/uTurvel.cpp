@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPoint>
+#include <QShortcut>
 #include <QScreen>
 #include <QTimer>
 
@@ -20,6 +21,7 @@
 #include "shell/Settings.h"
 #include "shell/uOptions.h"
 #include "widgets/Accessibility.h"
+#include "widgets/KeyboardFocus.h"
 #include "widgets/PictureButton.h"
 #include "widgets/ScreenText.h"
 
@@ -30,15 +32,16 @@ struct ButtonPlace {
   const char* picture;  // resource of the button's picture
   QPoint corner;        // top-left corner in the menu
   const char* name;     // what the picture means, for screen readers and the tooltip
+  Qt::Key key;          // presses the button from anywhere in the menu; any keyboard layout types it
 };
 
 constexpr std::array<ButtonPlace, TfmTurvel::kButtonCount> kButtonPlaces{{
-    {":/pictures/btn_squad.png", {200, 398}, "Состав команды"},
-    {":/pictures/btn_finance.png", {320, 398}, "Финансовый отчет"},
-    {":/pictures/btn_options.png", {440, 398}, "Настройка игры"},
-    {":/pictures/btn_round.png", {200, 454}, "Следующий тур"},
-    {":/pictures/btn_tables.png", {320, 454}, "Таблицы"},
-    {":/pictures/btn_exit.png", {440, 454}, "Выход"},
+    {":/pictures/btn_squad.png", {200, 398}, "Состав команды", Qt::Key_F2},
+    {":/pictures/btn_finance.png", {320, 398}, "Финансовый отчет", Qt::Key_F3},
+    {":/pictures/btn_options.png", {440, 398}, "Настройка игры", Qt::Key_F4},
+    {":/pictures/btn_round.png", {200, 454}, "Следующий тур", Qt::Key_F5},
+    {":/pictures/btn_tables.png", {320, 454}, "Таблицы", Qt::Key_F6},
+    {":/pictures/btn_exit.png", {440, 454}, "Выход", Qt::Key_F7},
 }};
 
 }  // namespace
@@ -60,9 +63,12 @@ TfmTurvel::TfmTurvel(GameState& game, Switches& switches, SoundInterface& sound,
     const ButtonPlace& place = kButtonPlaces[static_cast<std::size_t>(b)];
     buttons_[static_cast<std::size_t>(b)] = new PictureButton(QString::fromLatin1(place.picture), this);
     buttons_[static_cast<std::size_t>(b)]->move(place.corner);
-    NamePicture(buttons_[static_cast<std::size_t>(b)], ToQString(place.name));
-    connect(buttons_[static_cast<std::size_t>(b)], &PictureButton::clicked, this,
-            [this, b] { OnButton(static_cast<Button>(b)); });
+    PictureButton* button = buttons_[static_cast<std::size_t>(b)];
+    NamePicture(button, ToQString(place.name));
+    const QKeySequence key(place.key);
+    button->setToolTip(tr("%1 (%2)").arg(button->accessibleName(), key.toString(QKeySequence::NativeText)));
+    connect(new QShortcut(key, this), &QShortcut::activated, button, &PictureButton::click);
+    connect(button, &PictureButton::clicked, this, [this, b] { OnButton(static_cast<Button>(b)); });
   }
 
   screens_ = std::make_unique<ScreenSet>(context_, this);
@@ -94,6 +100,8 @@ void TfmTurvel::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   // A restore from minimised is no new showing: the menu stays where it is.
   if (event->spontaneous()) return;
+  // No button has the focus before the first key: the first Tab goes to the first button.
+  setFocus();
   const QScreen* screen = QGuiApplication::primaryScreen();
   if (screen) move(screen->geometry().center() - rect().center());
   if (screen && IsScreenTooSmall(screen->size())) {
@@ -103,6 +111,10 @@ void TfmTurvel::showEvent(QShowEvent* event) {
       reject();
     });
   }
+}
+
+bool TfmTurvel::focusNextPrevChild(bool next) {
+  return MoveInReadingOrder(this, next) || QDialog::focusNextPrevChild(next);
 }
 
 void TfmTurvel::keyPressEvent(QKeyEvent* event) {

@@ -70,6 +70,7 @@ class TfmTurvel : public QDialog {
   void showEvent(QShowEvent* event) override;
   /// Escape does not close the menu: only the exit button ends the game.
   void keyPressEvent(QKeyEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
 
  private:
   void OnButton(Button button);

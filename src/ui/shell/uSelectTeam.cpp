@@ -33,12 +33,12 @@ TfmSelectTeam::TfmSelectTeam(ScreenContext& context, QWidget* parent) : GameScre
   list->setWrapping(true);
   list->setGridSize({kColumnWidth, ColumnList::kRowHeight});
   list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  // No keyboard focus: no focus band on a row that is not chosen.
-  list->setFocusPolicy(Qt::NoFocus);
+  // Focused by Tab alone: a click leaves no focus band on a row that is not chosen.
+  list->KeepTabStop();
   list->setAccessibleName(QStringLiteral("Команды"));
   clubs_ = list;
   for (int c = 1; c <= kClubCount; ++c) clubs_->addItem(ToQString(ClubNames(c)));
-  connect(list, &ColumnList::pressed, this, [this] { Sound().PlaySound(kSoundClick); });
+  connect(list, &ColumnList::RowChosen, this, [this] { Sound().PlaySound(kSoundClick); });
 
   take_ = AddLink(QStringLiteral("Взять"), kTakePlace.x(), kTakePlace.y());
   MakeBold(take_, 18);

@@ -1,9 +1,11 @@
 #include "widgets/ColorButton.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 
 #include "widgets/GameColors.h"
 #include "widgets/HandCursor.h"
+#include "widgets/KeyboardFocus.h"
 #include "widgets/ScreenText.h"
 
 namespace turvel {
@@ -12,7 +14,8 @@ ColorButton::ColorButton(const QString& caption, const QColor& captionColor, QWi
     : QAbstractButton(parent), captionColor_(captionColor) {
   setText(caption);
   setCursor(HandCursor());
-  setFocusPolicy(Qt::NoFocus);
+  setFocusPolicy(Qt::TabFocus);
+  InstallKeyboardMode();
   MakeBold(this, 14);
 }
 
@@ -33,6 +36,11 @@ void ColorButton::paintEvent(QPaintEvent*) {
 
   painter.setPen(isEnabled() ? captionColor_ : QColor(Qt::gray));
   painter.drawText(face.translated(down ? 1 : 0, down ? 1 : 0), Qt::AlignCenter, text());
+  DrawFocusMark(painter, this);
+}
+
+void ColorButton::keyPressEvent(QKeyEvent* event) {
+  if (!ClickOnEnter(this, event)) QAbstractButton::keyPressEvent(event);
 }
 
 }  // namespace turvel

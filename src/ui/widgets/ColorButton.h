@@ -9,7 +9,8 @@
 namespace turvel {
 
 /// The game's push button: the close "X" and the screens' command buttons.
-/// Its face is always kButtonFace; the caption colour tells its kind.
+/// Its face is always kButtonFace; the caption colour tells its kind. Tab
+/// reaches it, a click does not focus it; Enter and Space press it.
 class ColorButton : public QAbstractButton {
   Q_OBJECT
 
@@ -21,6 +22,7 @@ class ColorButton : public QAbstractButton {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   QColor captionColor_;  ///< colour of the bold caption

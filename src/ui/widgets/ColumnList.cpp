@@ -1,6 +1,7 @@
 #include "widgets/ColumnList.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTextLayout>
@@ -8,6 +9,7 @@
 
 #include "widgets/GameColors.h"
 #include "widgets/HandCursor.h"
+#include "widgets/KeyboardFocus.h"
 
 namespace turvel {
 namespace {
@@ -106,6 +108,8 @@ ColumnList::ColumnList(QWidget* parent) : QListWidget(parent) {
   small.setStyleStrategy(QFont::PreferNoShaping);
   setFont(small);
   SetBackground(kFrameNavy);
+  InstallKeyboardMode();
+  connect(this, &QAbstractItemView::pressed, this, [this](const QModelIndex& index) { emit RowChosen(index.row()); });
 }
 
 void ColumnList::SetBackground(const QColor& color) {
@@ -119,6 +123,7 @@ void ColumnList::SetBackground(const QColor& color) {
 void ColumnList::PassFocusTo(QWidget* inert) {
   inert_ = inert;
   setSelectionMode(inert ? QAbstractItemView::NoSelection : QAbstractItemView::SingleSelection);
+  setFocusPolicy(inert ? Qt::NoFocus : Qt::StrongFocus);
 }
 
 int ColumnList::SelectedRow() const {
@@ -129,6 +134,16 @@ int ColumnList::SelectedRow() const {
 void ColumnList::mousePressEvent(QMouseEvent* event) {
   QListWidget::mousePressEvent(event);
   if (inert_) inert_->setFocus(Qt::MouseFocusReason);
+}
+
+void ColumnList::keyPressEvent(QKeyEvent* event) {
+  const int row = currentRow();
+  if (!IsPressKey(event->key()) || row < 0) {
+    QListWidget::keyPressEvent(event);
+    return;
+  }
+  if (selectionMode() != QAbstractItemView::NoSelection) setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+  emit RowChosen(row);
 }
 
 void ColumnSet::Add(ColumnList* column) { columns_.push_back(column); }

@@ -7,7 +7,9 @@
 
 namespace turvel {
 
-/// A borderless list with 16-pixel rows, white text on navy.
+/// A borderless list with 16-pixel rows, white text on navy. The arrows move
+/// its current row; a click on a row, or Enter or Space on the current row,
+/// chooses it (RowChosen).
 class ColumnList : public QListWidget {
   Q_OBJECT
 
@@ -18,15 +20,26 @@ class ColumnList : public QListWidget {
 
   /// Makes the column one that is not meant to be selected: a click in it
   /// still reports the row, but the focus goes to `inert` and no row stays
-  /// selected.
+  /// selected. Tab passes such a column by, unless it is the one its table
+  /// is reached by (KeepTabStop).
   void PassFocusTo(QWidget* inert);
+  /// Makes the column the Tab stop of its table although a click passes
+  /// its focus on: its current row is then the only mark.
+  void KeepTabStop() { setFocusPolicy(Qt::TabFocus); }
+  /// True when a click hands the focus on to an inert control.
+  bool PassesFocus() const { return inert_ != nullptr; }
   /// The selected row, -1 when none is selected.
   int SelectedRow() const;
   /// Sets the background colour, navy unless a screen wants another.
   void SetBackground(const QColor& color);
 
+ signals:
+  /// The player chose `row`: pressed it with the mouse, or Enter or Space on it.
+  void RowChosen(int row);
+
  protected:
   void mousePressEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   QWidget* inert_ = nullptr;  ///< takes the focus after a click; null for a selectable column

@@ -1,10 +1,12 @@
 #include "widgets/GameScreen.h"
 
 #include <QAbstractScrollArea>
+#include <QApplication>
 #include <QChildEvent>
 #include <QHideEvent>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QScreen>
 
 #include "data/SoundNames.h"
@@ -12,6 +14,7 @@
 #include "widgets/AccessibleTable.h"
 #include "widgets/ColorButton.h"
 #include "widgets/GameColors.h"
+#include "widgets/KeyboardFocus.h"
 #include "widgets/ScreenContext.h"
 
 namespace turvel {
@@ -46,6 +49,12 @@ GameScreen::GameScreen(ScreenContext& context, QWidget* parent, const ScreenFram
                             kCloseButtonHeight);
   closeButton_->setAccessibleName(QStringLiteral("Закрыть"));
   connect(closeButton_, &ColorButton::clicked, this, [this] { OnCloseButton(); });
+}
+
+void GameScreen::Open() {
+  const QPointer<QWidget> opener = QApplication::focusWidget();
+  exec();
+  if (opener && opener->isVisible()) opener->setFocus(Qt::OtherFocusReason);
 }
 
 LinkLabel* GameScreen::AddLink(const QString& text, int x, int y) {
@@ -98,6 +107,10 @@ bool GameScreen::eventFilter(QObject* watched, QEvent* event) {
   return QDialog::eventFilter(watched, event);
 }
 
+bool GameScreen::focusNextPrevChild(bool next) {
+  return MoveInReadingOrder(this, next) || QDialog::focusNextPrevChild(next);
+}
+
 void GameScreen::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape) {
     OnCloseButton();
@@ -111,7 +124,13 @@ void GameScreen::showEvent(QShowEvent* event) {
     open_ = true;
     if (const QScreen* shown = screen()) move(shown->availableGeometry().center() - rect().center());
     links_.Highlight(0);
+    if (QWidget* focused = focusWidget()) focused->clearFocus();  // no focus left from the last opening
     OnOpen();
+    if (KeyboardMode()) {
+      EnterReadingOrder(this);
+    } else if (!focusWidget()) {
+      setFocus();  // the mouse player's screen opens with no control marked as focused
+    }
   }
   QDialog::showEvent(event);
 }

@@ -37,6 +37,10 @@ struct ScreenFrame {
 /// A screen opens through Open(): what it shows is stored first (by its own
 /// Open(arguments)), then OnOpen() fills it, once per opening: a minimised
 /// window restored is no new opening.
+/// Tab and Shift+Tab go through the controls in reading order. In keyboard
+/// mode the screen opens with the focus on its first control, unless OnOpen()
+/// gave it to another Tab stop; when it closes, the focus goes back to the
+/// control that had it before.
 class GameScreen : public QDialog {
   Q_OBJECT
 
@@ -49,8 +53,9 @@ class GameScreen : public QDialog {
   explicit GameScreen(ScreenContext& context, QWidget* parent = nullptr, const ScreenFrame& frame = {});
 
   /// Shows the screen modally: every link turns blue, OnOpen() fills the
-  /// screen, and the call returns when the screen is closed.
-  void Open() { exec(); }
+  /// screen, and the call returns when the screen is closed, the focus back
+  /// where it was.
+  void Open();
 
   /// "X"; null for a dialog framed without it.
   ColorButton* CloseButton() const { return closeButton_; }
@@ -79,6 +84,7 @@ class GameScreen : public QDialog {
   void showEvent(QShowEvent* event) override;
   void hideEvent(QHideEvent* event) override;
   void childEvent(QChildEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:

@@ -6,7 +6,9 @@
 
 namespace turvel {
 
-/// A label with a hand cursor; the screen decides its colours.
+/// A label with a hand cursor; the screen decides its colours. Tab reaches
+/// it, a click does not focus it; in keyboard mode the focus hovers it and
+/// frames it; Enter and Space press it.
 class HoverLabel : public QLabel {
   Q_OBJECT
 
@@ -23,6 +25,9 @@ class HoverLabel : public QLabel {
  protected:
   void mouseMoveEvent(QMouseEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 };
 
 }  // namespace turvel

@@ -3,7 +3,7 @@
 namespace turvel {
 
 InertFocus::InertFocus(QWidget* parent) : QWidget(parent) {
-  setFocusPolicy(Qt::StrongFocus);
+  setFocusPolicy(Qt::ClickFocus);  // never a Tab stop; the mouse cannot reach it either
   setFixedSize(1, 1);
   setAttribute(Qt::WA_TransparentForMouseEvents);
 }

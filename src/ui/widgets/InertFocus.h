@@ -6,7 +6,7 @@
 namespace turvel {
 
 /// A one-pixel, transparent widget that accepts the focus and does nothing
-/// with it.
+/// with it. Tab passes it by: from it, Tab goes to the screen's first control.
 class InertFocus : public QWidget {
   Q_OBJECT
 

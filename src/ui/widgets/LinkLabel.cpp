@@ -1,17 +1,21 @@
 #include "widgets/LinkLabel.h"
 
 #include <QMouseEvent>
+#include <QPainter>
 
 #include "widgets/Accessibility.h"
 #include "widgets/GameColors.h"
 #include "widgets/HandCursor.h"
+#include "widgets/KeyboardFocus.h"
 
 namespace turvel {
 
 LinkLabel::LinkLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
   InstallAccessibleLinks();
   setCursor(HandCursor());
+  InstallKeyboardMode();
   setMouseTracking(true);
+  MakeLabelTabStop(this);
   SetTextColor(kLinkBlue);
 }
 
@@ -45,6 +49,31 @@ void LinkLabel::mouseMoveEvent(QMouseEvent*) {
 
 void LinkLabel::mousePressEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton) emit Pressed();
+}
+
+void LinkLabel::keyPressEvent(QKeyEvent* event) {
+  if (IsPressKey(event->key())) {
+    emit Pressed();
+    return;
+  }
+  QLabel::keyPressEvent(event);
+}
+
+void LinkLabel::focusInEvent(QFocusEvent* event) {
+  if (group_ && KeyboardMode()) group_->Highlight(number_);
+  QLabel::focusInEvent(event);
+}
+
+void LinkLabel::focusOutEvent(QFocusEvent* event) {
+  if (group_ && KeyboardMode()) SetHighlighted(false);
+  QLabel::focusOutEvent(event);
+}
+
+void LinkLabel::paintEvent(QPaintEvent* event) {
+  QLabel::paintEvent(event);
+  if (group_) return;  // a link of a group shows the focus by its highlight
+  QPainter painter(this);
+  DrawFocusMark(painter, this);
 }
 
 int LinkGroup::Add(LinkLabel* link) {

@@ -10,6 +10,9 @@ class LinkGroup;
 
 /// A text label acting as a link: hand cursor, blue at rest. Moving the
 /// mouse over it highlights it in its group; pressing it emits Pressed().
+/// Tab reaches it, a click does not focus it; Enter and Space press it. In
+/// keyboard mode the focus highlights it as the mouse does, or, outside a
+/// group, frames it.
 class LinkLabel : public QLabel {
   Q_OBJECT
 
@@ -31,6 +34,10 @@ class LinkLabel : public QLabel {
  protected:
   void mouseMoveEvent(QMouseEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   LinkGroup* group_ = nullptr;  ///< highlights the links of one screen

@@ -6,6 +6,7 @@
 
 namespace turvel {
 
+/// Tab reaches it, a click does not focus it; Enter and Space press it.
 class PictureButton : public QAbstractButton {
   Q_OBJECT
 
@@ -15,6 +16,7 @@ class PictureButton : public QAbstractButton {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   QPixmap picture_;  ///< what the button shows
