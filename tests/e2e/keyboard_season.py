@@ -139,13 +139,18 @@ def active_window(app):
     return None
 
 
-def wait_active(app, titles, seconds=WINDOW_SECONDS):
-    """The active window once its title is one of `titles`; None when none came in time."""
+def wait_active(app, titles, seconds=WINDOW_SECONDS, meanwhile=None):
+    """The active window once its title is one of `titles`; None when none came in time.
+    With `meanwhile` (the titles that may stay active until then), any other window
+    that becomes active stops the run at once, with its title and texts."""
     deadline = time.monotonic() + seconds
     while time.monotonic() < deadline:
         window = active_window(app)
-        if window is not None and safe_name(window) in titles:
+        title = safe_name(window) if window is not None else None
+        if title in titles:
             return window
+        if meanwhile is not None and title is not None and title not in meanwhile:
+            stop('a window not expected while waiting for %s: %s' % (' or '.join(titles), describe(window)))
         time.sleep(0.1)
     return None
 
@@ -244,13 +249,13 @@ def wait_focus_change(window, before, seconds=KEY_SECONDS):
     return focused(window)
 
 
-def tab_to(window, name, backwards=False):
-    """Moves the focus by Tab (Shift+Tab) to the control named `name`; stops the run when none takes it."""
+def tab_to(window, name):
+    """Moves the focus by Tab to the control named `name`; stops the run when Tab never reaches it."""
     now = focused(window)
     for _ in range(MOST_TABS):
         if now[0] is not None and safe_name(now[0]) == name:
             return now[0]
-        key('shift+Tab' if backwards else 'Tab')
+        key('Tab')
         now = wait_focus_change(window, now)
     stop('%s: Tab never reached "%s": %s' % (safe_name(window), name, describe(window)))
 
@@ -359,7 +364,7 @@ class Player:
             key(self.keys[name])
         else:
             press_focused(menu, name)
-        window = wait_active(self.app, titles)
+        window = wait_active(self.app, titles, meanwhile=(MAIN_MENU,))
         if window is None:
             stop('"%s" opened none of %s' % (name, titles))
         return window
@@ -375,13 +380,13 @@ class Player:
     def load_slot(self, slot):
         options = self.open_from_menu(OPTIONS, True, (OPTIONS,))
         press_focused(options, 'Загрузить игру')
-        slots = wait_active(self.app, (SLOTS,))
+        slots = wait_active(self.app, (SLOTS,), meanwhile=(OPTIONS,))
         if slots is None:
             stop('"Загрузить игру" opened no slot screen')
         log('slots: ' + ' | '.join(texts(slots))[:300])
         press_focused(slots, 'Ячейка %d' % slot)
         wait_closed(slots)
-        options = wait_active(self.app, (OPTIONS,))
+        options = wait_active(self.app, (OPTIONS,), meanwhile=(SLOTS,))
         if options is None:
             stop('the options screen did not come back after loading')
         close_by_escape(options)
@@ -485,6 +490,7 @@ class Player:
                     break
                 time.sleep(0.1)
             else:
+                self.close_stray_message('"Замена"')
                 stop('"Замена" did not exchange places %d and %d: %s' % (starter['place'], reserve['place'],
                                                                        describe(squad)))
             if starter['injured']:
@@ -500,7 +506,7 @@ class Player:
     def rest(self, squad, injured):
         """The training screen by keys: each injured man's row chosen, then "Нет тренировок"."""
         press_focused(squad, 'Тренинг')
-        training = wait_active(self.app, (TRAINING,))
+        training = wait_active(self.app, (TRAINING,), meanwhile=(SQUAD,))
         if training is None:
             stop('"Тренинг" opened no training screen')
         for man in injured:
@@ -522,7 +528,7 @@ class Player:
             time.sleep(0.2)
             self.close_stray_message('training')
         close_by_escape(training)
-        if wait_active(self.app, (SQUAD,)) is None:
+        if wait_active(self.app, (SQUAD,), meanwhile=(TRAINING,)) is None:
             stop('the squad screen did not come back after training')
 
     def close_stray_message(self, where):
@@ -656,8 +662,9 @@ def menu_shot_check(menu, out):
         total = 0
         for crop in ('%dx1+%d+%d' % (w, x, y), '%dx1+%d+%d' % (w, x, y + h),
                      '1x%d+%d+%d' % (h, x, y), '1x%d+%d+%d' % (h, x + w, y)):
-            result = subprocess.run(['convert', path, '-crop', crop, '+repage', '-fill', 'black', '+opaque',
-                                     '#FFFF00', '-format', '%[fx:int(mean*w*h+0.5)]', 'info:'],
+            result = subprocess.run(['convert', path, '-crop', crop, '+repage', '-fill', 'black', '+opaque', '#FFFF00',
+                                     '-fill', 'white', '-opaque', '#FFFF00', '-format', '%[fx:int(mean*w*h+0.5)]',
+                                     'info:'],
                                     capture_output=True, text=True, check=True)
             total += int(float(result.stdout.strip() or 0))
         return total
