@@ -106,6 +106,13 @@ def safe_name(accessible):
         return ''
 
 
+def role_of(accessible):
+    try:
+        return accessible.getRole()
+    except Exception:
+        return None
+
+
 def children(accessible):
     try:
         return [accessible.getChildAtIndex(i) for i in range(accessible.childCount)]
@@ -190,7 +197,7 @@ def focused(window):
         for child in children(accessible):
             if child is None:
                 continue
-            role = child.getRole()
+            role = role_of(child)
             if has_state(child, pyatspi.STATE_FOCUSED):
                 if role in (pyatspi.ROLE_LIST, pyatspi.ROLE_LIST_BOX):
                     for row, item in enumerate(children(child)):
@@ -213,7 +220,7 @@ def named(window, name):
             continue
         if safe_name(child) == name:
             return child
-        if child.getRole() not in (pyatspi.ROLE_TABLE, pyatspi.ROLE_LIST, pyatspi.ROLE_LIST_BOX):
+        if role_of(child) not in (pyatspi.ROLE_TABLE, pyatspi.ROLE_LIST, pyatspi.ROLE_LIST_BOX):
             found = named(child, name)
             if found is not None:
                 return found
@@ -224,13 +231,14 @@ def read_table(window, name):
     """The table of that name as {column head: [cell texts, row by row]}."""
     table = None
     for child in children(window):
-        if child is not None and child.getRole() == pyatspi.ROLE_TABLE and safe_name(child) == name:
+        if child is not None and role_of(child) == pyatspi.ROLE_TABLE and safe_name(child) == name:
             table = child
     if table is None:
         stop('%s: no table "%s" to read: %s' % (safe_name(window), name, describe(window)))
     cells = children(table)
-    heads = [safe_name(c) for c in cells if c.getRole() == pyatspi.ROLE_COLUMN_HEADER]
-    body = [safe_name(c) for c in cells if c.getRole() != pyatspi.ROLE_COLUMN_HEADER]
+    roles = [role_of(c) for c in cells]
+    heads = [safe_name(c) for c, role in zip(cells, roles) if role == pyatspi.ROLE_COLUMN_HEADER]
+    body = [safe_name(c) for c, role in zip(cells, roles) if role != pyatspi.ROLE_COLUMN_HEADER]
     if not heads or len(body) % len(heads):
         stop('%s: the table "%s" has no column heads' % (safe_name(window), name))
     columns = {head: body[i::len(heads)] for i, head in enumerate(heads)}
@@ -517,10 +525,11 @@ class Player:
             tab_to(training, 'Имя и фамилия')
             go_to_row(training, 'Имя и фамилия', rows[0])
             key('space')
-            option = named(training, 'Нет тренировок')
+            names, _ = focused(training)
             deadline = time.monotonic() + KEY_SECONDS
-            while time.monotonic() < deadline and not (option is not None and has_state(option, pyatspi.STATE_SHOWING)
-                                                       and option.queryText().characterCount > 0):
+            while not has_state(names.getChildAtIndex(rows[0]), pyatspi.STATE_SELECTED):
+                if time.monotonic() > deadline:
+                    stop('Space on row %d of the training table did not choose it' % rows[0])
                 time.sleep(0.1)
             press_focused(training, 'Нет тренировок')
             log('  training: %s (injury %s) set to "Нет тренировок"' % (man['name'], man['injury']))
@@ -670,7 +679,7 @@ def menu_shot_check(menu, out):
         return total
 
     time.sleep(1.0)
-    buttons = [c for c in children(menu) if c is not None and c.getRole() == pyatspi.ROLE_PUSH_BUTTON]
+    buttons = [c for c in children(menu) if c is not None and role_of(c) == pyatspi.ROLE_PUSH_BUTTON]
     before = shot('menu_before_keys.png')
     for button in buttons:
         extents = button.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
