@@ -146,6 +146,12 @@ def active_window(app):
     return None
 
 
+def windows_shown(app):
+    """The titles of the game's windows on screen, the active one starred: for a fault's report."""
+    return ', '.join('%s%s' % (safe_name(w), '*' if has_state(w, pyatspi.STATE_ACTIVE) else '')
+                     for w in shown_windows(app))
+
+
 def wait_active(app, titles, seconds=WINDOW_SECONDS, meanwhile=None):
     """The active window once its title is one of `titles`; None when none came in time.
     With `meanwhile` (the titles that may stay active until then), any other window
@@ -159,6 +165,7 @@ def wait_active(app, titles, seconds=WINDOW_SECONDS, meanwhile=None):
         if meanwhile is not None and title is not None and title not in meanwhile:
             stop('a window not expected while waiting for %s: %s' % (' or '.join(titles), describe(window)))
         time.sleep(0.1)
+    log('  waited %d s for %s; on screen: %s' % (seconds, ' or '.join(titles), windows_shown(app)))
     return None
 
 
@@ -237,10 +244,11 @@ def read_table(window, name):
         stop('%s: no table "%s" to read: %s' % (safe_name(window), name, describe(window)))
     cells = children(table)
     roles = [role_of(c) for c in cells]
-    heads = [safe_name(c) for c, role in zip(cells, roles) if role == pyatspi.ROLE_COLUMN_HEADER]
-    body = [safe_name(c) for c, role in zip(cells, roles) if role != pyatspi.ROLE_COLUMN_HEADER]
+    heads = [safe_name(c) for c, role in zip(cells, roles) if role == pyatspi.ROLE_TABLE_COLUMN_HEADER]
+    body = [safe_name(c) for c, role in zip(cells, roles) if role != pyatspi.ROLE_TABLE_COLUMN_HEADER]
     if not heads or len(body) % len(heads):
-        stop('%s: the table "%s" has no column heads' % (safe_name(window), name))
+        stop('%s: the table "%s" has no column heads: %d cells, first %s' % (
+            safe_name(window), name, len(cells), [(safe_name(c), str(r)) for c, r in list(zip(cells, roles))[:12]]))
     columns = {head: body[i::len(heads)] for i, head in enumerate(heads)}
     return columns
 

@@ -37,7 +37,13 @@ python=/usr/bin/python3  # the system's Python, which has the AT-SPI bindings
 round=$("$squadfix" save "$work" "$seed") || { echo "FAIL no game with a refused eleven from seed $seed"; exit 1; }
 echo "slot 1 holds a game at round $round whose eleven is refused"
 
+command -v openbox >/dev/null || { echo "missing openbox (scripts/setup installs it)"; exit 1; }
 start_xvfb 1024x768 "$out/xvfb-keyboard.log"
+# A window manager, as on a player's desktop: it gives the keyboard back to
+# the window below when a screen closes.
+openbox >"$out/openbox.log" 2>&1 &
+wm_pid=$!
+trap 'kill "$wm_pid" 2>/dev/null; kill "$xvfb_pid" 2>/dev/null; wait 2>/dev/null' EXIT
 
 registry_up=""
 for _ in $(seq 30); do
