@@ -18,9 +18,10 @@ every injured man set to "Нет тренировок" on the training screen. T
 windows are read and closed. It reads the season-end screen, starts the next
 season, plays its first week and quits by the menu's key.
 
-    keyboard_season.py GAME_PID OUTPUT_DIR
+    keyboard_season.py GAME_PID OUTPUT_DIR ROUND
 
-Prints one line per week and a summary; "FAIL ..." for each fault. Exit
+ROUND is the round the game in slot 1 stands at. Prints one line per week
+(its round and season, and what it raised) and a summary; "FAIL ..." for each fault. Exit
 status 0 when the season was played through and nothing failed.
 """
 import os
@@ -357,15 +358,18 @@ def close_message(window):
 class Player:
     """The blind player's state of the season."""
 
-    def __init__(self, app, menu, out):
+    def __init__(self, app, menu, out, first_round):
         self.app = app
         self.menu = menu
         self.out = out
+        self.round = first_round   # the round the next press of the next round plays
+        self.season = 1            # the seasons played into, from the loaded one
         self.keys = main_menu_keys(menu)
         self.weeks_played = 0
         self.refusals = 0
         self.injured_mended = []   # names of injured starters exchanged for a reserve
-        self.rested = []           # names set to "Нет тренировок"
+        self.all_rested = []       # every man set to "Нет тренировок", once per injury
+        self.rested = []           # names set to "Нет тренировок" during their injury
         self.injury_news = 0       # "... пропустит N игр" messages read
         self.season_end_seen = False
         self.next_season_week = False
@@ -514,6 +518,9 @@ class Player:
         rows = self.squad_table(squad)
         if self.next_exchange(rows) is not None:
             stop('the eleven could not be mended: %s' % describe(squad))
+        # A man healed since he was rested is rested again when he is hurt again.
+        hurt = [r['name'] for r in rows if r['injured']]
+        self.rested = [name for name in self.rested if name in hurt]
         injured = [r for r in rows if r['injured'] and r['name'] not in self.rested]
         if injured:
             self.rest(squad, injured)
@@ -542,6 +549,7 @@ class Player:
             press_focused(training, 'Нет тренировок')
             log('  training: %s (injury %s) set to "Нет тренировок"' % (man['name'], man['injury']))
             self.rested.append(man['name'])
+            self.all_rested.append(man['name'])
             time.sleep(0.2)
             self.close_stray_message('training')
         close_by_escape(training)
@@ -603,9 +611,8 @@ class Player:
             elif title == SEASON_END:
                 self.season_end(window)
             else:
-                lines = texts(window)
-                if title == 'Игры текущего тура':
-                    news.append('round results: ' + ' | '.join(lines)[:200])
+                if title == 'Игра':
+                    news.append('match: ' + ' '.join(texts(window)[1:])[:120])
                 close_by_escape(window)
             quiet_since = time.monotonic()
         if refusal is not None:
@@ -642,23 +649,24 @@ class Player:
         self.season_end_seen = True
 
     def play(self):
-        week_number = 0
         for _ in range(MOST_WEEKS):
             if time.monotonic() - started > SEASON_SECONDS:
                 stop('the season took longer than %d s' % SEASON_SECONDS)
             outcome, refusal, seen, news = self.week()
+            week = 'week %d (round %d, season %d)' % (self.weeks_played + 1, self.round, self.season)
             if outcome == 'refused':
                 self.refusals += 1
-                log('week %d: refused: %s' % (week_number + 1, refusal))
+                log('%s: refused: %s' % (week, refusal))
                 self.mend_squad()
                 continue
             if outcome == 'season end':
-                log('week %d: the season-end screen, then the next season' % (week_number + 1))
+                log('%s: the season-end screen, then the next season' % week)
+                self.round, self.season = 1, self.season + 1
                 continue
-            week_number += 1
             self.weeks_played += 1
-            log('week %d: played (%s)%s' % (week_number, ', '.join(seen),
-                                            ''.join('; ' + n for n in news if not n.startswith('round'))))
+            self.round += 1
+            log('%s: played (%s)%s' % (week, ', '.join(seen),
+                                       ''.join('; ' + n for n in news)))
             if self.season_end_seen:
                 self.next_season_week = True
                 return
@@ -708,7 +716,7 @@ def menu_shot_check(menu, out):
 
 
 def main():
-    pid, out = int(sys.argv[1]), sys.argv[2]
+    pid, out, first_round = int(sys.argv[1]), sys.argv[2], int(sys.argv[3])
     app = find_app(pid, 60)
     if app is None:
         fail('the game never joined the accessibility registry')
@@ -717,7 +725,7 @@ def main():
     if menu is None:
         fail('the main menu never became active')
         return 1
-    player = Player(app, menu, out)
+    player = Player(app, menu, out, first_round)
     try:
         menu_shot_check(menu, out)
         log('main menu keys read from its buttons: %s' % player.keys)
@@ -734,11 +742,11 @@ def main():
     log('summary: %d weeks played, %d refused, %d injury messages read, injured starters exchanged: %s, '
         'rested: %s, season end %s, next season\'s first week %s, %d keys pressed, %.0f s' % (
             player.weeks_played, player.refusals, player.injury_news, player.injured_mended or 'none',
-            player.rested or 'none', 'read' if player.season_end_seen else 'NOT reached',
+            player.all_rested or 'none', 'read' if player.season_end_seen else 'NOT reached',
             'played' if player.next_season_week else 'NOT played', keys_pressed[0], time.monotonic() - started))
     if not player.injured_mended:
         fail('no injured starter was found in the squad table and exchanged')
-    if not player.rested:
+    if not player.all_rested:
         fail('no injured man was set to "Нет тренировок"')
     if not player.season_end_seen:
         fail('the season-end screen was never reached')

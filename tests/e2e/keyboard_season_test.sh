@@ -65,12 +65,12 @@ cd "$work"
 "$game" >"$out/keyboard-game.log" 2>&1 &
 pid=$!
 
-timeout 1500 "$python" "$here/keyboard_season.py" "$pid" "$out" >"$out/keyboard-season.log" 2>&1
+timeout 1500 "$python" "$here/keyboard_season.py" "$pid" "$out" "$round" >"$out/keyboard-season.log" 2>&1
 season=$?
 cat "$out/keyboard-season.log"
 [ "$season" -eq 0 ] && ok "a season and the next season's first week played by keyboard alone" ||
   fail "the keyboard season ended with status $season (see FAIL lines above)"
-grep -q '^week 1: refused: .*В основном составе находится больной футболист' "$out/keyboard-season.log" &&
+grep -q "^week 1 (round $round, season 1): refused: .*В основном составе находится больной футболист" "$out/keyboard-season.log" &&
   ok "the first week is refused for the injured starter" || fail "the first week is refused for the injured starter"
 
 wait_exit "$pid" 20 && ok "the game ends by the key of \"Выход\"" || fail "the game ends by the key of \"Выход\""
