@@ -697,12 +697,16 @@ def menu_shot_check(menu, out):
     time.sleep(1.0)
     buttons = [c for c in children(menu) if c is not None and role_of(c) == pyatspi.ROLE_PUSH_BUTTON]
     before = shot('menu_before_keys.png')
+    marked = 0
     for button in buttons:
         extents = button.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
         marks = yellow_on_frame(before, extents)
         if marks:
+            marked += 1
             fail('before any key, "%s" shows %d pixels of the focus mark' % (safe_name(button), marks))
-    log('before any key: %d menu buttons, none with a focus mark' % len(buttons))
+    if len(buttons) != 6:
+        fail('the main menu reads %d buttons, not 6' % len(buttons))
+    log('before any key: %d menu buttons, %d with a focus mark' % (len(buttons), marked))
     key('Tab')
     control, _ = wait_focus_change(menu, (None, None))
     if control is None:
