@@ -1,8 +1,8 @@
 // Every screen the directory opens and the message screen, walked from one
 // table over a game in the middle of a season: its controls lie inside its
-// frame and clear of "X", every control a player can click has a name, opening
-// it a second time changes the game no further than the first opening did, and
-// Escape closes it. The week's round screens, which play the day as they open,
+// frame and clear of "X", every control a player can click has a name and is
+// reached by Tab in reading order, opening it a second time changes the game
+// no further than the first opening did, and Escape closes it. The week's round screens, which play the day as they open,
 // are walked from a second table over a game at their day.
 #include <gtest/gtest.h>
 
@@ -15,6 +15,7 @@
 #include "FakeSound.h"
 #include "ModalDriver.h"
 #include "SimulatedStates.h"
+#include "TabChain.h"
 #include "TempDir.h"
 #include "TestContext.h"
 #include "WalkedScreens.h"
@@ -50,6 +51,7 @@ bool OpenCheckAndEscape(const std::function<void()>& open) {
   bool closedByEscape = false;
   WhenShown<GameScreen>([&](GameScreen& screen) {
     ExpectPlacedAndNamed(screen);
+    ExpectTabChainInReadingOrder(screen);
     QTest::keyClick(&screen, Qt::Key_Escape);
     closedByEscape = !screen.isVisible();
     if (!closedByEscape) screen.done(0);

@@ -85,8 +85,11 @@ void SquadTableView::Fill(const std::vector<TableColumn>& table) {
     headers_[k]->setText(ToQString(table[k].Header));
     QStringList rows;
     for (const std::string& row : table[k].Rows) rows << ToQString(row);
+    // The keyboard's current row stays where it was when the table is shown anew.
+    const int current = columns_[k]->currentRow();
     columns_[k]->clear();
     columns_[k]->addItems(rows);
+    if (current >= 0 && current < rows.size()) columns_[k]->setCurrentRow(current, QItemSelectionModel::NoUpdate);
   }
   table_->Refilled();
 }

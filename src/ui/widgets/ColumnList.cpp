@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTextLayout>
+#include <optional>
 #include <QStyledItemDelegate>
 
 #include "widgets/GameColors.h"
@@ -133,10 +134,33 @@ int ColumnList::SelectedRow() const {
 
 void ColumnList::mousePressEvent(QMouseEvent* event) {
   QListWidget::mousePressEvent(event);
-  if (inert_) inert_->setFocus(Qt::MouseFocusReason);
+  if (PassesFocus()) inert_->setFocus(Qt::MouseFocusReason);
 }
 
 void ColumnList::keyPressEvent(QKeyEvent* event) {
+  // The move of the current row a key asks for; none for a key that moves nothing.
+  const auto cursorMoveOf = [](int key) -> std::optional<CursorAction> {
+    switch (key) {
+      case Qt::Key_Up: return MoveUp;
+      case Qt::Key_Down: return MoveDown;
+      case Qt::Key_Left: return MoveLeft;
+      case Qt::Key_Right: return MoveRight;
+      case Qt::Key_Home: return MoveHome;
+      case Qt::Key_End: return MoveEnd;
+      case Qt::Key_PageUp: return MovePageUp;
+      case Qt::Key_PageDown: return MovePageDown;
+      default: return std::nullopt;
+    }
+  };
+  // A list without selection moves no row by itself: the current row moves here.
+  if (const auto move = cursorMoveOf(event->key()); move && selectionMode() == QAbstractItemView::NoSelection) {
+    const QModelIndex moved = moveCursor(*move, event->modifiers());
+    if (moved.isValid()) {
+      selectionModel()->setCurrentIndex(moved, QItemSelectionModel::NoUpdate);
+      scrollTo(moved);
+    }
+    return;
+  }
   const int row = currentRow();
   if (!IsPressKey(event->key()) || row < 0) {
     QListWidget::keyPressEvent(event);

@@ -1,7 +1,8 @@
 // What a screen reader finds on the game's screens: every control that can be
 // clicked has a name, links can be pressed without a mouse, picture buttons
-// say what they do, every text a screen paints is in its accessibility tree,
-// tables are read row by row, and the message screen is announced.
+// say what they do and which key presses them, every text a screen paints is
+// in its accessibility tree, tables are read row by row, and the message
+// screen is announced.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -13,6 +14,7 @@
 #include <QTest>
 #include <algorithm>
 #include <map>
+#include <tuple>
 #include <set>
 
 #include "AccessibleTree.h"
@@ -79,7 +81,8 @@ TEST_F(AccessibleNamesTest, EveryClickableControlOfEveryScreenHasANameAndAnActio
     EXPECT_FALSE(seen->text(QAccessible::Name).trimmed().isEmpty()) << Describe(control);
     EXPECT_TRUE(IsActionRole(seen->role())) << Describe(control) << " has role " << seen->role();
     if (qobject_cast<PictureButton*>(control)) {
-      EXPECT_EQ(control->toolTip(), seen->text(QAccessible::Name)) << Describe(control);
+      // The hint is the name, followed by the button's key in brackets.
+      EXPECT_TRUE(control->toolTip().startsWith(seen->text(QAccessible::Name) + QStringLiteral(" ("))) << Describe(control);
     }
     ++checked[seen->role()];
   }
@@ -89,17 +92,17 @@ TEST_F(AccessibleNamesTest, EveryClickableControlOfEveryScreenHasANameAndAnActio
   }
 }
 
-TEST_F(AccessibleNamesTest, MainMenuPicturesAreNamedInTheGamesWordsWithTheNameAsHint) {
-  const std::pair<TfmTurvel::Button, const char*> expected[] = {
-      {TfmTurvel::kSquad, "Состав команды"}, {TfmTurvel::kFinance, "Финансовый отчет"},
-      {TfmTurvel::kOptions, "Настройка игры"}, {TfmTurvel::kNextRound, "Следующий тур"},
-      {TfmTurvel::kTables, "Таблицы"},        {TfmTurvel::kExit, "Выход"},
+TEST_F(AccessibleNamesTest, MainMenuPicturesAreNamedInTheGamesWordsWithTheNameAndKeyAsHint) {
+  const std::tuple<TfmTurvel::Button, const char*, const char*> expected[] = {
+      {TfmTurvel::kSquad, "Состав команды", "F2"}, {TfmTurvel::kFinance, "Финансовый отчет", "F3"},
+      {TfmTurvel::kOptions, "Настройка игры", "F4"}, {TfmTurvel::kNextRound, "Следующий тур", "F5"},
+      {TfmTurvel::kTables, "Таблицы", "F6"},        {TfmTurvel::kExit, "Выход", "F7"},
   };
-  for (const auto& [button, name] : expected) {
+  for (const auto& [button, name, key] : expected) {
     QAccessibleInterface* seen = QAccessible::queryAccessibleInterface(menu.ButtonAt(button));
     EXPECT_EQ(seen->text(QAccessible::Name), QString::fromUtf8(name));
     EXPECT_EQ(seen->role(), QAccessible::PushButton);
-    EXPECT_EQ(menu.ButtonAt(button)->toolTip(), QString::fromUtf8(name));
+    EXPECT_EQ(menu.ButtonAt(button)->toolTip(), QString::fromUtf8(name) + QStringLiteral(" (") + key + ")");
   }
 }
 
