@@ -4,6 +4,8 @@
 # reachable from the main menu by pressing the controls it finds by name, and
 # fails on any control a player can click, pick from or type into that has
 # no name. Match animation is on, so the live match's own screens are reached.
+# It also reads the league table as a table (16 rows, its heads), a score of
+# the results grid and the message screen's description.
 # Screenshots of the screens walked stay in OUTPUT_DIR (listed in screens.txt).
 #   accessibility_test.sh path/to/turvel OUTPUT_DIR
 set -uo pipefail
@@ -61,6 +63,14 @@ for title in 'Состав команды' 'Тренировочный проц�
   'Команда' 'Графики' 'Кубок' 'Информация' 'Календарь' 'Ошибка'; do
   grep -qx "screen $title" "$out/walk.log" && ok "walked: $title" || fail "walked: $title"
 done
+
+# What the screens read, besides their controls' names.
+grep -q '^read Турнирная таблица: 16 rows, heads Номер Команда В Н П Мячи Очки' "$out/walk.log" &&
+  ok "the league table reads as a table of 16 rows under its heads" || fail "the league table reads as a table"
+grep -q '^read Результаты игр: .*: [0-9]*-[0-9]*$' "$out/walk.log" && ok "a score of the results grid is read" ||
+  fail "a score of the results grid is read"
+grep -q '^read Ошибка: description "..*"$' "$out/walk.log" && ok "the message screen's text is its description" ||
+  fail "the message screen's text is its description"
 
 wait_exit "$pid" 20 && ok "the game ends by its \"Выход\" pressed by name" || fail "the game ends by \"Выход\""
 kill "$pid" 2>/dev/null

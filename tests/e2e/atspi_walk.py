@@ -2,6 +2,10 @@
 """Walks the running game through the desktop's accessibility interface
 (AT-SPI), as a screen reader user would.
 
+It also reads what the screens show: the league table must read as a table
+of 16 rows under its seven heads, the results grid must hold a score, and
+the message screen's text must be its description ("read ..." lines).
+
 From the main menu it presses the controls it finds by name, one after the
 other, through each control's own "Press" action; controls that differ only
 by a number (the rows of a table, the save slots) are pressed once for all.
@@ -36,6 +40,9 @@ ACTION_ROLES = {
 # Roles whose children are rows and cells, not controls of their own.
 ROW_ROLES = {pyatspi.ROLE_LIST, pyatspi.ROLE_LIST_BOX, pyatspi.ROLE_TABLE, pyatspi.ROLE_TREE, pyatspi.ROLE_TREE_TABLE}
 CLOSE_NAMES = ('Закрыть', 'Выход')
+# What the screens read: the league table's heads, a score of the results grid.
+LEAGUE_TABLE_HEADS = ['Номер', 'Команда', 'В', 'Н', 'П', 'Мячи', 'Очки']
+SCORE = re.compile(r'^[0-9]+-[0-9]+$')
 # Controls not pressed, in the screen they stand on: they end the program,
 # replace the game, or switch the match animation off for the rest of the walk.
 NOT_PRESSED = {(MAIN_MENU, 'Выход'), ('Настройка игры', 'Новая игра'), ('Настройка игры', 'Анимация матчей')}
@@ -165,6 +172,63 @@ def describe(window, control):
     return '%s: %s at %d,%d' % (window.name, control.getRoleName(), extents.x, extents.y)
 
 
+def tables(accessible):
+    """Every table below the accessible, in the tree's order."""
+    found = []
+    for i in range(accessible.childCount):
+        child = accessible.getChildAtIndex(i)
+        if child is None:
+            continue
+        if child.getRole() == pyatspi.ROLE_TABLE:
+            found.append(child)
+        else:
+            found.extend(tables(child))
+    return found
+
+
+def check_content(window):
+    """Reads what the league table, the results grid and the message screen show."""
+    title = window.name
+    if title == 'Турнирная таблица':
+        league = [t for t in tables(window) if t.name == title]
+        if not league:
+            fail('%s: no table' % title)
+            return
+        table = league[0].queryTable()
+        heads = [table.getColumnDescription(c) for c in range(table.nColumns)]
+        header_cells = [table.getColumnHeader(c).name for c in range(table.nColumns)]
+        first_row = [table.getAccessibleAt(0, c).name for c in range(table.nColumns)]
+        print('read %s: %d rows, heads %s, first row %s' % (title, table.nRows, ' '.join(heads), ' '.join(first_row)),
+              flush=True)
+        if table.nRows != 16 or heads != LEAGUE_TABLE_HEADS or header_cells != LEAGUE_TABLE_HEADS:
+            fail('%s: %d rows, heads %s / %s' % (title, table.nRows, heads, header_cells))
+        if first_row[0] != '1' or not first_row[1].strip():
+            fail('%s: the first row reads %s' % (title, first_row))
+    elif title == 'Результаты игр':
+        scores = []
+        for grid in tables(window):
+            table = grid.queryTable()
+            for r in range(table.nRows):
+                for c in range(table.nColumns):
+                    cell = table.getAccessibleAt(r, c).name
+                    if SCORE.match(cell):
+                        scores.append((grid.name, table.getAccessibleAt(r, 1).name, table.getColumnDescription(c), cell))
+        if scores:
+            print('read %s: %s, row %s, column %s: %s' % ((title,) + scores[0]), flush=True)
+        else:
+            fail('%s: no score read' % title)
+    elif title == 'Ошибка':
+        shown = []
+        for i in range(window.childCount):
+            child = window.getChildAtIndex(i)
+            if child.getRole() == pyatspi.ROLE_LABEL and showing(child) and child.name.strip():
+                shown.append(child.name.strip())
+        description = window.description
+        print('read %s: description "%s"' % (title, description), flush=True)
+        if not description.strip() or description != ' '.join(shown):
+            fail('%s: the description "%s" is not what it shows: %s' % (title, description, shown))
+
+
 def check_names(window):
     for control in controls(window):
         if not control.name.strip():
@@ -267,6 +331,7 @@ def walk_window(app, out, window):
             print('screen ' + title, flush=True)
             print('  at %.1f s' % (time.monotonic() - started), flush=True)
             screenshot(out, title)
+            check_content(window)
             press_all(app, out, window)
         if showing(window):
             settle(app, out, window)

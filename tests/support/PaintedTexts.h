@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QPaintDevice>
 #include <QPaintEngine>
+#include <QPainterPath>
 #include <QStringList>
 #include <QTextItem>
 #include <QWidget>
@@ -29,6 +30,8 @@ class TextRecordingEngine : public QPaintEngine {
   bool end() override { return true; }
   void updateState(const QPaintEngineState&) override {}
   void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+  void drawPath(const QPainterPath&) override {}
+  void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
   void drawTextItem(const QPointF& at, const QTextItem& item) override {
     runs.push_back({painter()->transform().map(at), item.width(), item.text()});
   }

@@ -81,6 +81,8 @@ void TfmSelectTactic::ShowTactic() {
   const std::array<Rgb, kTacticCount> colours = TacticLabelColours(tactic);
   for (std::size_t k = 0; k < labels_.size(); ++k) labels_[k]->SetTextColor(ToQColor(colours[k]));
   formation_->ShowTactic(tactic);
+  // The picture is read as the tactic it draws.
+  formation_->setAccessibleName(tr("Расстановка игроков: %1").arg(ToQString(TacticName(tactic))));
 }
 
 void TfmSelectTactic::ChooseTactic(int tacticCode) {

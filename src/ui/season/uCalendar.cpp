@@ -30,8 +30,10 @@ TfmCalendar::TfmCalendar(ScreenContext& context, QWidget* parent) : GameScreen(c
     for (int c = 0; c < kColumns; ++c) {
       const ColumnPlace& place = kColumnPlaces[static_cast<std::size_t>(c)];
       const int x = place.X + half * kHalfShift;
-      AccessibleTable::ReadThroughTable(AddText(this, ToQString(Calendar::kHeads[static_cast<std::size_t>(c)]),
-                                                Qt::cyan, kTextSize, {x, kHeadTop, place.Width, kRowHeight}));
+      QLabel* head = AddText(this, ToQString(Calendar::kHeads[static_cast<std::size_t>(c)]), Qt::cyan, kTextSize,
+                             {x, kHeadTop, place.Width, kRowHeight});
+      // The left half's heads are the table's; the right half's repeat them for the eye and are read as they stand.
+      if (half == 0) AccessibleTable::ReadThroughTable(head);
       for (int r = 0; r < kFirstHalfRounds; ++r) {
         QLabel* cell = AddText(this, QString(), kListText, kTextSize,
                                {x, kFirstRowTop + r * kRowHeight, place.Width, kRowHeight});

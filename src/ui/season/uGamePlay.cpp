@@ -32,7 +32,7 @@ TfmGamePlay::TfmGamePlay(ScreenContext& context, QWidget* parent) : GameScreen(c
   AddPicture(this, QStringLiteral(":/pictures/splash.png"), kPictureAt.x(), kPictureAt.y());
   leagueSwitch_ = AddLink(QString(), kLeagueSwitchAt.x(), kLeagueSwitchAt.y());
   MakeBold(leagueSwitch_, 16);
-  // The caption names the league it leads to; the name holds for both.
+  // Read by its caption, which names the league it leads to, once it has one.
   leagueSwitch_->setAccessibleName(QStringLiteral("Перейти к результатам игр в другой лиге"));
   connect(leagueSwitch_, &LinkLabel::Pressed, this, &TfmGamePlay::SwitchLeague);
 }
@@ -55,6 +55,7 @@ void TfmGamePlay::OnOpen() {
 void TfmGamePlay::ShowLeague() {
   const LeagueRoundScreen screen = LeagueRoundTexts(Context().Game, matches_, shownLeague_);
   leagueSwitch_->setText(ToQString(screen.SwitchCaption));
+  leagueSwitch_->setAccessibleName(leagueSwitch_->text());
   leagueSwitch_->adjustSize();
   lines_->Show(screen.Lines);
 }

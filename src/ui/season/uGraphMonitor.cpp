@@ -36,7 +36,7 @@ TfmGraphMonitor::TfmGraphMonitor(ScreenContext& context, QWidget* parent) : Game
   rounds.Text = [this](int row, int column) {
     return column == 0 ? LabelText(kLeagueSize + row) : ToQString(graph_.PlaceAfterRound[static_cast<std::size_t>(row)]);
   };
-  rounds_ = new AccessibleTable(QString(), this, kCurveArea, std::move(rounds));
+  rounds_ = new AccessibleTable(windowTitle(), this, kCurveArea, std::move(rounds));
   // The place scale along the left axis.
   TableCells scale;
   scale.Rows = [] { return kLeagueSize; };

@@ -150,6 +150,9 @@ TEST(PositionGraph, CurveOfARunningSeasonStopsAtTheLastRoundPlayed) {
   EXPECT_EQ(graph.Heading, "График выступлений команды " + ClubNames(RunningSeason::kClub));
   EXPECT_EQ(graph.YearLine, "в 2003 году");
   EXPECT_EQ(graph.Curve, (std::vector<Point>{{50, 104}, {67, 155}, {84, 342}, {101, 87}, {118, 121}}));
+  // The curve as text: the place after each round played, the rounds to come empty.
+  const std::array<std::string, kRoundsPerSeason> placeTexts{"5", "16", "1", "3"};
+  EXPECT_EQ(graph.PlaceAfterRound, placeTexts);
 
   ASSERT_EQ(graph.Axes.size(), 2u);
   EXPECT_EQ(graph.Axes[0].From, (Point{50, 80}));
@@ -170,6 +173,7 @@ TEST(PositionGraph, CurveOfARunningSeasonStopsAtTheLastRoundPlayed) {
   auto& earlier = season.state.PositionHistory[RunningSeason::kClub][1];
   for (auto& p : earlier) p = 8;
   EXPECT_EQ(BuildPositionGraph(season.state, RunningSeason::kStanding, 2001).Curve.size(), 31u);
+  EXPECT_EQ(BuildPositionGraph(season.state, RunningSeason::kStanding, 2001).PlaceAfterRound.back(), "8");
 }
 
 }  // namespace
