@@ -660,7 +660,8 @@ class Player:
                 self.mend_squad()
                 continue
             if outcome == 'season end':
-                log('%s: the season-end screen, then the next season' % week)
+                log('week %d (season %d over): the season-end screen read, the next season started' % (
+                    self.weeks_played + 1, self.season))
                 self.round, self.season = 1, self.season + 1
                 continue
             self.weeks_played += 1

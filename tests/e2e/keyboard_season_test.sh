@@ -5,7 +5,7 @@
 # reads every decision from the tree. The game starts from slot 1, a game of
 # round 2 whose eleven holds an injured starter (made by turvel_squadfix), so
 # the first press of the next round is refused and the squad is mended by
-# keys. The pointer is parked in a corner before the game starts and must
+# keys. The game runs under openbox, as on a desktop. The pointer is parked in a corner before the game starts and must
 # stand there at the end. Screenshots of the main menu before and after the
 # first key stay in OUTPUT_DIR.
 #   keyboard_season_test.sh path/to/turvel path/to/turvel_squadfix OUTPUT_DIR
