@@ -51,6 +51,7 @@ ELEVEN = 11                    # places 1..11 start; the table's row 11 separate
 SEPARATOR_ROW = 11
 
 KEY_SECONDS = 3.0        # the focus follows a key within this
+MARK_SECONDS = 10        # the focus mark is painted within this of the key
 SETTLED_SECONDS = 2.5    # the main menu alone for this long: the week is over
 WINDOW_SECONDS = 30      # a window the player waits for shows within this
 MOST_TABS = 60           # Tab presses that must reach any control of a screen
@@ -712,9 +713,13 @@ def menu_shot_check(menu, out):
     control, _ = wait_focus_change(menu, (None, None))
     if control is None:
         stop('Tab on the main menu gave no control the focus')
-    time.sleep(0.5)
-    after = shot('menu_after_tab.png')
-    marks = yellow_on_frame(after, control.queryComponent().getExtents(pyatspi.DESKTOP_COORDS))
+    # The mark shows with the button's next paint, which a loaded machine may delay.
+    extents = control.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    deadline = time.monotonic() + MARK_SECONDS
+    marks = 0
+    while not marks and time.monotonic() < deadline:
+        time.sleep(0.5)
+        marks = yellow_on_frame(shot('menu_after_tab.png'), extents)
     if not marks:
         fail('after Tab, "%s" shows no focus mark' % safe_name(control))
     log('after Tab: "%s" has the focus and shows %d pixels of its mark' % (safe_name(control), marks))
