@@ -188,13 +188,15 @@ def texts(window):
     return found
 
 
-def describe(window):
-    description = ''
+def description_of(window):
     try:
-        description = window.description
-    except Exception:
-        pass
-    return '"%s" (%s): %s' % (safe_name(window), description, ' | '.join(texts(window))[:1500])
+        return window.description
+    except Exception:  # the window went away
+        return ''
+
+
+def describe(window):
+    return '"%s" (%s): %s' % (safe_name(window), description_of(window), ' | '.join(texts(window))[:1500])
 
 
 def focused(window):
@@ -297,13 +299,15 @@ def go_to_row(window, list_name, row):
     stop('%s: the arrows never reached row %d of "%s"' % (safe_name(window), row, list_name))
 
 
-def wait_closed(window, seconds=10):
+def wait_closed(window, seconds=10, reopened=lambda: False):
+    """Waits for the window to close; `reopened` tells when it shows again with
+    other content (the one message screen showing the week's next message)."""
     deadline = time.monotonic() + seconds
     while time.monotonic() < deadline:
-        if not has_state(window, pyatspi.STATE_SHOWING):
+        if not has_state(window, pyatspi.STATE_SHOWING) or reopened():
             return True
         time.sleep(0.05)
-    stop('%s: the window did not close by its key' % safe_name(window))
+    stop('the window did not close by its key: %s' % describe(window))
 
 
 def close_by_escape(window):
@@ -330,11 +334,7 @@ def main_menu_keys(menu):
 def read_message(window):
     """The message screen: its text, read from the dialog's description, and its
     close control, which must have the focus as it opens."""
-    text = ''
-    try:
-        text = window.description
-    except Exception:
-        pass
+    text = description_of(window)
     if not text.strip():
         fail('the message screen has no description: %s' % describe(window))
         text = ' '.join(texts(window))
@@ -346,14 +346,12 @@ def read_message(window):
 
 
 def close_message(window):
-    """Closes the message screen by Return on its focused close control."""
+    """Closes the message screen by Return on its focused close control (by Escape
+    when the focus is elsewhere). The screen may show the next message at once."""
+    text = description_of(window)
     control, _ = focused(window)
-    if control is not None and safe_name(control) == 'Закрыть':
-        key('Return')
-    else:
-        close_by_escape(window)
-        return
-    wait_closed(window)
+    key('Return' if control is not None and safe_name(control) == 'Закрыть' else 'Escape')
+    wait_closed(window, reopened=lambda: description_of(window) != text)
 
 
 class Player:
