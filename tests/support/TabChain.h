@@ -1,10 +1,13 @@
 // The keyboard's way through a window as a player finds it by pressing Tab:
-// every control once, in reading order, and back to the start.
+// every control once, in reading order, and back to the start; and the
+// mouse press that ends a test played by keys.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QTest>
 #include <algorithm>
 #include <set>
@@ -40,11 +43,33 @@ inline bool ReadsOn(const QWidget& window, const QWidget* from, const QWidget* t
   return sameRow ? b.left() > a.left() || (b.left() == a.left() && b.top() > a.top()) : b.top() > a.center().y();
 }
 
+/// A mouse press anywhere: the player is back on the mouse, and no control
+/// shows its focus. Tests that pressed keys end with it.
+inline void BackToTheMouse() {
+  QObject elsewhere;
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(), QPointF(), Qt::LeftButton, Qt::LeftButton, {});
+  QCoreApplication::sendEvent(&elsewhere, &press);
+}
+
+/// A Tab pressed nowhere in particular: the player uses the keyboard from now
+/// on, and the next screen opens on its first control.
+inline void OnToTheKeyboard() {
+  QObject elsewhere;
+  QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+  QCoreApplication::sendEvent(&elsewhere, &tab);
+}
+
 /// Presses `key` on whatever has the focus in `window` and returns the control focused after it.
 inline QWidget* PressFocusKey(QWidget& window, Qt::Key key) {
   QWidget* focused = window.focusWidget();
   QTest::keyClick(focused ? focused : &window, key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
   return window.focusWidget();
+}
+
+/// Presses Tab in `window` until `control` has the focus; false when it never gets it.
+inline bool TabTo(QWidget& window, QWidget* control) {
+  for (int presses = 0; presses < 10 && !control->hasFocus(); ++presses) PressFocusKey(window, Qt::Key_Tab);
+  return control->hasFocus();
 }
 
 /// Walks `window` with Tab from wherever its focus is: every reachable

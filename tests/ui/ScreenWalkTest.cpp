@@ -58,6 +58,7 @@ bool OpenCheckAndEscape(const std::function<void()>& open) {
   });
   open();
   FinishScreenWaits();
+  BackToTheMouse();
   return closedByEscape;
 }
 

@@ -5,8 +5,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTextLayout>
-#include <optional>
 #include <QStyledItemDelegate>
+#include <optional>
 
 #include "widgets/GameColors.h"
 #include "widgets/HandCursor.h"

@@ -18,6 +18,7 @@
 #include "PaintedTexts.h"
 #include "ModalDriver.h"
 #include "StateFixtures.h"
+#include "TabChain.h"
 #include "TestContext.h"
 #include "data/LeagueData.h"
 #include "data/Random.h"
@@ -287,6 +288,30 @@ TEST_F(LiveWindowTest, SubstitutionThroughTheDialog) {
   window.Advance();
   EXPECT_EQ(window.popups.back(), "Замена");
   EXPECT_EQ(match->PlayPhase, kPhaseSubstituteOut);
+}
+
+TEST_F(LiveWindowTest, SubstitutionByKeysAlone) {
+  Open(/*cup=*/false);
+  window.AdvanceUntil([&] { return match->Minute == 5 && match->PlayPhase == kPhaseOpenPlay; });
+  ASSERT_FALSE(lists.Reserves.empty());
+  ASSERT_TRUE(window.SubstitutionsLink()->isVisible());
+  QApplication::setActiveWindow(&window);  // as the window manager does once the announcements are gone
+  ASSERT_TRUE(TabTo(window, window.SubstitutionsLink()));
+  WhenShown<TfmChange>([&](TfmChange& dialog) {
+    ExpectTabChainInReadingOrder(dialog);
+    ASSERT_TRUE(TabTo(dialog, dialog.StartingList()));
+    QTest::keyClick(dialog.StartingList(), Qt::Key_Down);
+    QTest::keyClick(dialog.StartingList(), Qt::Key_Down);
+    ASSERT_TRUE(TabTo(dialog, dialog.ReserveList()));
+    QTest::keyClick(dialog.ReserveList(), Qt::Key_End);
+    ASSERT_TRUE(TabTo(dialog, dialog.ReplaceLink()));
+    QTest::keyClick(dialog.ReplaceLink(), Qt::Key_Return);
+  });
+  QTest::keyClick(window.SubstitutionsLink(), Qt::Key_Space);
+  EXPECT_EQ(match->SubPlace, 3);
+  EXPECT_EQ(match->SubReserve, static_cast<int>(lists.Reserves.size()));
+  EXPECT_EQ(match->MatchEvent, kEventSubstitution);
+  BackToTheMouse();
 }
 
 TEST_F(LiveWindowTest, WithoutReservesTheDialogShowsMessageNineAndTheLinkGoes) {

@@ -1,12 +1,11 @@
 // The game by keyboard alone: the main menu's Tab chain and keys of its own,
 // Enter and Space pressing links and buttons as a click does, rows chosen by
-// keys on the squad screen, the focus coming back to the opener, and the
-// focus mark that only a key press shows.
+// keys on the squad screen and the club choice, the focus coming back to the
+// opener, and the focus mark that only a key press shows.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QImage>
-#include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -20,6 +19,7 @@
 #include "club/uTeam.h"
 #include "data/Squad.h"
 #include "menu/uTurvel.h"
+#include "shell/uSelectTeam.h"
 #include "widgets/ColorButton.h"
 #include "widgets/ColumnList.h"
 #include "widgets/GameColors.h"
@@ -34,18 +34,6 @@ namespace {
 constexpr int kUserSlot = 20;
 const QColor kFocusMarkYellow{255, 255, 0};
 
-/// A mouse press anywhere: the player is back on the mouse, no control shows its focus.
-void BackToTheMouse() {
-  QObject elsewhere;
-  QMouseEvent press(QEvent::MouseButtonPress, QPointF(), QPointF(), Qt::LeftButton, Qt::LeftButton, {});
-  QCoreApplication::sendEvent(&elsewhere, &press);
-}
-
-/// Presses Tab in `window` until `control` has the focus; false when it never gets it.
-bool TabTo(QWidget& window, QWidget* control) {
-  for (int presses = 0; presses < 10 && !control->hasFocus(); ++presses) PressFocusKey(window, Qt::Key_Tab);
-  return control->hasFocus();
-}
 
 /// Every test starts and ends as a mouse player would.
 class KeyboardTest : public testing::Test {
@@ -217,10 +205,7 @@ class SquadByKeyboard : public KeyboardTest {
  protected:
   /// Opens the squad screen in keyboard mode, runs `act` in it, then closes it with Escape.
   void OpenAndAct(const std::function<void(TfmTeam&)>& act) {
-    QWidget opener;
-    opener.show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&opener));
-    QTest::keyClick(&opener, Qt::Key_Tab);  // the player uses the keyboard
+    OnToTheKeyboard();
     bool shown = false;
     WhenShown<TfmTeam>([&](TfmTeam& screen) {
       shown = true;
@@ -283,6 +268,31 @@ TEST_F(SquadByKeyboard, AMousePlayersScreenOpensOnItsInertFocusAsBefore) {
   });
   screens.team.Open();
   EXPECT_TRUE(shown);
+}
+
+/// The club choice played by keys.
+class ClubChoiceByKeyboard : public KeyboardTest {
+ protected:
+  ClubScreens screens{NewGameState(kUserSlot, 5)};
+};
+
+TEST_F(ClubChoiceByKeyboard, ArrowsAndSpaceChooseAClubAndEnterOnTakeStartsWithIt) {
+  OnToTheKeyboard();
+  WhenShown<TfmSelectTeam>([&](TfmSelectTeam& choice) {
+    QListWidget* clubs = choice.ClubList();
+    ASSERT_EQ(choice.focusWidget(), clubs) << "the screen opens on its list";
+    for (int down = 0; down < 4; ++down) QTest::keyClick(clubs, Qt::Key_Down);
+    screens.sound.Calls.clear();
+    QTest::keyClick(clubs, Qt::Key_Space);
+    EXPECT_EQ(screens.sound.Calls, QStringList{"PlaySound Click"}) << "the click's sound";
+    ASSERT_EQ(clubs->selectedItems().size(), 1);
+    EXPECT_EQ(clubs->row(clubs->selectedItems().front()), 4);
+    ASSERT_TRUE(TabTo(choice, choice.TakeLink()));
+    QTest::keyClick(choice.TakeLink(), Qt::Key_Return);
+  });
+  screens.screens.OpenClubChoice();
+  EXPECT_EQ(screens.game->UserTeam, 5);
+  EXPECT_EQ(screens.sound.Calls.back(), QStringLiteral("PlaySound Inverse"));
 }
 
 }  // namespace
