@@ -77,7 +77,8 @@ SquadTableView::SquadTableView(QWidget* parent, QWidget* inert, std::span<const 
   }
   // The heads are read as the table's column heads, not on their own.
   for (QLabel* header : headers_) AccessibleTable::ReadThroughTable(header);
-  table_ = AccessibleTable::OverLists(parent->windowTitle(), parent, columns_, [this](int column) { return Header(column); });
+  table_ = AccessibleTable::OverLists(parent->windowTitle(), parent, columns_,
+                                      [this](int column) { return Header(column); });
 }
 
 void SquadTableView::Fill(const std::vector<TableColumn>& table) {

@@ -64,7 +64,7 @@ TfmSellPlayer::TfmSellPlayer(ScreenContext& context, QWidget* parent)
   connect(clubs_, &ColumnList::RowChosen, this, [this] { Sound().PlaySound(kSoundInverse); });
   // The offers read as one table under the two heads.
   for (QLabel* head : {clubHead, priceHead}) AccessibleTable::ReadThroughTable(head);
-  AccessibleTable::OverLists(windowTitle(), this, {clubs_, prices_}, [clubHead, priceHead](int column) {
+  offersTable_ = AccessibleTable::OverLists(windowTitle(), this, {clubs_, prices_}, [clubHead, priceHead](int column) {
     return (column == 0 ? clubHead : priceHead)->text();
   });
 
@@ -93,6 +93,7 @@ void TfmSellPlayer::OnOpen() {
   for (std::size_t row = 0; row < static_cast<std::size_t>(screen.OfferRows); ++row) {
     table_->AddRow({ToQString(screen.Clubs[row]), ToQString(screen.Prices[row])});
   }
+  offersTable_->Refilled();
   inert_->setFocus();
 }
 

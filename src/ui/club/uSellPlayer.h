@@ -11,6 +11,7 @@ class QLabel;
 
 namespace turvel {
 
+class AccessibleTable;
 class ColorButton;
 class ColumnList;
 class ColumnSet;
@@ -51,6 +52,7 @@ class TfmSellPlayer : public GameScreen {
   ColumnList* clubs_;                 ///< "Команда": the bidders, one can be selected
   ColumnList* prices_;                ///< "Цена": the bids
   std::unique_ptr<ColumnSet> table_;  ///< the two lists as one table
+  AccessibleTable* offersTable_;      ///< the two lists as a screen reader reads them
   ColorButton* sellButton_;           ///< "Продать"
 };
 

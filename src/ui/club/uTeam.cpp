@@ -71,8 +71,8 @@ TfmTeam::TfmTeam(ScreenContext& context, QWidget* parent) : GameScreen(context, 
 
   for (std::size_t k = 0; k < kRatingCaptions.size(); ++k) {
     const int down = kRatingStep * static_cast<int>(k);
-    QLabel* caption =
-        AddLeftText(this, QString::fromUtf8(kRatingCaptions[k]), Qt::white, 12, kFirstRatingCaption.translated(0, down));
+    QLabel* caption = AddLeftText(this, QString::fromUtf8(kRatingCaptions[k]), Qt::white, 12,
+                                  kFirstRatingCaption.translated(0, down));
     ratings_[k] = AddLeftText(this, QString(), kValueLime, 13, kFirstRatingValue.translated(0, down));
     LabelFigure(ratings_[k], {caption});
   }

@@ -82,7 +82,7 @@ TfmTeamInfo::TfmTeamInfo(ScreenContext& context, QWidget* parent) : GameScreen(c
     columns_.push_back(column);
     x += width;
   }
-  AccessibleTable::OverLists(QStringLiteral("Игроки команды"), this, columns_,
+  playersTable_ = AccessibleTable::OverLists(QStringLiteral("Игроки команды"), this, columns_,
                              [this](int column) { return heads_[static_cast<std::size_t>(column)]->text(); });
 
   historyButton_ = AddCommandButton(QStringLiteral("Статистика"), kHistoryButtonPlace);
@@ -120,6 +120,7 @@ void TfmTeamInfo::Fill(int standingPosition) {
       columns_[c]->item(static_cast<int>(row))->setText(ToQString(column.Rows[row]));
     }
   }
+  playersTable_->Refilled();
 }
 
 QStringList TfmTeamInfo::Ratings() const {

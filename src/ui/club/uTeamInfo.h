@@ -10,6 +10,7 @@
 
 namespace turvel {
 
+class AccessibleTable;
 class ColorButton;
 class ColumnList;
 
@@ -49,6 +50,7 @@ class TfmTeamInfo : public GameScreen {
   std::array<QLabel*, 4> ratings_{};    ///< the four line ratings
   std::vector<QLabel*> heads_;          ///< the heads of the player table
   std::vector<ColumnList*> columns_;    ///< the player table, one list per column
+  AccessibleTable* playersTable_;       ///< the player table as a screen reader reads it
   ColorButton* historyButton_;          ///< "Статистика"
   ColorButton* calendarButton_;         ///< "Календарь"
 };

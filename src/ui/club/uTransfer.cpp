@@ -73,7 +73,7 @@ TfmTransfer::TfmTransfer(ScreenContext& context, QWidget* parent) : GameScreen(c
   price->setFocusPolicy(Qt::ClickFocus);  // the table's Tab stop is the name column
   connect(name, &ColumnList::RowChosen, this, [this, name, price] { OnRowClicked(name, price); });
   connect(price, &ColumnList::RowChosen, this, [this, name, price] { OnRowClicked(price, name); });
-  AccessibleTable::OverLists(windowTitle(), this, {columns_.begin(), columns_.end()}, [](int column) {
+  offersTable_ = AccessibleTable::OverLists(windowTitle(), this, {columns_.begin(), columns_.end()}, [](int column) {
     return ToQString(kColumns[static_cast<std::size_t>(column)].header);
   });
 
@@ -98,6 +98,7 @@ void TfmTransfer::OnOpen() {
     table_.AddEmptyRow();
     ShowRow(row, rows[static_cast<std::size_t>(row)]);
   }
+  offersTable_->Refilled();
 }
 
 QStringList TfmTransfer::Row(int row) const {

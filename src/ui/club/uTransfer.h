@@ -12,6 +12,7 @@ class QLabel;
 
 namespace turvel {
 
+class AccessibleTable;
 class InertFocus;
 
 class TfmTransfer : public GameScreen {
@@ -46,6 +47,7 @@ class TfmTransfer : public GameScreen {
 
   std::array<ColumnList*, kColumnCount> columns_{};  ///< the table, one list per column
   ColumnSet table_;                                  ///< the five columns filled row by row
+  AccessibleTable* offersTable_;                     ///< the five columns as a screen reader reads them
   InertFocus* inert_;                                ///< takes the focus from the three plain columns
   QLabel* cash_;                                     ///< "Наличные средства : ... $"
   ColorButton* buyButton_;                           ///< "Купить"

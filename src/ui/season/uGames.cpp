@@ -71,8 +71,8 @@ TfmGames::TfmGames(ScreenContext& context, QWidget* parent) : GameScreen(context
     if (column == 1) return kNameText.Cell(y, kRowHeight);
     return QRect(kCellLeft + (column - kFirstResultColumn) * kCellWidth, y, kCellWidth, kRowHeight);
   };
-  table_ = new AccessibleTable(windowTitle(), this, QRect(kNumberLeft, kTop, kGridRight - kNumberLeft, kGridBottom - kTop),
-                               std::move(cells));
+  const QRect grid{kNumberLeft, kTop, kGridRight - kNumberLeft, kGridBottom - kTop};
+  table_ = new AccessibleTable(windowTitle(), this, grid, std::move(cells));
 }
 
 void TfmGames::Open(int league) {

@@ -34,7 +34,8 @@ TfmGraphMonitor::TfmGraphMonitor(ScreenContext& context, QWidget* parent) : Game
     return ToQString(column == 0 ? PositionGraph::kRoundAxisTitle : PositionGraph::kPlaceAxisTitle);
   };
   rounds.Text = [this](int row, int column) {
-    return column == 0 ? LabelText(kLeagueSize + row) : ToQString(graph_.PlaceAfterRound[static_cast<std::size_t>(row)]);
+    if (column == 0) return LabelText(kLeagueSize + row);
+    return ToQString(graph_.PlaceAfterRound[static_cast<std::size_t>(row)]);
   };
   rounds_ = new AccessibleTable(windowTitle(), this, kCurveArea, std::move(rounds));
   // The place scale along the left axis.

@@ -49,7 +49,8 @@ TfmInfo::TfmInfo(ScreenContext& context, QWidget* parent) : GameScreen(context, 
           AddText(this, ToQString(kInitialTexts[side][static_cast<std::size_t>(r)]), kListText, kTextSize,
                   {kSideLeft[side], top, kSideWidth, kRowTextHeight});
       if (static_cast<std::size_t>(r - 1) < captions.size()) {
-        LabelFigure(sides_[side][static_cast<std::size_t>(r)], {sides_[side][0], captions[static_cast<std::size_t>(r - 1)]});
+        const auto k = static_cast<std::size_t>(r);
+        LabelFigure(sides_[side][k], {sides_[side][0], captions[k - 1]});
       }
     }
   }

@@ -71,7 +71,8 @@ TfmSt::TfmSt(ScreenContext& context, QWidget* parent)
     }
   };
   cells.Place = [this](int row, int column) {
-    return CellOf(column, column == 0 ? kFirstYearTop + kYearStep * row : history_.Rows[static_cast<std::size_t>(row)].Top);
+    const int top = column == 0 ? kFirstYearTop + kYearStep * row : history_.Rows[static_cast<std::size_t>(row)].Top;
+    return CellOf(column, top);
   };
   const QRect area = CellOf(0, kTitlesTop).united(CellOf(3, kFirstYearTop + kYearStep * (kSeasonCount - 1)));
   table_ = new AccessibleTable(windowTitle(), this, area, std::move(cells));
