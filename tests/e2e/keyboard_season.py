@@ -44,7 +44,6 @@ WEEK_WINDOWS = ('Игра', 'Игры текущего тура', 'Кубок Р
 # The message lines of a week refused for the eleven.
 REFUSALS = ('Нет основного состава', 'Нет вратаря в основном', 'быть не более одного вратаря',
             'Вратарь должен иметь', 'В основном составе находится')
-INJURED_STARTER = 'В основном составе находится'
 GAME_OVER = ('Вы УВОЛЕНЫ', 'Игра закончена')
 GOALKEEPER = 'В'               # the role letter of a goalkeeper in the squad table
 ELEVEN = 11                    # places 1..11 start; the table's row 11 separates the reserves
@@ -224,20 +223,6 @@ def focused(window):
     return walk(window)
 
 
-def named(window, name):
-    """The first object below the window with that name."""
-    for child in children(window):
-        if child is None:
-            continue
-        if safe_name(child) == name:
-            return child
-        if role_of(child) not in (pyatspi.ROLE_TABLE, pyatspi.ROLE_LIST, pyatspi.ROLE_LIST_BOX):
-            found = named(child, name)
-            if found is not None:
-                return found
-    return None
-
-
 def read_table(window, name):
     """The table of that name as {column head: [cell texts, row by row]}."""
     table = None
@@ -357,10 +342,8 @@ def close_message(window):
 class Player:
     """The blind player's state of the season."""
 
-    def __init__(self, app, menu, out, first_round):
+    def __init__(self, app, menu, first_round):
         self.app = app
-        self.menu = menu
-        self.out = out
         self.round = first_round   # the round the next press of the next round plays
         self.season = 1            # the seasons played into, from the loaded one
         self.keys = main_menu_keys(menu)
@@ -733,7 +716,7 @@ def main():
     if menu is None:
         fail('the main menu never became active')
         return 1
-    player = Player(app, menu, out, first_round)
+    player = Player(app, menu, first_round)
     try:
         menu_shot_check(menu, out)
         log('main menu keys read from its buttons: %s' % player.keys)
