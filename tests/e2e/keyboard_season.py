@@ -3,16 +3,17 @@
 decision from the desktop's accessibility interface (AT-SPI), as a blind
 player with a screen reader would.
 
-Every action is an xdotool key event (Tab, Shift+Tab, Return, space, Escape,
-the arrows and the main menu's own keys, read from the buttons' descriptions);
+Every action is an xdotool key event (Tab, Return, space, Escape, the arrows
+and the main menu's own keys, read from the buttons' descriptions);
 nothing is clicked and no control is pressed through the accessibility
 interface. What the game shows is read from the tree: the window that is
 active, the control that has the focus, the message screen's description,
 the squad table's cells under their column heads.
 
-From the main menu it loads slot 1 (a game whose eleven holds an injured
-starter), then plays week after week: the message of a refused week is read
-and closed, the eleven mended on the squad screen (the injured man exchanged
+First the main menu, before any key, must show no focus mark on its buttons
+(screenshots), and the first Tab must show one. Then it loads slot 1 (a game
+whose eleven holds an injured starter) and plays week after week: the
+message of a refused week is read and closed, the eleven mended on the squad screen (the injured man exchanged
 for the strongest fit reserve of his role, marked by Space on the rows) and
 every injured man set to "Нет тренировок" on the training screen. The week's
 windows are read and closed. It reads the season-end screen, starts the next
@@ -21,8 +22,9 @@ season, plays its first week and quits by the menu's key.
     keyboard_season.py GAME_PID OUTPUT_DIR ROUND
 
 ROUND is the round the game in slot 1 stands at. Prints one line per week
-(its round and season, and what it raised) and a summary; "FAIL ..." for each fault. Exit
-status 0 when the season was played through and nothing failed.
+(its round and season, and what it raised) and a summary; "FAIL ..." for
+each fault. Exit status 0 when the season was played through and nothing
+failed.
 """
 import os
 import re
