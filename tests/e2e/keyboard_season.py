@@ -1,0 +1,753 @@
+#!/usr/bin/python3
+"""Plays a whole season of the running game by keyboard alone, reading every
+decision from the desktop's accessibility interface (AT-SPI), as a blind
+player with a screen reader would.
+
+Every action is an xdotool key event (Tab, Return, space, Escape, the arrows
+and the main menu's own keys, read from the buttons' descriptions);
+nothing is clicked and no control is pressed through the accessibility
+interface. What the game shows is read from the tree: the window that is
+active, the control that has the focus, the message screen's description,
+the squad table's cells under their column heads.
+
+First the main menu, before any key, must show no focus mark on its buttons
+(screenshots), and the first Tab must show one. Then it loads slot 1 (a game
+whose eleven holds an injured starter) and plays week after week: the
+message of a refused week is read and closed, the eleven mended on the
+squad screen (the injured man exchanged for the strongest fit reserve of his
+role, marked by Space on the rows) and every injured man set to
+"Нет тренировок" on the training screen. The week's
+windows are read and closed. It reads the season-end screen, starts the next
+season, plays its first week and quits by the menu's key.
+
+    keyboard_season.py GAME_PID OUTPUT_DIR ROUND
+
+ROUND is the round the game in slot 1 stands at. Prints one line per week
+(its round and season, and what it raised) and a summary; "FAIL ..." for
+each fault. Exit status 0 when the season was played through and nothing
+failed.
+"""
+import os
+import re
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+MAIN_MENU = 'Футбольный клуб "Турвель"'
+MESSAGE = 'Ошибка'              # the message screen, refusals and the week's news alike
+SQUAD = 'Состав команды'
+TRAINING = 'Тренировочный процесс'
+OPTIONS = 'Настройка игры'
+SLOTS = 'Сохранение и загрузка'
+SEASON_END = 'Итоги сезона'
+# The windows a week may raise, each closed once read.
+WEEK_WINDOWS = ('Игра', 'Игры текущего тура', 'Кубок России', MESSAGE, SEASON_END)
+# The message lines of a week refused for the eleven.
+REFUSALS = ('Нет основного состава', 'Нет вратаря в основном', 'быть не более одного вратаря',
+            'Вратарь должен иметь', 'В основном составе находится')
+GAME_OVER = ('Вы УВОЛЕНЫ', 'Игра закончена')
+GOALKEEPER = 'В'               # the role letter of a goalkeeper in the squad table
+ELEVEN = 11                    # places 1..11 start; the table's row 11 separates the reserves
+SEPARATOR_ROW = 11
+
+KEY_SECONDS = 3.0        # the focus follows a key within this
+MARK_SECONDS = 10        # the focus mark is painted within this of the key
+SETTLED_SECONDS = 2.5    # the main menu alone for this long: the week is over
+WINDOW_SECONDS = 30      # a window the player waits for shows within this
+MOST_TABS = 60           # Tab presses that must reach any control of a screen
+MOST_WEEKS = 60          # presses of the next-round key in a season and a week, refusals included
+SEASON_SECONDS = 1500    # the whole run
+
+started = time.monotonic()
+failures = []
+keys_pressed = [0]
+
+
+class Stop(Exception):
+    """A fault after which the season cannot go on."""
+
+
+def log(text):
+    print(text, flush=True)
+
+
+def fail(text):
+    log('FAIL ' + text)
+    failures.append(text)
+
+
+def stop(text):
+    fail(text)
+    raise Stop(text)
+
+
+def key(name):
+    """One key pressed and released, sent to the window that has the keyboard."""
+    subprocess.run(['xdotool', 'key', name], check=True)
+    keys_pressed[0] += 1
+
+
+# --- reading the tree ------------------------------------------------------
+
+def states_of(accessible):
+    try:
+        return accessible.getState()
+    except Exception:  # the object went away with its window
+        return None
+
+
+def has_state(accessible, state):
+    states = states_of(accessible)
+    return states is not None and states.contains(state)
+
+
+def safe_name(accessible):
+    try:
+        return accessible.name
+    except Exception:
+        return ''
+
+
+def role_of(accessible):
+    try:
+        return accessible.getRole()
+    except Exception:
+        return None
+
+
+def children(accessible):
+    try:
+        return [accessible.getChildAtIndex(i) for i in range(accessible.childCount)]
+    except Exception:
+        return []
+
+
+def find_app(pid, seconds):
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        desktop = pyatspi.Registry.getDesktop(0)
+        for app in children(desktop):
+            try:
+                if app is not None and app.get_process_id() == pid:
+                    return app
+            except Exception:
+                pass
+        time.sleep(0.2)
+    return None
+
+
+def shown_windows(app):
+    return [w for w in children(app) if w is not None and has_state(w, pyatspi.STATE_SHOWING) and w.childCount > 0]
+
+
+def active_window(app):
+    """The window that has the keyboard: the one the tree marks active."""
+    for window in shown_windows(app):
+        if has_state(window, pyatspi.STATE_ACTIVE):
+            return window
+    return None
+
+
+def windows_shown(app):
+    """The titles of the game's windows on screen, the active one starred: for a fault's report."""
+    return ', '.join('%s%s' % (safe_name(w), '*' if has_state(w, pyatspi.STATE_ACTIVE) else '')
+                     for w in shown_windows(app))
+
+
+def wait_active(app, titles, seconds=WINDOW_SECONDS, meanwhile=None):
+    """The active window once its title is one of `titles`; None when none came in time.
+    With `meanwhile` (the titles that may stay active until then), any other window
+    that becomes active stops the run at once, with its title and texts."""
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        window = active_window(app)
+        title = safe_name(window) if window is not None else None
+        if title in titles:
+            return window
+        if meanwhile is not None and title is not None and title not in meanwhile:
+            stop('a window not expected while waiting for %s: %s' % (' or '.join(titles), describe(window)))
+        time.sleep(0.1)
+    log('  waited %d s for %s; on screen: %s' % (seconds, ' or '.join(titles), windows_shown(app)))
+    return None
+
+
+def texts(window):
+    """Every name and description below the window, in tree order: what a screen reader reads."""
+    found = []
+
+    def walk(accessible):
+        for child in children(accessible):
+            if child is None:
+                continue
+            name = safe_name(child).strip()
+            if name:
+                found.append(name)
+            walk(child)
+
+    walk(window)
+    return found
+
+
+def description_of(window):
+    try:
+        return window.description
+    except Exception:  # the window went away
+        return ''
+
+
+def describe(window):
+    return '"%s" (%s): %s' % (safe_name(window), description_of(window), ' | '.join(texts(window))[:1500])
+
+
+def focused(window):
+    """(control, row) that has the focus in the window: row is the list's current
+    row (its index) when the control is a list, else None; (None, None) when no
+    control of the window has it."""
+
+    def walk(accessible):
+        for child in children(accessible):
+            if child is None:
+                continue
+            role = role_of(child)
+            if has_state(child, pyatspi.STATE_FOCUSED):
+                if role in (pyatspi.ROLE_LIST, pyatspi.ROLE_LIST_BOX):
+                    for row, item in enumerate(children(child)):
+                        if item is not None and has_state(item, pyatspi.STATE_FOCUSED):
+                            return child, row
+                return child, None
+            if role not in (pyatspi.ROLE_TABLE, pyatspi.ROLE_LIST, pyatspi.ROLE_LIST_BOX):
+                found = walk(child)
+                if found[0] is not None:
+                    return found
+        return None, None
+
+    return walk(window)
+
+
+def read_table(window, name):
+    """The table of that name as {column head: [cell texts, row by row]}."""
+    table = None
+    for child in children(window):
+        if child is not None and role_of(child) == pyatspi.ROLE_TABLE and safe_name(child) == name:
+            table = child
+    if table is None:
+        stop('%s: no table "%s" to read: %s' % (safe_name(window), name, describe(window)))
+    cells = children(table)
+    roles = [role_of(c) for c in cells]
+    heads = [safe_name(c) for c, role in zip(cells, roles) if role == pyatspi.ROLE_TABLE_COLUMN_HEADER]
+    body = [safe_name(c) for c, role in zip(cells, roles) if role != pyatspi.ROLE_TABLE_COLUMN_HEADER]
+    if not heads or len(body) % len(heads):
+        stop('%s: the table "%s" has no column heads: %d cells, first %s' % (
+            safe_name(window), name, len(cells), [(safe_name(c), str(r)) for c, r in list(zip(cells, roles))[:12]]))
+    columns = {head: body[i::len(heads)] for i, head in enumerate(heads)}
+    return columns
+
+
+# --- acting by keys ---------------------------------------------------------
+
+def wait_focus_change(window, before, seconds=KEY_SECONDS):
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        now = focused(window)
+        if now != before:
+            return now
+        time.sleep(0.05)
+    return focused(window)
+
+
+def tab_to(window, name):
+    """Moves the focus by Tab to the control named `name`; stops the run when Tab never reaches it."""
+    now = focused(window)
+    for _ in range(MOST_TABS):
+        if now[0] is not None and safe_name(now[0]) == name:
+            return now[0]
+        key('Tab')
+        now = wait_focus_change(window, now)
+    stop('%s: Tab never reached "%s": %s' % (safe_name(window), name, describe(window)))
+
+
+def press_focused(window, name):
+    """Tab to the control and press it with Return."""
+    tab_to(window, name)
+    key('Return')
+
+
+def go_to_row(window, list_name, row):
+    """Moves the current row of the focused list to `row` by the arrows, reading where it stands."""
+    for _ in range(3 * 19 + 5):
+        control, current = focused(window)
+        if control is None or safe_name(control) != list_name:
+            stop('%s: the focus left the list "%s"' % (safe_name(window), list_name))
+        if current == row:
+            return
+        key('Down' if current is None or current < row else 'Up')
+        wait_focus_change(window, (control, current), 1.0)
+    stop('%s: the arrows never reached row %d of "%s"' % (safe_name(window), row, list_name))
+
+
+def wait_closed(window, seconds=10, reopened=lambda: False):
+    """Waits for the window to close; `reopened` tells when it shows again with
+    other content (the one message screen showing the week's next message)."""
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        if not has_state(window, pyatspi.STATE_SHOWING) or reopened():
+            return True
+        time.sleep(0.05)
+    stop('the window did not close by its key: %s' % describe(window))
+
+
+def close_by_escape(window):
+    key('Escape')
+    wait_closed(window)
+
+
+def main_menu_keys(menu):
+    """The main menu's own keys, read from its buttons' descriptions: "Следующий тур (F5)"."""
+    keys = {}
+    for child in children(menu):
+        try:
+            description = child.description
+        except Exception:
+            continue
+        match = re.search(r'\((F[0-9]+)\)$', description or '')
+        if match:
+            keys[safe_name(child)] = match.group(1)
+    return keys
+
+
+# --- the game ---------------------------------------------------------------
+
+def read_message(window):
+    """The message screen: its text, read from the dialog's description, and its
+    close control, which must have the focus as it opens."""
+    text = description_of(window)
+    if not text.strip():
+        fail('the message screen has no description: %s' % describe(window))
+        text = ' '.join(texts(window))
+    control, _ = focused(window)
+    if control is None or safe_name(control) != 'Закрыть':
+        fail('the message "%s" opened with the focus on %s, not on "Закрыть"' %
+             (text, safe_name(control) if control is not None else 'nothing'))
+    return text
+
+
+def close_message(window):
+    """Closes the message screen by Return on its focused close control (by Escape
+    when the focus is elsewhere). The screen may show the next message at once."""
+    text = description_of(window)
+    control, _ = focused(window)
+    key('Return' if control is not None and safe_name(control) == 'Закрыть' else 'Escape')
+    wait_closed(window, reopened=lambda: description_of(window) != text)
+
+
+class Player:
+    """The blind player's state of the season."""
+
+    def __init__(self, app, menu, first_round):
+        self.app = app
+        self.round = first_round   # the round the next press of the next round plays
+        self.season = 1            # the seasons played into, from the loaded one
+        self.keys = main_menu_keys(menu)
+        self.weeks_played = 0
+        self.refusals = 0
+        self.injured_mended = []   # names of injured starters exchanged for a reserve
+        self.all_rested = []       # every man set to "Нет тренировок", once per injury
+        self.rested = []           # names set to "Нет тренировок" during their injury
+        self.injury_news = 0       # "... пропустит N игр" messages read
+        self.season_end_seen = False
+        self.next_season_week = False
+        self.by_tab = False        # the next round pressed by Tab + Return instead of the key, in turn
+
+    def open_from_menu(self, name, by_key, titles):
+        """Opens a screen from the main menu by its key or by Tab + Return; the screen's window."""
+        menu = wait_active(self.app, (MAIN_MENU,))
+        if menu is None:
+            stop('the main menu is not active to open "%s"' % name)
+        if by_key and name in self.keys:
+            key(self.keys[name])
+        else:
+            press_focused(menu, name)
+        window = wait_active(self.app, titles, meanwhile=(MAIN_MENU,))
+        if window is None:
+            stop('"%s" opened none of %s' % (name, titles))
+        return window
+
+    def quit(self):
+        """Ends the game by the main menu's "Выход" key."""
+        menu = wait_active(self.app, (MAIN_MENU,))
+        if menu is None:
+            stop('the main menu is not active to quit')
+        key(self.keys.get('Выход', 'Escape'))
+        log('quit by the key of "Выход"')
+
+    def load_slot(self, slot):
+        options = self.open_from_menu(OPTIONS, True, (OPTIONS,))
+        press_focused(options, 'Загрузить игру')
+        slots = wait_active(self.app, (SLOTS,), meanwhile=(OPTIONS,))
+        if slots is None:
+            stop('"Загрузить игру" opened no slot screen')
+        log('slots: ' + ' | '.join(texts(slots))[:300])
+        press_focused(slots, 'Ячейка %d' % slot)
+        wait_closed(slots)
+        options = wait_active(self.app, (OPTIONS,), meanwhile=(SLOTS,))
+        if options is None:
+            stop('the options screen did not come back after loading')
+        close_by_escape(options)
+        log('loaded slot %d by keys' % slot)
+
+    # -- the squad ------------------------------------------------------------
+
+    def squad_table(self, squad):
+        columns = read_table(squad, SQUAD)
+        for head in ('Номер', 'Имя и фамилия', 'А', 'Пи', 'С', 'У', 'О', 'В'):
+            if head not in columns:
+                stop('the squad table has no column "%s": %s' % (head, list(columns)))
+        rows = []
+        for row in range(len(columns['Номер'])):
+            if row == SEPARATOR_ROW:
+                continue
+            name = columns['Имя и фамилия'][row].strip()
+            marked = name.startswith('* ')
+            skills = 0.0
+            for head in ('С', 'У', 'О', 'В'):
+                try:
+                    skills += float(columns[head][row])
+                except ValueError:
+                    pass
+            injury = columns['Пи'][row].strip()
+            rows.append({
+                'row': row,
+                'place': int(columns['Номер'][row]),
+                'name': name[2:] if marked else name,
+                'marked': marked,
+                'role': columns['А'][row].strip(),
+                'injured': bool(injury) and injury != '0',
+                'injury': injury,
+                'skills': skills,
+            })
+        return rows
+
+    @staticmethod
+    def next_exchange(rows):
+        """The exchange the eleven needs first, as (row of the starter, row of the reserve),
+        or None: a fit goalkeeper on place 1, then every starting place that is empty,
+        injured or holds a goalkeeper filled with the strongest fit reserve of its role
+        (any fit field player when none of the role is fit)."""
+        by_place = {r['place']: r for r in rows}
+
+        def fit(r):
+            return r['name'] and not r['injured']
+
+        def best(candidates):
+            return max(candidates, key=lambda r: r['skills'], default=None)
+
+        keeper = by_place[1]
+        if not (fit(keeper) and keeper['role'] == GOALKEEPER):
+            other = best([r for r in rows if r['place'] > 1 and fit(r) and r['role'] == GOALKEEPER])
+            if other is not None:
+                return keeper, other
+        reserves = [r for r in rows if r['place'] > ELEVEN and fit(r)]
+        for place in range(2, ELEVEN + 1):
+            starter = by_place[place]
+            if fit(starter) and starter['role'] != GOALKEEPER:
+                continue
+            role = starter['role'] if starter['name'] and starter['role'] != GOALKEEPER else None
+            reserve = best([r for r in reserves if r['role'] == role]) if role else None
+            if reserve is None:
+                reserve = best([r for r in reserves if r['role'] != GOALKEEPER])
+            if reserve is not None:
+                return starter, reserve
+        return None
+
+    def mark_row(self, squad, row):
+        """Marks a row of the squad table: the arrows to it in the name column, then Space."""
+        tab_to(squad, 'Имя и фамилия')
+        go_to_row(squad, 'Имя и фамилия', row)
+        key('space')
+        deadline = time.monotonic() + KEY_SECONDS
+        while time.monotonic() < deadline:
+            if any(r['row'] == row and r['marked'] for r in self.squad_table(squad)):
+                return
+            time.sleep(0.1)
+        stop('Space on row %d of the squad table did not mark it' % row)
+
+    def mend_squad(self):
+        """The squad screen by keys: the eleven mended, every injured man rested."""
+        squad = self.open_from_menu(SQUAD, self.refusals % 2 == 0, (SQUAD,))
+        for _ in range(2 * ELEVEN):
+            rows = self.squad_table(squad)
+            step = self.next_exchange(rows)
+            if step is None:
+                break
+            starter, reserve = step
+            log('  exchange: place %d %s (%s, injury "%s") for place %d %s (%s)' % (
+                starter['place'], starter['name'] or '(empty)', starter['role'], starter['injury'],
+                reserve['place'], reserve['name'], reserve['role']))
+            self.mark_row(squad, starter['row'])
+            self.mark_row(squad, reserve['row'])
+            press_focused(squad, 'Замена')
+            deadline = time.monotonic() + KEY_SECONDS
+            while time.monotonic() < deadline:
+                after = {r['place']: r['name'] for r in self.squad_table(squad)}
+                if after[reserve['place']] == starter['name'] and after[starter['place']] == reserve['name']:
+                    break
+                time.sleep(0.1)
+            else:
+                self.close_stray_message('"Замена"')
+                stop('"Замена" did not exchange places %d and %d: %s' % (starter['place'], reserve['place'],
+                                                                       describe(squad)))
+            if starter['injured']:
+                self.injured_mended.append(starter['name'])
+        rows = self.squad_table(squad)
+        if self.next_exchange(rows) is not None:
+            stop('the eleven could not be mended: %s' % describe(squad))
+        # A man healed since he was rested is rested again when he is hurt again.
+        hurt = [r['name'] for r in rows if r['injured']]
+        self.rested = [name for name in self.rested if name in hurt]
+        injured = [r for r in rows if r['injured'] and r['name'] not in self.rested]
+        if injured:
+            self.rest(squad, injured)
+        close_by_escape(squad)
+
+    def rest(self, squad, injured):
+        """The training screen by keys: each injured man's row chosen, then "Нет тренировок"."""
+        press_focused(squad, 'Тренинг')
+        training = wait_active(self.app, (TRAINING,), meanwhile=(SQUAD,))
+        if training is None:
+            stop('"Тренинг" opened no training screen')
+        for man in injured:
+            columns = read_table(training, TRAINING)
+            rows = [i for i, name in enumerate(columns['Имя и фамилия']) if name.strip() == man['name']]
+            if not rows:
+                stop('the training table has no "%s"' % man['name'])
+            tab_to(training, 'Имя и фамилия')
+            go_to_row(training, 'Имя и фамилия', rows[0])
+            key('space')
+            names, _ = focused(training)
+            deadline = time.monotonic() + KEY_SECONDS
+            while not has_state(names.getChildAtIndex(rows[0]), pyatspi.STATE_SELECTED):
+                if time.monotonic() > deadline:
+                    stop('Space on row %d of the training table did not choose it' % rows[0])
+                time.sleep(0.1)
+            press_focused(training, 'Нет тренировок')
+            log('  training: %s (injury %s) set to "Нет тренировок"' % (man['name'], man['injury']))
+            self.rested.append(man['name'])
+            self.all_rested.append(man['name'])
+            time.sleep(0.2)
+            self.close_stray_message('training')
+        close_by_escape(training)
+        if wait_active(self.app, (SQUAD,), meanwhile=(TRAINING,)) is None:
+            stop('the squad screen did not come back after training')
+
+    def close_stray_message(self, where):
+        window = active_window(self.app)
+        if window is not None and safe_name(window) == MESSAGE:
+            stop('%s: a message came: %s' % (where, describe(window)))
+
+    # -- a week ---------------------------------------------------------------
+
+    def press_next_round(self):
+        menu = wait_active(self.app, (MAIN_MENU,))
+        if menu is None:
+            stop('the main menu is not active for the next round')
+        if self.by_tab or 'Следующий тур' not in self.keys:
+            press_focused(menu, 'Следующий тур')
+        else:
+            key(self.keys['Следующий тур'])
+        self.by_tab = not self.by_tab
+
+    def week(self):
+        """One press of the next round and every window it raises, read and closed.
+        Returns what happened: "played", "refused", "season end" or "game over"."""
+        self.press_next_round()
+        seen = []
+        refusal = None
+        news = []
+        quiet_since = time.monotonic()
+        first_window_by = time.monotonic() + WINDOW_SECONDS
+        while True:
+            window = active_window(self.app)
+            title = safe_name(window) if window is not None else None
+            if title in (None, MAIN_MENU):
+                others = [w for w in shown_windows(self.app) if safe_name(w) != MAIN_MENU]
+                if others or window is None:
+                    quiet_since = time.monotonic()
+                elif seen and time.monotonic() - quiet_since >= SETTLED_SECONDS:
+                    break
+                elif not seen and time.monotonic() > first_window_by:
+                    stop('the next round opened no window')
+                time.sleep(0.1)
+                continue
+            if title not in WEEK_WINDOWS:
+                stop('a window not expected in a week: %s' % describe(window))
+            seen.append(title)
+            if title == MESSAGE:
+                text = read_message(window)
+                news.append(text)
+                if any(r in text for r in REFUSALS):
+                    refusal = text
+                if 'пропустит' in text:
+                    self.injury_news += 1
+                close_message(window)
+                if any(g in text for g in GAME_OVER) and not self.season_end_seen:
+                    stop('the game ended: ' + text)
+            elif title == SEASON_END:
+                self.season_end(window)
+            else:
+                if title == 'Игра':
+                    news.append('match: ' + ' '.join(texts(window)[1:])[:120])
+                close_by_escape(window)
+            quiet_since = time.monotonic()
+        if refusal is not None:
+            return 'refused', refusal, seen, news
+        if SEASON_END in seen:
+            return 'season end', None, seen, news
+        if 'Игры текущего тура' in seen:
+            return 'played', None, seen, news
+        stop('a week with neither a refusal nor the round results: %s' % seen)
+
+    def season_end(self, window):
+        """Reads the season-end screen and starts the next season by its link."""
+        lines = texts(window)
+        log('season end: ' + ' | '.join(lines))
+        for wanted in ('Сезон закончен', 'Высшая лига', 'Первая лига', 'Лидеры', 'Аутсайдеры', 'Кубок России'):
+            if wanted not in lines:
+                fail('the season-end screen does not read "%s"' % wanted)
+        # The champion's and other messages come over the screen as it opens.
+        deadline = time.monotonic() + WINDOW_SECONDS
+        while time.monotonic() < deadline:
+            top = active_window(self.app)
+            if top is not None and safe_name(top) == MESSAGE:
+                text = read_message(top)
+                log('  season-end message: ' + text)
+                close_message(top)
+                continue
+            if top is not None and safe_name(top) == SEASON_END:
+                time.sleep(SETTLED_SECONDS / 2)
+                if safe_name(active_window(self.app)) == SEASON_END:
+                    break
+            time.sleep(0.1)
+        press_focused(window, 'Начать новый сезон')
+        wait_closed(window)
+        self.season_end_seen = True
+
+    def play(self):
+        for _ in range(MOST_WEEKS):
+            if time.monotonic() - started > SEASON_SECONDS:
+                stop('the season took longer than %d s' % SEASON_SECONDS)
+            outcome, refusal, seen, news = self.week()
+            week = 'week %d (round %d, season %d)' % (self.weeks_played + 1, self.round, self.season)
+            if outcome == 'refused':
+                self.refusals += 1
+                log('%s: refused: %s' % (week, refusal))
+                self.mend_squad()
+                continue
+            if outcome == 'season end':
+                log('week %d (season %d over): the season-end screen read, the next season started' % (
+                    self.weeks_played + 1, self.season))
+                self.round, self.season = 1, self.season + 1
+                continue
+            self.weeks_played += 1
+            self.round += 1
+            log('%s: played (%s)%s' % (week, ', '.join(seen),
+                                       ''.join('; ' + n for n in news)))
+            if self.season_end_seen:
+                self.next_season_week = True
+                return
+        stop('the season did not end in %d presses of the next round' % MOST_WEEKS)
+
+
+def menu_shot_check(menu, out):
+    """The main menu before any key shows no focus mark; after the first Tab the
+    focused button shows its dotted yellow frame."""
+    def shot(name):
+        path = os.path.join(out, name)
+        subprocess.run(['import', '-window', 'root', path], check=True, timeout=60)
+        return path
+
+    def yellow_on_frame(path, extents):
+        """Pixels of pure yellow on the frame line one pixel inside the control's edge."""
+        x, y, w, h = extents.x + 1, extents.y + 1, extents.width - 3, extents.height - 3
+        total = 0
+        for crop in ('%dx1+%d+%d' % (w, x, y), '%dx1+%d+%d' % (w, x, y + h),
+                     '1x%d+%d+%d' % (h, x, y), '1x%d+%d+%d' % (h, x + w, y)):
+            result = subprocess.run(['convert', path, '-crop', crop, '+repage', '-fill', 'black', '+opaque', '#FFFF00',
+                                     '-fill', 'white', '-opaque', '#FFFF00', '-format', '%[fx:int(mean*w*h+0.5)]',
+                                     'info:'],
+                                    capture_output=True, text=True, check=True)
+            total += int(float(result.stdout.strip() or 0))
+        return total
+
+    time.sleep(1.0)
+    buttons = [c for c in children(menu) if c is not None and role_of(c) == pyatspi.ROLE_PUSH_BUTTON]
+    before = shot('menu_before_keys.png')
+    marked = 0
+    for button in buttons:
+        extents = button.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        marks = yellow_on_frame(before, extents)
+        if marks:
+            marked += 1
+            fail('before any key, "%s" shows %d pixels of the focus mark' % (safe_name(button), marks))
+    if len(buttons) != 6:
+        fail('the main menu reads %d buttons, not 6' % len(buttons))
+    log('before any key: %d menu buttons, %d with a focus mark' % (len(buttons), marked))
+    key('Tab')
+    control, _ = wait_focus_change(menu, (None, None))
+    if control is None:
+        stop('Tab on the main menu gave no control the focus')
+    # The mark shows with the button's next paint, which a loaded machine may delay.
+    extents = control.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    deadline = time.monotonic() + MARK_SECONDS
+    marks = 0
+    while not marks and time.monotonic() < deadline:
+        time.sleep(0.5)
+        marks = yellow_on_frame(shot('menu_after_tab.png'), extents)
+    if not marks:
+        fail('after Tab, "%s" shows no focus mark' % safe_name(control))
+    log('after Tab: "%s" has the focus and shows %d pixels of its mark' % (safe_name(control), marks))
+
+
+def main():
+    pid, out, first_round = int(sys.argv[1]), sys.argv[2], int(sys.argv[3])
+    app = find_app(pid, 60)
+    if app is None:
+        fail('the game never joined the accessibility registry')
+        return 1
+    menu = wait_active(app, (MAIN_MENU,), 60)
+    if menu is None:
+        fail('the main menu never became active')
+        return 1
+    player = Player(app, menu, first_round)
+    try:
+        menu_shot_check(menu, out)
+        log('main menu keys read from its buttons: %s' % player.keys)
+        for wanted in ('Следующий тур', 'Состав команды', 'Настройка игры', 'Выход'):
+            if wanted not in player.keys:
+                fail('the main menu button "%s" tells no key of its own' % wanted)
+        player.load_slot(1)
+        player.play()
+        player.quit()
+    except Stop:
+        pass
+    except subprocess.CalledProcessError as error:
+        fail('xdotool or ImageMagick failed: %s' % error)
+    log('summary: %d weeks played, %d refused, %d injury messages read, injured starters exchanged: %s, '
+        'rested: %s, season end %s, next season\'s first week %s, %d keys pressed, %.0f s' % (
+            player.weeks_played, player.refusals, player.injury_news, player.injured_mended or 'none',
+            player.all_rested or 'none', 'read' if player.season_end_seen else 'NOT reached',
+            'played' if player.next_season_week else 'NOT played', keys_pressed[0], time.monotonic() - started))
+    if not player.injured_mended:
+        fail('no injured starter was found in the squad table and exchanged')
+    if not player.all_rested:
+        fail('no injured man was set to "Нет тренировок"')
+    if not player.season_end_seen:
+        fail('the season-end screen was never reached')
+    if not player.next_season_week:
+        fail('the first week of the next season was not played')
+    return 1 if failures else 0
+
+
+if __name__ == '__main__':
+    sys.exit(main())

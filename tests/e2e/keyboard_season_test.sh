@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# A whole season of the real game played by keyboard alone and read through
+# the desktop's accessibility interface (AT-SPI), as a blind player with a
+# screen reader would: keyboard_season.py sends only xdotool key events and
+# reads every decision from the tree. The game starts from slot 1, a game of
+# round 2 whose eleven holds an injured starter (made by turvel_squadfix), so
+# the first press of the next round is refused and the squad is mended by
+# keys. The game runs under openbox, as on a desktop. The pointer is parked in a corner before the game starts and must
+# stand there at the end. Screenshots of the main menu before and after the
+# first key stay in OUTPUT_DIR.
+#   keyboard_season_test.sh path/to/turvel path/to/turvel_squadfix OUTPUT_DIR
+set -uo pipefail
+game=$(realpath "$1")
+squadfix=$(realpath "$2")
+out=$(realpath -m "$3")
+here=$(cd "$(dirname "$0")" && pwd)
+seed=7  # the careful player's game of this seed is refused at round 2 for an injured starter
+
+# A session bus of its own, gone with the test: the accessibility bus and its
+# registry are started on it, whatever the machine runs.
+if [ -z "${TURVEL_A11Y_SESSION:-}" ]; then
+  command -v dbus-run-session >/dev/null || { echo "missing dbus-run-session"; exit 1; }
+  exec dbus-run-session -- env TURVEL_A11Y_SESSION=1 "$0" "$@"
+fi
+
+mkdir -p "$out"
+rm -f "$out"/menu_*.png
+source "$here/xvfb.sh"
+source "$here/driver.sh"
+runtime=$(mktemp -d)  # short socket paths for the accessibility bus; the game's lock file
+chmod 700 "$runtime"
+work=$(mktemp -d)     # the game's working folder: the save and settings go here
+export XDG_RUNTIME_DIR=$runtime QT_QPA_PLATFORM=xcb PULSE_SERVER=unix:/nonexistent/turvel-no-sound
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+python=/usr/bin/python3  # the system's Python, which has the AT-SPI bindings
+
+round=$("$squadfix" save "$work" "$seed") || { echo "FAIL no game with a refused eleven from seed $seed"; exit 1; }
+echo "slot 1 holds a game at round $round whose eleven is refused"
+
+command -v openbox >/dev/null || { echo "missing openbox (scripts/setup installs it)"; exit 1; }
+start_xvfb 1024x768 "$out/xvfb-keyboard.log"
+# A window manager, as on a player's desktop: it gives the keyboard back to
+# the window below when a screen closes.
+openbox >"$out/openbox.log" 2>&1 &
+wm_pid=$!
+trap 'kill "$wm_pid" 2>/dev/null; kill "$xvfb_pid" 2>/dev/null; wait 2>/dev/null' EXIT
+
+registry_up=""
+for _ in $(seq 30); do
+  if timeout 10 "$python" -c 'import pyatspi; pyatspi.Registry.getDesktop(0).childCount' >/dev/null 2>&1; then
+    registry_up=1
+    break
+  fi
+  sleep 1
+done
+[ -n "$registry_up" ] && ok "accessibility registry answers" || fail "accessibility registry answers"
+
+# The pointer goes to the display's far corner once, before the game starts,
+# and is not moved again.
+xdotool mousemove 1023 767
+pointer_before=$(xdotool getmouselocation --shell | grep -E '^[XY]=')
+
+printf '[Turvel]\r\n[Animation]\r\nNo\r\n[Sound]\r\nNo\r\n[Music]\r\nNo\r\n' >"$work/Turvel.ini"
+cd "$work"
+"$game" >"$out/keyboard-game.log" 2>&1 &
+pid=$!
+
+timeout 1500 "$python" "$here/keyboard_season.py" "$pid" "$out" "$round" >"$out/keyboard-season.log" 2>&1
+season=$?
+cat "$out/keyboard-season.log"
+[ "$season" -eq 0 ] && ok "a season and the next season's first week played by keyboard alone" ||
+  fail "the keyboard season ended with status $season (see FAIL lines above)"
+grep -q "^week 1 (round $round, season 1): refused: .*В основном составе находится больной футболист" "$out/keyboard-season.log" &&
+  ok "the first week is refused for the injured starter" || fail "the first week is refused for the injured starter"
+
+wait_exit "$pid" 20 && ok "the game ends by the key of \"Выход\"" || fail "the game ends by the key of \"Выход\""
+pointer_after=$(xdotool getmouselocation --shell | grep -E '^[XY]=')
+[ "$pointer_after" = "$pointer_before" ] && ok "the pointer never left its corner" ||
+  fail "the pointer moved: $pointer_before -> $pointer_after"
+kill "$pid" 2>/dev/null
+cd /
+rm -rf "$work" "$runtime"
+echo "keyboard season e2e: $passes passed, $failures failed"
+[ "$failures" -eq 0 ]
