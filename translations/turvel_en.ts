@@ -967,7 +967,7 @@ Only one copy of the game runs at a time; a second one ends at once.
     </message>
     <message>
         <source>Чемпионат России по футболу в высшей и первой лигах!</source>
-        <translation>The Russian championship, Top and First Divisions!</translation>
+        <translation>The Russian championship, Top and First Leagues!</translation>
     </message>
     <message>
         <source>Кубок России!</source>
@@ -1181,11 +1181,11 @@ Only one copy of the game runs at a time; a second one ends at once.
     </message>
     <message>
         <source>Высшая лига</source>
-        <translation>Top Division</translation>
+        <translation>Top League</translation>
     </message>
     <message>
         <source>Первая лига</source>
-        <translation>First Division</translation>
+        <translation>First League</translation>
     </message>
     <message>
         <source>Лидеры</source>
@@ -1239,6 +1239,10 @@ Only one copy of the game runs at a time; a second one ends at once.
     <message>
         <source>Расстановка игроков</source>
         <translation>Formation</translation>
+    </message>
+    <message>
+        <source>Расстановка игроков: %1</source>
+        <translation>Formation: %1</translation>
     </message>
 </context>
 <context>
@@ -1299,6 +1303,14 @@ Only one copy of the game runs at a time; a second one ends at once.
     <message>
         <source>График</source>
         <translation>Chart</translation>
+    </message>
+    <message>
+        <source>Чемпион</source>
+        <translation>Champions</translation>
+    </message>
+    <message>
+        <source>Обладатель кубка</source>
+        <translation>Cup winners</translation>
     </message>
 </context>
 <context>
@@ -1486,6 +1498,10 @@ Only one copy of the game runs at a time; a second one ends at once.
         <source>&quot;ФК Турвель&quot;</source>
         <translation>&quot;FC Turvel&quot;</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>turvel::TfmVisual2</name>
@@ -1500,6 +1516,14 @@ Only one copy of the game runs at a time; a second one ends at once.
     <message>
         <source>Замены</source>
         <translation>Substitutions</translation>
+    </message>
+    <message>
+        <source>Поле</source>
+        <translation>Pitch</translation>
+    </message>
+    <message>
+        <source>%1 %2 - %3 %4, %5</source>
+        <translation>%1 %2 - %3 %4, %5</translation>
     </message>
 </context>
 </TS>
