@@ -352,7 +352,7 @@ Only one copy of the game runs at a time; a second one ends at once.
     </message>
     <message>
         <source>Тур</source>
-        <translation>Round</translation>
+        <translation>Rd</translation>
     </message>
     <message>
         <source>Дата</source>
@@ -820,19 +820,19 @@ Only one copy of the game runs at a time; a second one ends at once.
     </message>
     <message>
         <source> В</source>
-        <translation> GK</translation>
+        <translation>GK</translation>
     </message>
     <message>
         <source> З</source>
-        <translation> DF</translation>
+        <translation>DF</translation>
     </message>
     <message>
         <source> П</source>
-        <translation> MF</translation>
+        <translation>MF</translation>
     </message>
     <message>
         <source> А</source>
-        <translation> FW</translation>
+        <translation>ST</translation>
     </message>
     <message>
         <source>г. %1</source>

@@ -42,7 +42,8 @@ class EnglishScreensTest : public testing::Test {
     std::vector<std::string> texts{menu.windowTitle().toStdString()};
     for (int b = 0; b < TfmTurvel::kButtonCount; ++b) {
       const PictureButton* button = menu.ButtonAt(static_cast<TfmTurvel::Button>(b));
-      EXPECT_EQ(button->toolTip(), button->accessibleName()) << b;
+      // The hint is the name and the button's key.
+      EXPECT_TRUE(button->toolTip().startsWith(button->accessibleName() + QStringLiteral(" (F"))) << b;
       texts.push_back(button->accessibleName().toStdString());
     }
     return texts;
