@@ -1168,6 +1168,10 @@ Only one copy of the game runs at a time; a second one ends at once.
         <source>Тренировочный процесс</source>
         <translation>Training</translation>
     </message>
+    <message>
+        <source>выбрано</source>
+        <translation>chosen</translation>
+    </message>
 </context>
 <context>
     <name>turvel::TfmResultsSeason</name>

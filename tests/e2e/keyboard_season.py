@@ -532,6 +532,14 @@ class Player:
                     stop('Space on row %d of the training table did not choose it' % rows[0])
                 time.sleep(0.1)
             press_focused(training, 'Нет тренировок')
+            # The chosen option is told by its description, as its red colour cannot be heard.
+            option, _ = focused(training)
+            deadline = time.monotonic() + KEY_SECONDS
+            while option is None or description_of(option) != 'выбрано':
+                if time.monotonic() > deadline:
+                    stop('"Нет тренировок" is not said to be chosen for %s' % man['name'])
+                time.sleep(0.1)
+                option, _ = focused(training)
             log('  training: %s (injury %s) set to "Нет тренировок"' % (man['name'], man['injury']))
             self.rested.append(man['name'])
             self.all_rested.append(man['name'])

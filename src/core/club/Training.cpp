@@ -21,8 +21,9 @@ TrainingOptions PrintTrain(const GameState& state, int playerId) {
   TrainingOptions options{};
   const TrainingFocus focus = state.Focus(playerId);
   for (int k = 0; k < kTrainingKinds; ++k) {
+    const bool current = TrainingOptionFocus(k) == focus;
     options[static_cast<std::size_t>(k)] = {kTrainingLabels[static_cast<std::size_t>(k)],
-                                            TrainingOptionFocus(k) == focus ? kRgbLinkRed : kRgbLinkBlue};
+                                            current ? kRgbLinkRed : kRgbLinkBlue, current};
   }
   return options;
 }

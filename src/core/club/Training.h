@@ -26,6 +26,7 @@ constexpr std::array<std::string_view, kTrainingKinds> kTrainingLabels = {
 struct TrainingOption {
   std::string_view Text;  ///< the label, or empty while no player is chosen
   Rgb Colour;             ///< red for the player's current focus, else blue
+  bool Current = false;   ///< the player's current focus, said to a screen reader as the colour cannot be
 };
 using TrainingOptions = std::array<TrainingOption, kTrainingKinds>;
 

@@ -58,6 +58,7 @@ void TfmPlayersTrain::ShowOptions(const TrainingOptions& options) {
   for (std::size_t k = 0; k < options_.size(); ++k) {
     options_[k]->setText(Translated("Training", options[k].Text));
     options_[k]->SetTextColor(ToQColor(options[k].Colour));
+    options_[k]->setAccessibleDescription(options[k].Current ? tr("выбрано") : QString());
   }
 }
 

@@ -18,9 +18,13 @@ TEST(Training, OptionsShowTheFocusInRed) {
   for (int k = 0; k < kTrainingKinds; ++k) {
     EXPECT_EQ(options[static_cast<std::size_t>(k)].Text, kTrainingLabels[static_cast<std::size_t>(k)]);
     EXPECT_EQ(options[static_cast<std::size_t>(k)].Colour, k == 3 ? kRgbLinkRed : kRgbLinkBlue) << k;
+    EXPECT_EQ(options[static_cast<std::size_t>(k)].Current, k == 3) << k;
   }
-  state.TrainingFocus[p] = 9;  // outside 0..4: all blue
-  for (const auto& option : PrintTrain(state, p)) EXPECT_EQ(option.Colour, kRgbLinkBlue);
+  state.TrainingFocus[p] = 9;  // outside 0..4: all blue, none current
+  for (const auto& option : PrintTrain(state, p)) {
+    EXPECT_EQ(option.Colour, kRgbLinkBlue);
+    EXPECT_FALSE(option.Current);
+  }
   EXPECT_EQ(kTrainingLabels[0], "Нет тренировок");
   EXPECT_EQ(kTrainingLabels[4], "Техника (ведение)");
 }

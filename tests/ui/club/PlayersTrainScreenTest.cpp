@@ -36,12 +36,15 @@ class PlayersTrainScreen : public testing::Test {
     for (int k = 0; k < kTrainingKinds; ++k) texts << screen.Option(k)->text();
     return texts;
   }
-  /// The option in red, -1 when all are blue.
+  /// The option in red, -1 when all are blue. A screen reader hears the same:
+  /// the red option alone is described as chosen.
   static int RedOption(const TfmPlayersTrain& screen) {
     int red = -1;
     for (int k = 0; k < kTrainingKinds; ++k) {
-      if (screen.Option(k)->TextColor() == kLinkRed) red = k;
+      const bool isRed = screen.Option(k)->TextColor() == kLinkRed;
+      if (isRed) red = k;
       else EXPECT_EQ(screen.Option(k)->TextColor(), kLinkBlue);
+      EXPECT_EQ(screen.Option(k)->accessibleDescription(), isRed ? QStringLiteral("выбрано") : QString()) << k;
     }
     return red;
   }
