@@ -33,17 +33,8 @@ python=/usr/bin/python3  # the system's Python, which has the AT-SPI bindings
 
 start_xvfb 1024x768 "$out/xvfb.log"
 
-# The registry answers once the accessibility bus is up; the game starts after it,
-# so it finds the bus at once. A loaded machine may take a while: try for 60 s.
-registry_up=""
-for _ in $(seq 30); do
-  if timeout 10 "$python" -c 'import pyatspi; pyatspi.Registry.getDesktop(0).childCount' >/dev/null 2>&1; then
-    registry_up=1
-    break
-  fi
-  sleep 1
-done
-[ -n "$registry_up" ] && ok "accessibility registry answers" || fail "accessibility registry answers"
+# The game starts after the registry answers, so it finds the bus at once.
+wait_registry && ok "accessibility registry answers" || fail "accessibility registry answers"
 
 printf '[Turvel]\r\n[Animation]\r\nYes\r\n[Sound]\r\nNo\r\n[Music]\r\nNo\r\n' >"$work/Turvel.ini"
 cd "$work"

@@ -47,6 +47,18 @@ wait_exit() {
   return 1
 }
 
+# wait_registry: true once the accessibility registry answers on the session
+# bus, asked through the system's Python, which has the AT-SPI bindings; a
+# loaded machine may take a while, so it is tried for about a minute
+wait_registry() {
+  for _ in $(seq 30); do
+    timeout 10 /usr/bin/python3 -c 'import pyatspi; pyatspi.Registry.getDesktop(0).childCount' >/dev/null 2>&1 &&
+      return 0
+    sleep 1
+  done
+  return 1
+}
+
 # click_at WINDOW X Y: a left click at a point of a window, and a moment for the game to answer
 click_at() {
   xdotool mousemove --window "$1" "$2" "$3" click 1

@@ -45,15 +45,8 @@ openbox >"$out/openbox.log" 2>&1 &
 wm_pid=$!
 trap 'kill "$wm_pid" 2>/dev/null; kill "$xvfb_pid" 2>/dev/null; wait 2>/dev/null' EXIT
 
-registry_up=""
-for _ in $(seq 30); do
-  if timeout 10 "$python" -c 'import pyatspi; pyatspi.Registry.getDesktop(0).childCount' >/dev/null 2>&1; then
-    registry_up=1
-    break
-  fi
-  sleep 1
-done
-[ -n "$registry_up" ] && ok "accessibility registry answers" || fail "accessibility registry answers"
+# The game starts after the registry answers, so it finds the bus at once.
+wait_registry && ok "accessibility registry answers" || fail "accessibility registry answers"
 
 # The pointer goes to the display's far corner once, before the game starts,
 # and is not moved again.

@@ -30,15 +30,8 @@ export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 python=/usr/bin/python3  # the system's Python, which has the AT-SPI bindings
 
 start_xvfb 1024x768 "$out/xvfb.log"
-registry_up=""
-for _ in $(seq 30); do
-  if timeout 10 "$python" -c 'import pyatspi; pyatspi.Registry.getDesktop(0).childCount' >/dev/null 2>&1; then
-    registry_up=1
-    break
-  fi
-  sleep 1
-done
-[ -n "$registry_up" ] && ok "accessibility registry answers" || fail "accessibility registry answers"
+# The game starts after the registry answers, so it finds the bus at once.
+wait_registry && ok "accessibility registry answers" || fail "accessibility registry answers"
 
 # The matches of the week are shown by their score alone, without sound.
 printf '[Turvel]\r\n[Animation]\r\nNo\r\n[Sound]\r\nNo\r\n[Music]\r\nNo\r\n' >"$work/Turvel.ini"
