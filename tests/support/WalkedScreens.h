@@ -4,12 +4,18 @@
 
 #include <functional>
 
+#include <gtest/gtest.h>
+
+#include "FakeSound.h"
+#include "SimulatedStates.h"
+#include "TempDir.h"
 #include "data/GameState.h"
 #include "data/Squad.h"
 #include "menu/ScreenSet.h"
 #include "season/uGamePlay.h"
 #include "season/uKubokPlay.h"
 #include "season/uResultsSeason.h"
+#include "shell/Switches.h"
 #include "widgets/ScreenContext.h"
 
 namespace turvel {
@@ -46,6 +52,21 @@ inline const WalkedScreen kWalkedScreens[] = {
     {"message", [](ScreenSet& s, const GameState&) { s.Message().ShowMessage(10); }},
     {"champion message", [](ScreenSet& s, const GameState&) { s.Message().ShowMessage(104); }},
 };
+
+/// Runs `visit` on every walked screen, each over a game of its own in the
+/// middle of a season (round 12) with a screen set of its own.
+inline void ForEachWalkedScreen(const std::function<void(const WalkedScreen&, ScreenSet&, GameState&)>& visit) {
+  for (const WalkedScreen& walked : kWalkedScreens) {
+    SCOPED_TRACE(walked.name);
+    auto game = SimulatedGame(12);
+    FakeSound sound;
+    Switches switches;
+    TempDir folder;
+    ScreenContext context{*game, switches, sound, folder.Path()};
+    ScreenSet screens(context, nullptr);
+    visit(walked, screens, *game);
+  }
+}
 
 /// One of the week's round screens: the round its game stands at and how it
 /// opens, the day played through `ui`.

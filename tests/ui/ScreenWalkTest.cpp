@@ -67,20 +67,13 @@ bool OpenCheckAndEscape(const std::function<void()>& open) {
 }
 
 TEST(ScreenWalk, EveryScreenIsFramedNamedRepeatableAndClosedByEscape) {
-  for (const WalkedScreen& walked : kWalkedScreens) {
-    SCOPED_TRACE(walked.name);
-    auto game = SimulatedGame(12);
-    FakeSound sound;
-    Switches switches;
-    TempDir folder;
-    ScreenContext context{*game, switches, sound, folder.Path()};
-    ScreenSet screens(context, nullptr);
-    const auto open = [&] { walked.open(screens, *game); };
+  ForEachWalkedScreen([](const WalkedScreen& walked, ScreenSet& screens, GameState& game) {
+    const auto open = [&] { walked.open(screens, game); };
     EXPECT_TRUE(OpenCheckAndEscape(open)) << "Escape did not close it";
-    const auto once = CopyOf(*game);
+    const auto once = CopyOf(game);
     EXPECT_TRUE(OpenCheckAndEscape(open));
-    EXPECT_TRUE(SameGame(*game, *once)) << "the second opening changed the game";
-  }
+    EXPECT_TRUE(SameGame(game, *once)) << "the second opening changed the game";
+  });
 }
 
 TEST(ScreenWalk, RoundScreensAreFramedNamedAndClosedByEscape) {
@@ -107,16 +100,9 @@ void OpenAndCheckWhole(const std::function<void()>& open) {
 
 TEST(ScreenWalk, InEnglishEveryScreenKeepsItsPlacesAndShowsItsTextsWhole) {
   const EnglishScreens english;
-  for (const WalkedScreen& walked : kWalkedScreens) {
-    SCOPED_TRACE(walked.name);
-    auto game = SimulatedGame(12);
-    FakeSound sound;
-    Switches switches;
-    TempDir folder;
-    ScreenContext context{*game, switches, sound, folder.Path()};
-    ScreenSet screens(context, nullptr);
-    OpenAndCheckWhole([&] { walked.open(screens, *game); });
-  }
+  ForEachWalkedScreen([](const WalkedScreen& walked, ScreenSet& screens, GameState& game) {
+    OpenAndCheckWhole([&] { walked.open(screens, game); });
+  });
   for (const RoundScreen& walked : kRoundScreens) {
     SCOPED_TRACE(walked.name);
     auto game = SimulatedGame(walked.round);

@@ -176,16 +176,9 @@ std::string UnreadOnOpening(const std::function<void()>& open) {
 }
 
 TEST(AccessibleContent, EveryTextEveryScreenPaintsIsInItsAccessibilityTree) {
-  for (const WalkedScreen& walked : kWalkedScreens) {
-    SCOPED_TRACE(walked.name);
-    auto game = SimulatedGame(12);
-    FakeSound sound;
-    Switches switches;
-    TempDir folder;
-    ScreenContext context{*game, switches, sound, folder.Path()};
-    ScreenSet screens(context, nullptr);
-    EXPECT_EQ(UnreadOnOpening([&] { walked.open(screens, *game); }), "");
-  }
+  ForEachWalkedScreen([](const WalkedScreen& walked, ScreenSet& screens, GameState& game) {
+    EXPECT_EQ(UnreadOnOpening([&] { walked.open(screens, game); }), "");
+  });
   for (const RoundScreen& walked : kRoundScreens) {
     SCOPED_TRACE(walked.name);
     auto game = SimulatedGame(walked.round);
