@@ -13,22 +13,10 @@ game=$(realpath "$1")
 out=$(realpath -m "$2")
 here=$(cd "$(dirname "$0")" && pwd)
 
-# A session bus of its own, gone with the test: the accessibility bus and its
-# registry are started on it, whatever the machine runs.
-if [ -z "${TURVEL_A11Y_SESSION:-}" ]; then
-  command -v dbus-run-session >/dev/null || { echo "missing dbus-run-session"; exit 1; }
-  exec dbus-run-session -- env TURVEL_A11Y_SESSION=1 "$0" "$@"
-fi
-
+source "$here/atspi_session.sh" "$@"
 mkdir -p "$out"
 rm -f "$out"/*.png "$out/screens.txt"
-source "$here/xvfb.sh"
-source "$here/driver.sh"
-runtime=$(mktemp -d)  # short socket paths for the accessibility bus; the game's lock file
-chmod 700 "$runtime"
 work=$(mktemp -d)     # the game's working folder: saves and settings go here
-export XDG_RUNTIME_DIR=$runtime QT_QPA_PLATFORM=xcb PULSE_SERVER=unix:/nonexistent/turvel-no-sound
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 python=/usr/bin/python3  # the system's Python, which has the AT-SPI bindings
 
 start_xvfb 1024x768 "$out/xvfb.log"

@@ -11,19 +11,9 @@ game=$(realpath "$1")
 out=$(realpath -m "$2")
 here=$(cd "$(dirname "$0")" && pwd)
 
-if [ -z "${TURVEL_A11Y_SESSION:-}" ]; then
-  command -v dbus-run-session >/dev/null || { echo "missing dbus-run-session"; exit 1; }
-  exec dbus-run-session -- env TURVEL_A11Y_SESSION=1 "$0" "$@"
-fi
-
+source "$here/atspi_session.sh" "$@"
 mkdir -p "$out"
-source "$here/xvfb.sh"
-source "$here/driver.sh"
-runtime=$(mktemp -d)  # short socket paths for the accessibility bus; the game's lock file
-chmod 700 "$runtime"
 work=$(mktemp -d)     # the game's working folder: its settings go here
-export XDG_RUNTIME_DIR=$runtime QT_QPA_PLATFORM=xcb PULSE_SERVER=unix:/nonexistent/turvel-no-sound
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 
 start_xvfb 1024x768 "$out/xvfb.log"
 wait_registry && ok "accessibility registry answers" || fail "accessibility registry answers"
