@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QThread>
@@ -22,7 +23,16 @@
 #include <vector>
 
 namespace turvel {
+
+/// The longest a test waits for a screen or an event before it fails: far
+/// beyond what a slow build on a loaded machine needs, and well within a
+/// test's time limit.
+inline constexpr int kScreenWaitMs = 60'000;
+
 namespace modal_driver_detail {
+
+/// How often waits and the guard look at the windows.
+inline constexpr int kPollMs = 10;
 
 /// Whether a window is of one of the kinds a test expects.
 using WindowKind = std::function<bool(QWidget*)>;
@@ -34,12 +44,12 @@ WindowKind KindOf() {
 
 /// A screen the running test waits for.
 struct ScreenWait {
-  QTimer Poller;               ///< looks for the screen every 10 ms
-  std::string Screen;          ///< the screen's class, for the failure message
-  WindowKind Fits;             ///< whether a window is the awaited screen
-  std::source_location Where;  ///< the WhenShown call
-  int TriesLeft = 500;         ///< polls before giving up: 5 s
-  bool Done = false;           ///< the screen showed, or the wait gave up
+  QTimer Poller;                            ///< looks for the screen every kPollMs
+  std::string Screen;                       ///< the screen's class, for the failure message
+  WindowKind Fits;                          ///< whether a window is the awaited screen
+  std::source_location Where;               ///< the WhenShown call
+  int TriesLeft = kScreenWaitMs / kPollMs;  ///< polls before giving up: kScreenWaitMs at least
+  bool Done = false;                        ///< the screen showed, or the wait gave up
 };
 
 /// The screen waits of the running test, and its guard against modal windows
@@ -82,8 +92,10 @@ class ScreenWaits final : public testing::EmptyTestEventListener {
     if (!guard_) {
       guard_ = std::make_unique<QTimer>();
       QObject::connect(guard_.get(), &QTimer::timeout, [this] { Guard(); });
+      closings_ = std::make_unique<ModalClosings>(*this);
+      QApplication::instance()->installEventFilter(closings_.get());
     }
-    guard_->start(10);
+    guard_->start(kPollMs);
   }
 
   // Listeners added later hear of a test's end earlier: this one fails the
@@ -95,6 +107,22 @@ class ScreenWaits final : public testing::EmptyTestEventListener {
   }
 
  private:
+  /// Tells the guard each time a modal window hides.
+  class ModalClosings final : public QObject {
+   public:
+    explicit ModalClosings(ScreenWaits& waits) : waits_(waits) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+      if (event->type() == QEvent::Hide && watched->isWidgetType()) {
+        const auto* widget = static_cast<QWidget*>(watched);
+        if (widget->isWindow() && widget->isModal()) waits_.suspect_ = nullptr;
+      }
+      return false;
+    }
+
+   private:
+    ScreenWaits& waits_;  ///< the guard told
+  };
+
   /// Whether the test waits for `window`, acted on it, or lets its kind open.
   bool Expected(QWidget* window) {
     std::erase_if(acted_, [](const QPointer<QWidget>& w) { return w.isNull() || !w->isVisible(); });
@@ -109,8 +137,11 @@ class ScreenWaits final : public testing::EmptyTestEventListener {
   /// with exec() can block the test: outside every event loop the modal
   /// window up is one the test showed itself, and is left alone. A window the
   /// test showed itself is also on top for a moment while a screen above it
-  /// closes and that screen's event loop ends, so a window is judged only once
-  /// it has stayed on top for kSightings polls.
+  /// closes and that screen's event loop ends: a poll due then runs before the
+  /// loop returns, the more often the slower the machine. A window is judged
+  /// only once it has stayed on top for kSightings polls with no modal window
+  /// closing in between; the polls of those closing moments never add up,
+  /// however many screens a test opens and closes above its own window.
   void Guard() {
     QWidget* modal = QApplication::activeModalWidget();
     if (QThread::currentThread()->loopLevel() == 0 || modal == nullptr || !modal->isVisible() || Expected(modal)) {
@@ -145,17 +176,18 @@ class ScreenWaits final : public testing::EmptyTestEventListener {
   std::vector<std::unique_ptr<ScreenWait>> waits_;  // this test's waits, in the order they began
   std::vector<QPointer<QWidget>> acted_;            // the windows this test's waits acted on
   std::list<WindowKind> allowed_;                   // kinds of window the test's own code closes
-  std::unique_ptr<QTimer> guard_;                   // looks for an unexpected modal window every 10 ms
-  static constexpr int kSightings = 10;             // polls a window stays on top before it is judged: 0.1 s
-  QPointer<QWidget> suspect_;                       // the unexpected window on top at the last poll
+  std::unique_ptr<QTimer> guard_;                   // looks for an unexpected modal window every kPollMs
+  std::unique_ptr<ModalClosings> closings_;         // ends the sightings when a modal window hides
+  static constexpr int kSightings = 10;             // polls a window stays on top before it is judged
+  QPointer<QWidget> suspect_;                       // the unexpected window on top since the last modal closing
   int sightings_ = 0;                               // the polls in a row it has been on top
 };
 
 }  // namespace modal_driver_detail
 
 /// Runs `act` on the next modal window that opens of type T once it is the
-/// active window, polling every 10 ms, so a test can click inside a screen shown with exec(). The test
-/// fails when the screen has not shown within 5 s or by the end of the test;
+/// active window, polling every kPollMs, so a test can click inside a screen shown with exec(). The test
+/// fails when the screen has not shown within kScreenWaitMs or by the end of the test;
 /// the wait never outlives its test.
 template <typename T>
 void WhenShown(std::function<void(T&)> act, std::source_location where = std::source_location::current()) {
@@ -177,10 +209,10 @@ void WhenShown(std::function<void(T&)> act, std::source_location where = std::so
       wait.Done = true;
       wait.Poller.stop();
       ADD_FAILURE_AT(wait.Where.file_name(), static_cast<int>(wait.Where.line()))
-          << "the screen " << wait.Screen << " did not show within 5 s";
+          << "the screen " << wait.Screen << " did not show within " << kScreenWaitMs / 1000 << " s";
     }
   });
-  wait.Poller.start(10);
+  wait.Poller.start(modal_driver_detail::kPollMs);
 }
 
 /// Ends the screen waits of the running test, as its end does.

@@ -45,28 +45,24 @@ using WeekScreensCloser = ScreenCloser<TfmError, TfmGamePlay, TfmKubokPlay>;
 
 /// Closes the live match window whenever one opens: with animation off it only
 /// shows the quick score, which the player reads and closes. It closes a window
-/// on the tick after the one that found it, so the window's first step has run
-/// and the close draws nothing a player taking a moment to read would not.
+/// once the window's first step has shown that score, so the close draws
+/// nothing a player taking a moment to read would not, however late the step
+/// comes on a slow machine.
 class MatchWindowCloser {
  public:
   MatchWindowCloser() {
-    QObject::connect(&timer_, &QTimer::timeout, [this] {
+    QObject::connect(&timer_, &QTimer::timeout, [] {
       auto* window = qobject_cast<TfmVisual2*>(QApplication::activeModalWidget());
-      if (window == nullptr || !window->isVisible()) return;
-      if (window == seen_) {
+      if (window != nullptr && window->isVisible() && window->Controller().MatchOver()) {
         QTest::mouseClick(window->CloseButton(), Qt::LeftButton);
-        seen_ = nullptr;
-      } else {
-        seen_ = window;
       }
     });
-    timer_.start(120);
+    timer_.start(10);
   }
 
  private:
   ExpectedWindows<TfmVisual2> expected_;  ///< the window it closes is no surprise
-  QTimer timer_;                          ///< looks for an open match window
-  QPointer<TfmVisual2> seen_;  ///< the window found on the last tick
+  QTimer timer_;                          ///< looks for a match window showing its score
 };
 
 }  // namespace turvel

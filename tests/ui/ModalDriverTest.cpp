@@ -78,6 +78,23 @@ TEST(WhenShown, AModalWindowTheTestShowedItselfIsLeftAlone) {
   EXPECT_TRUE(shownByTheTest.isVisible());
 }
 
+TEST(WhenShown, AWindowTheTestShowedItselfStaysAloneUnderManyScreensOpenedAndClosedAbove) {
+  QDialog shownByTheTest;
+  shownByTheTest.setModal(true);
+  shownByTheTest.show();
+  const ExpectedWindows<QMessageBox> announcements;
+  for (int k = 0; k < 30; ++k) {
+    QMessageBox announcement(&shownByTheTest);
+    QTimer::singleShot(0, &announcement, [&announcement] { announcement.accept(); });
+    // A slow machine: the guard's next poll is due before the screen's event
+    // loop first runs, and runs after the screen has closed, with the test's
+    // own window on top again while the loop returns.
+    QTest::qSleep(3 * modal_driver_detail::kPollMs);
+    announcement.exec();
+  }
+  EXPECT_TRUE(shownByTheTest.isVisible());
+}
+
 TEST(WhenShown, WindowsATestClosesItselfAreExpected) {
   QDialog dialog;
   bool closedByTheTest = false;

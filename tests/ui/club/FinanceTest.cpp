@@ -121,15 +121,17 @@ TEST(FinanceScreen, FootballersOpensTheBuyScreenOnlyUpToRoundThirty) {
     bool buyScreenShown = false;
     const ExpectedWindows<TfmTransfer> buyScreen;  // looked for below, and counted when it shows
     s.Run<TfmFinance>(s.finance, [&](TfmFinance& shown) {
-      // Not a WhenShown: on round 31 the buy screen must not show at all.
-      QTimer::singleShot(300, [&] {
+      // Not a WhenShown: on round 31 the buy screen must not show at all. The
+      // link opens it inside the press, so a look running during the press finds it.
+      QTimer look;
+      QObject::connect(&look, &QTimer::timeout, [&buyScreenShown] {
         if (auto* buy = qobject_cast<TfmTransfer*>(QApplication::activeModalWidget()); buy && buy->isVisible()) {
           buyScreenShown = true;
           QTest::mouseClick(buy->CloseButton(), Qt::LeftButton);
         }
       });
+      look.start(10);
       QTest::mousePress(shown.RowLink(TfmFinance::kFootballers), Qt::LeftButton);
-      QTest::qWait(400);  // long enough for the buy screen to have shown itself
     });
     EXPECT_EQ(buyScreenShown, round == 30) << round;
     const QStringList expected = round == 30 ? QStringList{"PlaySound Click", "PlaySound Click", "PlaySound Click"}

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -37,9 +36,11 @@ constexpr int kMostPresses = 3 * kRoundsPerSeason;  ///< weeks, refused weeks an
 
 using MessageLines = std::array<QString, 3>;
 
-/// Reads and closes the screens a week opens, as a player does: each one once
-/// it has been up for a moment (the match window long enough for its first
-/// step), the season end by its link "Начать новый сезон". Records every message.
+/// Reads and closes the screens a week opens, as a player does: each one on
+/// the look after the one that found it on top, once its own event loop has
+/// run the opening work it posted; the match window once its first step has
+/// shown the quick score; the season end by its link "Начать новый сезон".
+/// Records every message.
 class WeekReader {
  public:
   WeekReader() {
@@ -55,18 +56,17 @@ class WeekReader {
     if (modal == nullptr || !modal->isVisible()) return;
     if (modal != seen_) {
       seen_ = modal;
-      upFor_.start();
       return;
     }
-    const bool matchWindow = qobject_cast<TfmVisual2*>(modal) != nullptr;
-    if (upFor_.elapsed() < (matchWindow ? 150 : 30)) return;
     if (auto* message = qobject_cast<TfmError*>(modal)) {
       Messages.push_back({message->Line(1), message->Line(2), message->Line(3)});
       Close(message);
     } else if (auto* seasonEnd = qobject_cast<TfmResultsSeason*>(modal)) {
       seen_ = nullptr;
       QTest::mousePress(seasonEnd->NewSeasonLink(), Qt::LeftButton);
-    } else if (matchWindow || qobject_cast<TfmGamePlay*>(modal) || qobject_cast<TfmKubokPlay*>(modal)) {
+    } else if (auto* match = qobject_cast<TfmVisual2*>(modal)) {
+      if (match->Controller().MatchOver()) Close(match);
+    } else if (qobject_cast<TfmGamePlay*>(modal) || qobject_cast<TfmKubokPlay*>(modal)) {
       Close(static_cast<GameScreen*>(modal));
     }
   }
@@ -76,9 +76,8 @@ class WeekReader {
   }
 
   ExpectedWindows<TfmError, TfmResultsSeason, TfmVisual2, TfmGamePlay, TfmKubokPlay> expected_;  ///< what it reads
-  QTimer timer_;              ///< looks for a screen to read
-  QPointer<QWidget> seen_;    ///< the screen found up
-  QElapsedTimer upFor_;       ///< how long it has been up
+  QTimer timer_;            ///< looks for a screen to read
+  QPointer<QWidget> seen_;  ///< the screen found on top at the last look
 };
 
 /// The careful player's steps on the squad screen the main menu opens, by clicks.

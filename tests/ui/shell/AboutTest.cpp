@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QTest>
 
+#include "ModalDriver.h"
 #include "StateFixtures.h"
 #include "TestContext.h"
 #include "widgets/ColorButton.h"
@@ -16,10 +17,8 @@ using Tops = std::array<int, 4>;
 
 class AboutTest : public testing::Test {
  protected:
-  AboutTest() {
-    about.show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(&about));
-  }
+  // No event loop runs before a test looks: the scroll timer cannot have moved the lines yet.
+  AboutTest() { about.show(); }
   void Scroll(int ticks) {
     for (int i = 0; i < ticks; ++i) about.ScrollLines();
   }
@@ -59,8 +58,7 @@ TEST_F(AboutTest, EachStepMovesTheLinesOnePixelUpUntilTheFourthReachesMinusForty
 }
 
 TEST_F(AboutTest, TheTimerScrollsTheLines) {
-  QTest::qWait(200);
-  EXPECT_LT(about.LineTops()[0], 110);
+  EXPECT_TRUE(QTest::qWaitFor([this] { return about.LineTops()[0] < 110; }, kScreenWaitMs));
 }
 
 TEST_F(AboutTest, CloseStopsTheTimerPlaysClickStopsTheMusicAndCloses) {
