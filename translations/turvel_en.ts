@@ -156,7 +156,8 @@ en_GB.UTF-8), и русский во всех остальных случаях.
 а если XDG_DATA_HOME не задана или не абсолютный путь, то в
 ~/.local/share/turvel; эта папка создаётся при первом запуске. Игра,
 запущенная из папки сборки, хранит их в папке, из которой её запустили.
-Одновременно работает только одна копия игры; вторая сразу завершается.
+С одной папкой одновременно работает только одна копия игры; вторая
+сразу завершается.
 </source>
         <translation>Usage: turvel [OPTION]...
 A football club manager for one player: pick a club of two leagues and a cup
@@ -178,7 +179,8 @@ Without --folder the game keeps them in $XDG_DATA_HOME/turvel, or in
 ~/.local/share/turvel when XDG_DATA_HOME is unset or not an absolute path;
 that folder is made on the first start. A game run from its build folder
 keeps them in the folder it is started from.
-Only one copy of the game runs at a time; a second one ends at once.
+Only one copy of the game runs on one folder at a time; a second one
+ends at once.
 </translation>
     </message>
 </context>
@@ -667,6 +669,26 @@ Only one copy of the game runs at a time; a second one ends at once.
         <source>оштрафована на  %1 $.</source>
         <translation>is fined  %1 $.</translation>
     </message>
+    <message>
+        <source>Наймите врачей для больных.</source>
+        <translation>Hire medical staff for the injured.</translation>
+    </message>
+    <message>
+        <source>Снимите больных с тренировок.</source>
+        <translation>Take the injured off training.</translation>
+    </message>
+    <message>
+        <source>Врачи лечат больных.</source>
+        <translation>The medical staff heals the injured.</translation>
+    </message>
+    <message>
+        <source>Здоровых футболистов мало:</source>
+        <translation>Too few fit players:</translation>
+    </message>
+    <message>
+        <source>больные играют эту неделю.</source>
+        <translation>the injured play this week.</translation>
+    </message>
 </context>
 <context>
     <name>PreMatchInfo</name>
@@ -755,6 +777,58 @@ Only one copy of the game runs at a time; a second one ends at once.
     <message>
         <source>Загрузка игры</source>
         <translation>Load game</translation>
+    </message>
+    <message>
+        <source>На диске нет места.</source>
+        <translation>The disk is full.</translation>
+    </message>
+    <message>
+        <source>Диск открыт только для чтения.</source>
+        <translation>The disk is read-only.</translation>
+    </message>
+    <message>
+        <source>Нет прав на доступ к файлу.</source>
+        <translation>No permission to use the file.</translation>
+    </message>
+    <message>
+        <source>Файл игры защищён от записи.</source>
+        <translation>The game file is write-protected.</translation>
+    </message>
+    <message>
+        <source>На месте файла игры ссылка.</source>
+        <translation>A link stands in place of the game file.</translation>
+    </message>
+    <message>
+        <source>На месте файла игры папка.</source>
+        <translation>A folder stands in place of the game file.</translation>
+    </message>
+    <message>
+        <source>На месте файла игры не файл.</source>
+        <translation>Something that is no file stands there.</translation>
+    </message>
+    <message>
+        <source>Файла игры нет.</source>
+        <translation>There is no game file.</translation>
+    </message>
+    <message>
+        <source>Saves — не папка.</source>
+        <translation>Saves is not a folder.</translation>
+    </message>
+    <message>
+        <source>Файл больше, чем позволено.</source>
+        <translation>The file is larger than allowed.</translation>
+    </message>
+    <message>
+        <source>Файл игры обрезан.</source>
+        <translation>The game file is cut short.</translation>
+    </message>
+    <message>
+        <source>Файл игры повреждён.</source>
+        <translation>The game file is damaged.</translation>
+    </message>
+    <message>
+        <source>Ошибка системы номер %1.</source>
+        <translation>System error number %1.</translation>
     </message>
 </context>
 <context>

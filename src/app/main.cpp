@@ -96,18 +96,27 @@ int main(int argc, char* argv[]) {
   // A save past a file-size limit then fails with its message instead of ending the game.
   turvel::IgnoreFileSizeSignal();
 
-  // Another copy already running: end silently. A lock that cannot be used
-  // must not keep the game from starting: it starts, and says why.
-  const turvel::SingleInstance instance(turvel::kApplicationTitle.toStdString());
+  const auto folder = PrepareGameFolder(options);
+  if (!folder) return 1;
+  // Another copy already running on this folder: end before any window opens,
+  // saying so on stderr only. A lock that cannot be used must not keep the
+  // game from starting: it starts, and says why.
+  const turvel::SingleInstance instance(*folder);
   switch (instance.Result()) {
-    case turvel::SingleInstance::Outcome::kAnotherCopy: return 0;
+    case turvel::SingleInstance::Outcome::kAnotherCopy:
+      std::fprintf(stderr, "turvel: another copy of the game is running with the folder %s; this one ends\n",
+                   folder->c_str());
+      return 0;
     case turvel::SingleInstance::Outcome::kCheckUnusable:
       std::fprintf(stderr, "turvel: starting without the one-copy check: %s\n", instance.Why().c_str());
       break;
-    case turvel::SingleInstance::Outcome::kFirst: break;
+    case turvel::SingleInstance::Outcome::kFirst:
+      // No other copy writes the folder now: what a killed save left goes.
+      for (const auto& stale : turvel::SweepStaleTemporaries(*folder)) {
+        std::fprintf(stderr, "turvel: removed %s, left by a save that was cut short\n", stale.c_str());
+      }
+      break;
   }
-  const auto folder = PrepareGameFolder(options);
-  if (!folder) return 1;
 
   QElapsedTimer splashTime;
   splashTime.start();

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # The real game on a private Xvfb display, driven by xdotool as a player would:
-# it starts and shows the main menu, refuses a second copy, saves into slot 1
+# it starts and shows the main menu, sweeping the temporary file a killed save
+# left (never a link of that shape), refuses a second copy on its folder
+# whatever its runtime folder while a copy on another folder runs, saves into slot 1
 # (past a link planted at a temporary name) and loads it back through the
 # options screen, quits from the exit button; it starts with named pipes as a
 # slot file and as Turvel.ini, reports a save beyond a file-size limit, starts
-# when another user owns its lock file, and refuses a screen below 800x600.
+# and refuses a screen below 800x600.
 #   game_test.sh path/to/turvel OUTPUT_DIR
 set -uo pipefail
 game=$1
@@ -16,9 +18,12 @@ source "$(dirname "$0")/driver.sh"
 
 work=$(mktemp -d)  # the game's working folder: saves and settings go here
 
-# 1. A normal start on a large enough screen. Locks left in the output folder
-# by earlier builds go first, so the one seen below is this game's.
-rm -f "$out"/turvel-*.lock
+# 1. A normal start on a large enough screen. A killed save left its temporary
+# file in Saves/; beside it stands a link of the same shape, planted.
+mkdir -p "$work/Saves"
+printf 'half a save' >"$work/Saves/~2.sav.k1lled.tmp"
+echo "not the game's either" >"$work/kept.txt"
+ln -s "$work/kept.txt" "$work/Saves/~3.sav.L1nked.tmp"
 start_xvfb 1024x768 "$out/xvfb-main.log"
 cd "$work"
 "$game" >"$out/game.log" 2>&1 &
@@ -29,16 +34,42 @@ if menu=$(wait_window 'Футбольный клуб "Турвель"' 20); then
   import -window root "$out/main_menu.png"
   geometry=$(xdotool getwindowgeometry "$menu" | grep Geometry | awk '{print $2}')
   [ "$geometry" = "720x510" ] && ok "main menu is 720x510" || fail "main menu is $geometry"
-  lock_name=$(cd "$out" && ls turvel-*.lock 2>/dev/null | head -n 1)  # the one-copy lock's file name
+  [ ! -e "$work/Saves/~2.sav.k1lled.tmp" ] && ok "the killed save's temporary file is swept" ||
+    fail "the killed save's temporary file is swept"
+  [ -L "$work/Saves/~3.sav.L1nked.tmp" ] && [ -f "$work/kept.txt" ] && ok "the planted link is kept" ||
+    fail "the planted link is kept"
+  grep -q '~2.sav.k1lled.tmp' "$out/game.log" && ok "the sweep is told on stderr" || fail "the sweep is told on stderr"
+  rm "$work/Saves/~3.sav.L1nked.tmp"
 else
   fail "main menu shown"
 fi
 
-# 2. A second copy ends by itself, leaving the first one running.
-timeout 20 "$game" >"$out/second.log" 2>&1
-code=$?
-[ "$code" -eq 0 ] && ok "second copy ends at once" || fail "second copy exit code $code"
+# 2. A second copy on the same folder ends by itself, leaving the first one
+# running, whatever its runtime and temporary folders; a copy on another
+# folder runs beside it (it holds that folder's lock).
+second_runtime=$(mktemp -d)
+for env in "XDG_RUNTIME_DIR=$out" "XDG_RUNTIME_DIR=$second_runtime" "-u XDG_RUNTIME_DIR TMPDIR=$second_runtime"; do
+  # shellcheck disable=SC2086  # the assignments and options of env, one word each
+  timeout 20 env $env "$game" >"$out/second.log" 2>&1
+  code=$?
+  [ "$code" -eq 0 ] && ok "second copy ($env) ends at once" || fail "second copy ($env) exit code $code"
+  grep -q "another copy of the game is running" "$out/second.log" && ok "second copy ($env) says why" ||
+    fail "second copy ($env) says why"
+done
 kill -0 "$pid" 2>/dev/null && ok "first copy still runs" || fail "first copy ended"
+other_folder=$(mktemp -d)
+XDG_RUNTIME_DIR=$second_runtime "$game" --folder "$other_folder" >"$out/other_folder.log" 2>&1 &
+other=$!
+held=1
+for _ in $(seq 200); do  # up to 20 s for it to take its folder's lock
+  if [ -e "$other_folder/Turvel.lock" ] && ! flock --nonblock "$other_folder/Turvel.lock" true; then held=0; break; fi
+  kill -0 "$other" 2>/dev/null || break
+  sleep 0.1
+done
+[ "$held" -eq 0 ] && ok "a copy on another folder runs" || fail "a copy on another folder runs"
+kill "$other" 2>/dev/null
+wait "$other" 2>/dev/null
+rm -rf "$second_runtime" "$other_folder"
 
 # 3. Options: save into slot 1; play a week; load slot 1 back.
 save_link_is() {  # save_link_is COLOUR: the save item's letters on the options screen have that colour
@@ -188,36 +219,6 @@ else
 fi
 kill "$pid" 2>/dev/null
 
-# 7. A lock file that another user owns and holds in the player's runtime
-# folder: the game starts anyway and says why on stderr.
-if [ "$(id -u)" -ne 0 ]; then
-  skip "lock file of another user: only root can give a file away"
-elif [ -z "${lock_name:-}" ]; then
-  fail "lock file of another user: the lock's name was not seen"
-else
-  runtime=$(mktemp -d)
-  : >"$runtime/$lock_name"
-  chown nobody "$runtime/$lock_name"
-  chmod 666 "$runtime/$lock_name"
-  flock --nonblock --no-fork "$runtime/$lock_name" sleep 60 &
-  holder=$!
-  sleep 0.3
-  cd "$work"
-  XDG_RUNTIME_DIR=$runtime "$game" >"$out/foreign_lock.log" 2>&1 &
-  pid=$!
-  if menu=$(wait_window 'Футбольный клуб "Турвель"' 20); then
-    ok "lock file of another user: the game starts"
-    grep -q "one-copy check" "$out/foreign_lock.log" && ok "lock file of another user: the reason is on stderr" ||
-      fail "lock file of another user: the reason is on stderr"
-    click_named "$menu" Выход
-    wait_exit "$pid" 10 || fail "lock file of another user: the program ended"
-  else
-    fail "lock file of another user: the game starts"
-  fi
-  kill "$pid" "$holder" 2>/dev/null
-  wait "$holder" 2>/dev/null
-  rm -rf "$runtime"
-fi
 kill "$xvfb_pid" 2>/dev/null
 wait "$xvfb_pid" 2>/dev/null
 cd "$out"

@@ -44,8 +44,9 @@ check "bankruptcy reported" bash -c "'$sim' play --load '$work/broke.sav' --seed
 
 # Every goalkeeper of the user hurt: with money the autopilot buys one from the
 # transfer list and plays on; with no goalkeeper on the list and no cash a fit
-# field player keeps goal and the week is played. With every player hurt no
-# eleven can be formed: exit code 3 and the reason.
+# field player keeps goal and the week is played. With every player hurt and
+# no way to buy a fit eleven, the week is played with the injured, and a
+# message says what would heal them.
 "$sim" inspect "$work/w.sav" >"$work/w.json"
 hurt() {  # keepers|everyone: the assignments that hurt those players of the user's squad
   python3 - "$work/w.json" "$(dirname "$0")/../../assets/names/positions.txt" "$1" <<'PY'
@@ -83,8 +84,36 @@ check "the career without a fit goalkeeper goes on" bash -c "'$sim' play --club 
   grep -q 'now 2011, round 31'"
 # shellcheck disable=SC2086 # one assignment per player
 check "everyone hurt" python3 "$patch" "$sim" "$work/hurt-stuck.sav" "$work/hurt-all.sav" $everyone
-expect_exit 3 "no legal eleven" play --load "$work/hurt-all.sav" --weeks 1
-check "reason given" grep -q 'no fit goalkeeper and only 0 fit field players; the transfer list offers no fit goalkeeper' "$work/err"
+check "everyone hurt: the week is played" bash -c "'$sim' play --load '$work/hurt-all.sav' --seed 4 --weeks 1 --report >'$work/hurt-all.txt'"
+check "everyone hurt: round 9 reached" grep -q '^1 weeks played; now 2001, round 9' "$work/hurt-all.txt"
+check "everyone hurt: the message says so" grep -qF '[111] Здоровых футболистов мало: | больные играют эту неделю. | Наймите врачей для больных.' "$work/hurt-all.txt"
+
+# Nine fit field players, no money for the cheapest fit one, a full squad, the
+# round's one sale used and no medical staff: no action can cure the week's
+# refusal, so the week is played with the fittest players, and the career
+# goes on to its end.
+check "a new game" "$sim" new --club 20 --seed 7 --save "$work/fresh.sav"
+"$sim" inspect "$work/fresh.sav" >"$work/fresh.json"
+stuck=$(python3 - "$work/fresh.json" "$(dirname "$0")/../../assets/names/positions.txt" <<'PY'
+import json, sys
+state = json.load(open(sys.argv[1], encoding="utf-8"))
+roles = [int(x) for line in open(sys.argv[2], encoding="utf-8") if not line.startswith("#") for x in line.split()]
+club = state["Slots"][state["UserTeam"] - 1]["ClubId"]
+squad = [p["PlayerId"] for p in state["Squads"][club - 1]["Places"] if p["PlayerId"] > 0]
+assert len(squad) == 18, "the squad is full"
+field = [p for p in squad if roles[p - 1] != 1]
+medical = state["Layout"]["Finance"]["FirstIndex"] + 1
+print(" ".join([f"PlayerSeasonStats[{p}].InjuryRounds=5" for p in field[9:]] +
+               ["Cash=100", "SellScreenUsed=1", f"Finance[{medical}].Expense=0"]))
+PY
+)
+check "the stuck week found" test -n "$stuck"
+# shellcheck disable=SC2086 # one assignment per word
+check "plant the stuck week" python3 "$patch" "$sim" "$work/fresh.sav" "$work/stuck.sav" $stuck
+check "the stuck week is played" bash -c "'$sim' play --load '$work/stuck.sav' --seed 4 --weeks 1 --report >'$work/stuck.txt'"
+check "the stuck week: round 2 reached" grep -q '^1 weeks played; now 2001, round 2' "$work/stuck.txt"
+check "the stuck week: the message says what heals" grep -qF '[111] Здоровых футболистов мало: | больные играют эту неделю. | Наймите врачей для больных.' "$work/stuck.txt"
+check "the stuck game plays to its end" bash -c "'$sim' play --load '$work/stuck.sav' --seed 4 --career | grep -q 'now 2011, round 31'"
 
 # The user's club last in the first league when the season ends: the season's
 # block, then the firing and a new game. The user takes over the club standing

@@ -54,6 +54,31 @@ class PlayerPool {
   std::vector<int> byRole_[5];  // by PositionCode, index 0 unused
 };
 
+/// Turns the user's club of a game into one stuck before its week: only
+/// nine fit field players (the others out for five rounds), a full squad, no
+/// money for the cheapest fit player on the transfer list, the round's one
+/// sale used and no medical staff. Returns the injured players.
+inline std::vector<int> PlantDeadEnd(GameState& state) {
+  const int user = state.UserTeam;
+  std::vector<int> injured;
+  int fitField = 0;
+  for (int place = 1; place <= kSquadSize; ++place) {
+    const int p = PlayerAt(state, user, place);
+    if (p <= 0 || PlayerPositions(p) == kGoalkeeper) continue;
+    if (fitField < 9) {
+      state.PlayerSeasonStats[p].InjuryRounds = 0;
+      ++fitField;
+    } else {
+      state.PlayerSeasonStats[p].InjuryRounds = 5;
+      injured.push_back(p);
+    }
+  }
+  state.Cash = 100;  // below any price the list can ask
+  state.SellScreenUsed = 1;
+  state.Finance[kFinanceMedical].Expense = 0;
+  return injured;
+}
+
 /// Scripts the draws of one quick result between two clubs with equal line
 /// ratings and neutral tactics, where each side scores 1 goal or none.
 inline void ScriptQuick(ScriptedRandom& script, int homeGoals, int awayGoals) {

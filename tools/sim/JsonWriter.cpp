@@ -1,6 +1,7 @@
 #include "JsonWriter.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 
 namespace turvel::sim {
@@ -59,6 +60,11 @@ void JsonWriter::Real(double number) {
 }
 
 void JsonWriter::AppendReal(double number) {
+  // JSON has no word for a number that is not finite: such a real is null.
+  if (!std::isfinite(number)) {
+    out_ += "null";
+    return;
+  }
   char text[32];
   const auto result = std::to_chars(text, text + sizeof text, number);
   out_.append(text, result.ptr);

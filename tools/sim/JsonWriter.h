@@ -19,7 +19,8 @@ class JsonWriter {
   void Value(std::int64_t number);
   void Value(std::string_view text);
   void Null();
-  /// A real number, in the shortest form that reads back as the same double.
+  /// A real number, in the shortest form that reads back as the same double;
+  /// null for one that is not finite (not a number, or infinite).
   void Real(double number);
   /// A key and its value.
   void Field(std::string_view key, std::int64_t number) {

@@ -30,6 +30,8 @@ std::optional<std::string> Args::Text(const std::string& name) {
   if (it == words_.end()) return std::nullopt;
   if (std::next(it) == words_.end()) throw UsageError("--" + name + " needs a value");
   std::string value = *std::next(it);
+  // Every text option names a file: an empty one names none.
+  if (value.empty()) throw UsageError("--" + name + " needs a file name, and the name given is empty");
   words_.erase(it, std::next(it, 2));
   if (std::find(words_.begin(), words_.end(), "--" + name) != words_.end()) {
     throw UsageError("--" + name + " is given twice");
@@ -83,6 +85,7 @@ void ApplySeed(Args& args) {
 std::unique_ptr<GameState> ReadStateFile(const std::string& path) {
   // The type and size are checked on the open file before anything is read:
   // a pipe, a device or a huge file is refused at once.
+  if (path.empty()) throw UsageError("the name of the save to read is empty");
   FileStart start;
   if (const auto refusal = ReadFileStart(path, kStateImageSize, start)) throw UsageError(*refusal);
   if (start.Size != kStateImageSize) {
@@ -99,6 +102,7 @@ std::unique_ptr<GameState> ReadStateFile(const std::string& path) {
 }
 
 void WriteStateFile(const GameState& state, const std::string& path) {
+  if (path.empty()) throw UsageError("the name of the save to write is empty");
   StateImage image;
   CopyStateToImage(state, image);
   if (const auto refusal = ReplaceFile(path, image)) throw UsageError(*refusal);

@@ -15,6 +15,8 @@ constexpr std::size_t kPlayerCaptionLength = 15;  // characters of "Фамили
 /// K of the price formulas: 9 for a top-league club, 7 for a first-league one.
 int LeagueFactor(const GameState& state) { return state.UserTeam <= kLeagueSize ? 9 : 7; }
 
+constexpr int kBidAdditionRange = 1000;  // a bid adds Random(1000) dollars
+
 bool CanBid(const GameState& state, int slot) {
   return slot != state.UserTeam && SquadCount(state, slot) < kSquadSize;
 }
@@ -45,9 +47,13 @@ SaleOffers MakeSaleOffers(const GameState& state, int playerId) {
       taken = false;
       for (int earlier = 0; earlier < k; ++earlier) taken = taken || offers[static_cast<std::size_t>(earlier)].BuyerSlot == slot;
     } while (!CanBid(state, slot) || taken);
-    offers[static_cast<std::size_t>(k)] = {slot, TotalSkill(state, playerId) / 4 * bidFactor + Random(1000)};
+    offers[static_cast<std::size_t>(k)] = {slot, TotalSkill(state, playerId) / 4 * bidFactor + Random(kBidAdditionRange)};
   }
   return offers;
+}
+
+int HighestPossibleBid(const GameState& state, int playerId) {
+  return TotalSkill(state, playerId) / 4 * ((LeagueFactor(state) - 1) * 100) + kBidAdditionRange - 1;
 }
 
 MessageCode SellToBidder(GameState& state, const SaleChoice& choice, const SaleOffers& offers, int offer) {

@@ -30,6 +30,11 @@ int AskingPrice(const GameState& state, int playerId);
 /// added. Draws: per bid Random(32) until a club qualifies, then Random(1000).
 SaleOffers MakeSaleOffers(const GameState& state, int playerId);
 
+/// The highest bid `MakeSaleOffers` can ever draw for the player: transfer
+/// agents at the top level (which the player may set at any time) and the
+/// largest addition.
+int HighestPossibleBid(const GameState& state, int playerId);
+
 /// Sells the chosen player to bid `offer` (0-based row): kMessageNone, or
 /// kMessageNothingDone, with nothing changed, when the row holds no bid.
 MessageCode SellToBidder(GameState& state, const SaleChoice& choice, const SaleOffers& offers, int offer);

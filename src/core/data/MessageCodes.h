@@ -34,6 +34,7 @@ enum MessageCode : int {
   kMessageSponsors = 108,          ///< sponsor money
   kMessageLastSeasonOver = 109,    ///< the 2011 season is over: game over
   kMessageFine = 110,              ///< fine for rough play
+  kMessageInjuredPlay = 111,       ///< too few fit players and no way to get more: injured starters play the week
 };
 
 /// Codes from here up are messages about the season and the club; below, errors.

@@ -16,11 +16,13 @@ namespace fs = std::filesystem;
 constexpr int kLastRound = kRoundsPerSeason + 1;
 
 /// Reads the first 33,280 bytes of a slot file; nothing, or why they are not there.
-std::optional<std::string> ReadSlotImage(const fs::path& file, StateImage& image) {
+std::optional<std::string> ReadSlotImage(const fs::path& file, StateImage& image, FileFault* fault = nullptr) {
   FileStart start;
-  if (auto refusal = ReadFileStart(file, kStateImageSize, start)) return refusal;
+  if (auto refusal = ReadFileStart(file, kStateImageSize, start, fault)) return refusal;
   if (start.Bytes.size() != kStateImageSize) {
-    return file.string() + ": shorter than " + std::to_string(kStateImageSize) + " bytes";
+    std::string detail = file.string() + ": shorter than " + std::to_string(kStateImageSize) + " bytes";
+    if (fault != nullptr) *fault = {FileProblem::kShort, 0, detail};
+    return detail;
   }
   std::copy(start.Bytes.begin(), start.Bytes.end(), image.begin());
   return std::nullopt;
@@ -30,9 +32,13 @@ std::optional<std::string> ReadSlotImage(const fs::path& file, StateImage& image
 
 fs::path SlotPath(const fs::path& base, int slot) { return base / "Saves" / (std::to_string(slot) + ".sav"); }
 
-std::optional<std::string> ReadStateImageFile(const fs::path& file, StateImage& image) {
-  if (auto refusal = ReadSlotImage(file, image)) return refusal;
-  if (auto fault = FindStateImageFault(image)) return file.string() + ": damaged save image: " + *fault;
+std::optional<std::string> ReadStateImageFile(const fs::path& file, StateImage& image, FileFault* fault) {
+  if (auto refusal = ReadSlotImage(file, image, fault)) return refusal;
+  if (auto damage = FindStateImageFault(image)) {
+    std::string detail = file.string() + ": damaged save image: " + *damage;
+    if (fault != nullptr) *fault = {FileProblem::kDamaged, 0, detail};
+    return detail;
+  }
   return std::nullopt;
 }
 
@@ -50,7 +56,7 @@ std::string SavedAtNow() {
 }
 
 MessageCode SaveGame(GameState& state, const fs::path& base, int slot, std::string_view title,
-                     std::string_view savedAt) {
+                     std::string_view savedAt, FileFault* fault) {
   WriteText(state.SaveName, title);
 
   auto copy = std::make_unique<GameState>(state);
@@ -64,17 +70,25 @@ MessageCode SaveGame(GameState& state, const fs::path& base, int slot, std::stri
   const fs::path file = SlotPath(base, slot);
   std::error_code error;
   fs::create_directories(file.parent_path(), error);
-  if (error) return kMessageSaveFailed;
-  return ReplaceFile(file, *image) ? kMessageSaveFailed : kMessageNone;
+  if (error) {
+    if (fault != nullptr) {
+      // Something that is no folder already stands where the folder should be.
+      const FileProblem problem =
+          error == std::errc::file_exists ? FileProblem::kNotAFolder : ProblemOfErrno(error.value());
+      *fault = {problem, error.value(), file.parent_path().string() + ": cannot make the folder: " + error.message()};
+    }
+    return kMessageSaveFailed;
+  }
+  return ReplaceFile(file, *image, fault) ? kMessageSaveFailed : kMessageNone;
 }
 
-MessageCode SaveGame(GameState& state, const fs::path& base, int slot, std::string_view title) {
-  return SaveGame(state, base, slot, title, SavedAtNow());
+MessageCode SaveGame(GameState& state, const fs::path& base, int slot, std::string_view title, FileFault* fault) {
+  return SaveGame(state, base, slot, title, SavedAtNow(), fault);
 }
 
-MessageCode LoadGame(GameState& state, const fs::path& base, int slot) {
+MessageCode LoadGame(GameState& state, const fs::path& base, int slot, FileFault* fault) {
   auto image = std::make_unique<StateImage>();
-  if (ReadStateImageFile(SlotPath(base, slot), *image)) return kMessageLoadFailed;
+  if (ReadStateImageFile(SlotPath(base, slot), *image, fault)) return kMessageLoadFailed;
   CopyImageToState(*image, state);
   return kMessageNone;
 }
@@ -89,6 +103,26 @@ std::array<std::optional<SlotListing>, kSaveSlotCount> ListSaveSlots(const fs::p
     listing[static_cast<std::size_t>(slot - 1)] = SlotListing{ReadText(state->SaveName), ReadText(state->SavedAt)};
   }
   return listing;
+}
+
+TextPattern FileFaultText(const FileFault& fault) {
+  auto text = [](std::string_view marked) { return PlainText("SaveSlots", marked); };
+  switch (fault.Problem) {
+    case FileProblem::kNoSpace: return text(Translatable("SaveSlots", "На диске нет места."));
+    case FileProblem::kReadOnlyDisk: return text(Translatable("SaveSlots", "Диск открыт только для чтения."));
+    case FileProblem::kNoPermission: return text(Translatable("SaveSlots", "Нет прав на доступ к файлу."));
+    case FileProblem::kWriteProtected: return text(Translatable("SaveSlots", "Файл игры защищён от записи."));
+    case FileProblem::kLink: return text(Translatable("SaveSlots", "На месте файла игры ссылка."));
+    case FileProblem::kFolder: return text(Translatable("SaveSlots", "На месте файла игры папка."));
+    case FileProblem::kNotRegular: return text(Translatable("SaveSlots", "На месте файла игры не файл."));
+    case FileProblem::kMissing: return text(Translatable("SaveSlots", "Файла игры нет."));
+    case FileProblem::kNotAFolder: return text(Translatable("SaveSlots", "Saves — не папка."));
+    case FileProblem::kTooLarge: return text(Translatable("SaveSlots", "Файл больше, чем позволено."));
+    case FileProblem::kShort: return text(Translatable("SaveSlots", "Файл игры обрезан."));
+    case FileProblem::kDamaged: return text(Translatable("SaveSlots", "Файл игры повреждён."));
+    case FileProblem::kOther: break;
+  }
+  return {"SaveSlots", Translatable("SaveSlots", "Ошибка системы номер %1."), {{std::to_string(fault.Errno)}}};
 }
 
 bool CanSaveOnRound(int currentRound) {

@@ -12,6 +12,7 @@
 
 #include "data/GameState.h"
 #include "data/MessageCodes.h"
+#include "data/SafeFile.h"
 #include "data/StateCheck.h"
 #include "data/Translatable.h"
 
@@ -25,8 +26,10 @@ std::filesystem::path SlotPath(const std::filesystem::path& base, int slot);
 
 /// Reads and checks a save file: it must be a regular file, its first 33,280
 /// bytes (a longer file's rest is never read) must be there and form a sound
-/// image. Nothing on success, else a one-line description of the fault.
-std::optional<std::string> ReadStateImageFile(const std::filesystem::path& file, StateImage& image);
+/// image. Nothing on success, else a one-line description of the fault,
+/// which `fault` (when given) gets too, with what went wrong.
+std::optional<std::string> ReadStateImageFile(const std::filesystem::path& file, StateImage& image,
+                                              FileFault* fault = nullptr);
 
 /// The save time as "dd.mm.yyyy  hh:mm:ss" (date, two blanks, time), at most 30 characters.
 std::string SavedAtText(const std::tm& localTime);
@@ -39,15 +42,22 @@ std::string SavedAtNow();
 /// made when missing; the slot is replaced through `ReplaceFile`, so a failed
 /// save leaves the old file whole and nothing outside the slot is written.
 /// A slot file without write permission, or one that is not a regular file,
-/// is left alone. kMessageNone, or kMessageSaveFailed on any failure.
+/// is left alone. kMessageNone, or kMessageSaveFailed on any failure, whose
+/// cause `fault` (when given) gets.
 MessageCode SaveGame(GameState& state, const std::filesystem::path& base, int slot, std::string_view title,
-             std::string_view savedAt);
+                     std::string_view savedAt, FileFault* fault = nullptr);
 /// `SaveGame` stamped with the present time.
-MessageCode SaveGame(GameState& state, const std::filesystem::path& base, int slot, std::string_view title);
+MessageCode SaveGame(GameState& state, const std::filesystem::path& base, int slot, std::string_view title,
+                     FileFault* fault = nullptr);
 
 /// Loads slot n over the game when the file holds a sound image: kMessageNone,
-/// or kMessageLoadFailed with the game untouched.
-MessageCode LoadGame(GameState& state, const std::filesystem::path& base, int slot);
+/// or kMessageLoadFailed with the game untouched, whose cause `fault` (when
+/// given) gets.
+MessageCode LoadGame(GameState& state, const std::filesystem::path& base, int slot, FileFault* fault = nullptr);
+
+/// Why a save or load failed, in the player's words (context "SaveSlots"),
+/// never the system's own: a line for the message screen.
+TextPattern FileFaultText(const FileFault& fault);
 
 /// What the save screen lists for a slot whose file can be read.
 struct SlotListing {

@@ -1,5 +1,8 @@
 #include "season/Autopilot.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "club/Finance.h"
 #include "club/SellPlayer.h"
 #include "club/SquadTable.h"
@@ -221,6 +224,51 @@ bool FormEleven(GameState& state) {
   return LineupRefusal(state) == kMessageNone;
 }
 
+/// Whether player a is fitter than b: fewer rounds out injured, then stronger.
+bool Fitter(const GameState& state, int a, int b) {
+  const int injuryA = state.PlayerSeasonStats[a].InjuryRounds;
+  const int injuryB = state.PlayerSeasonStats[b].InjuryRounds;
+  return injuryA != injuryB ? injuryA < injuryB : TotalSkill(state, a) > TotalSkill(state, b);
+}
+
+/// When no fit eleven can be had: the fittest goalkeeper in goal (a field
+/// player when the squad has no goalkeeper) and the ten fittest field players
+/// beside him. False, with the squad as it was, when that is no legal eleven.
+bool FormFittestEleven(GameState& state) {
+  const int user = state.UserTeam;
+  const auto before = state.Squads[state.ClubOf(user)];
+  std::vector<int> keepers;
+  std::vector<int> field;
+  for (int place = 1; place <= kSquadSize; ++place) {
+    const int p = PlayerAt(state, user, place);
+    if (p > 0) (IsKeeper(p) ? keepers : field).push_back(p);
+  }
+  auto fitter = [&state](int a, int b) { return Fitter(state, a, b); };
+  std::sort(keepers.begin(), keepers.end(), fitter);
+  std::sort(field.begin(), field.end(), fitter);
+  std::vector<int> chosen;
+  if (!keepers.empty()) chosen.push_back(keepers.front());
+  for (const int p : field) {
+    if (static_cast<int>(chosen.size()) < kElevenSize) chosen.push_back(p);
+  }
+  if (static_cast<int>(chosen.size()) < kElevenSize) return false;
+
+  auto placeOf = [&](int player) {
+    int place = 1;
+    while (PlayerAt(state, user, place) != player) ++place;
+    return place;
+  };
+  // Each chosen player comes from a place after the ones already filled.
+  for (int place = 1; place <= kElevenSize; ++place) {
+    const int p = chosen[static_cast<std::size_t>(place - 1)];
+    if (PlayerAt(state, user, place) != p) ExchangePlaces(state, place, placeOf(p));
+  }
+  AutoLineup(state, user);
+  if (LineupRefusal(state) == kMessageNone) return true;
+  state.Squads[state.ClubOf(user)] = before;
+  return false;
+}
+
 }  // namespace
 
 bool PrepareUserClub(GameState& state) {
@@ -228,7 +276,7 @@ bool PrepareUserClub(GameState& state) {
   }
   RestInjured(state);
   SetStaff(state);
-  return FormEleven(state);
+  return FormEleven(state) || (FitElevenOutOfReach(state) && FormFittestEleven(state));
 }
 
 int FitGoalkeeperCount(const GameState& state) { return FitCount(state, IsKeeper); }

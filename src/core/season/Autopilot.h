@@ -30,7 +30,9 @@ constexpr int kWantedFitFieldPlayers = kElevenSize;  ///< fit field players kept
 ///   be bought, a fit field player keeps goal, as the week's check allows),
 ///   ten fit field players on places 2..11, the strongest fit reserve coming
 ///   in for every starter who cannot play, and stronger fit reserves of the
-///   same role promoted.
+///   same role promoted; when no fit eleven can be had by any purchase or
+///   sale (`FitElevenOutOfReach`), the fittest players the squad has, injured
+///   ones among them, as the week's check then allows.
 /// Returns false, leaving the eleven as it is, when the squad has no legal
 /// eleven even after a purchase.
 bool PrepareUserClub(GameState& state);

@@ -10,19 +10,13 @@ namespace {
 
 constexpr int kTelevisionBonus = 10000;  // dollars of code 107
 
-/// "пропустит 1 игру.", "пропустит 3 игры.", "пропустит 7 игр.": the Russian
-/// word form picked here, each form a text of its own so that English gets
-/// "game" for the first and "games" for the others.
+/// "пропустит 1 игру.", "пропустит 3 игры.", "пропустит 7 игр.": the form
+/// the count takes, in Russian and in the screen's language.
 TextPattern MissedGamesText(int games) {
-  TextPattern text{"Messages", {}, {{std::to_string(games)}}};
-  if (games == 1) {
-    text.Pattern = Translatable("Messages", "пропустит %1 игру.");
-  } else if (games <= 4) {
-    text.Pattern = Translatable("Messages", "пропустит %1 игры.");
-  } else {
-    text.Pattern = Translatable("Messages", "пропустит %1 игр.");
-  }
-  return text;
+  return CountText("Messages", {Translatable("Messages", "пропустит %1 игру."),
+                                Translatable("Messages", "пропустит %1 игры."),
+                                Translatable("Messages", "пропустит %1 игр.")},
+                   games);
 }
 
 std::string_view Diagnosis(int games) {
@@ -32,6 +26,19 @@ std::string_view Diagnosis(int games) {
   if (games <= 7) return Translatable("Messages", "травма колена");
   if (games <= 9) return Translatable("Messages", "вывих ступни");
   return Translatable("Messages", "перелом ноги");
+}
+
+/// What heals the user's injured players: medical staff when none is hired,
+/// else rest from training when one of them trains, else time.
+std::string_view HealingAdvice(const GameState& state) {
+  if (state.Finance[kFinanceMedical].Expense == 0) return Translatable("Messages", "Наймите врачей для больных.");
+  for (int place = 1; place <= kSquadSize; ++place) {
+    const int p = PlayerAt(state, state.UserTeam, place);
+    if (p > 0 && state.PlayerSeasonStats[p].InjuryRounds > 0 && state.Focus(p) != TrainingFocus::None) {
+      return Translatable("Messages", "Снимите больных с тренировок.");
+    }
+  }
+  return Translatable("Messages", "Врачи лечат больных.");
 }
 
 void PayMisc(GameState& state, int amount) {
@@ -68,7 +75,7 @@ void Injure(GameState& state, Message& message) {
 
 }  // namespace
 
-Message OpenMessage(GameState& state, int code) {
+Message OpenMessage(GameState& state, int code, const TextPattern& reason) {
   Message m{code >= kFirstEventCode ? Translatable("Messages", "Сообщение") : Translatable("Messages", "Ошибка"),
             {},
             false,
@@ -178,8 +185,14 @@ Message OpenMessage(GameState& state, int code) {
       state.Finance[kFinanceMisc].Expense = fine;
       break;
     }
+    case kMessageInjuredPlay:
+      lines(text(Translatable("Messages", "Здоровых футболистов мало:")),
+            text(Translatable("Messages", "больные играют эту неделю.")));
+      m.Lines[2] = text(HealingAdvice(state));
+      break;
     default: break;
   }
+  if (!reason.Pattern.empty() && m.Lines[1].Pattern.empty()) m.Lines[1] = reason;
   return m;
 }
 

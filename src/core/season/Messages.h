@@ -22,7 +22,8 @@ struct Message {
 
 /// Runs when the message screen is shown: fills its texts from the code and
 /// applies the event of codes 102 (injury), 107, 108 (payments) and 110 (fine).
-/// A code without an entry gives empty lines.
-Message OpenMessage(GameState& state, int code);
+/// A code without an entry gives empty lines. A `reason` given with a code of
+/// one line (why a save or load failed) becomes its second line.
+Message OpenMessage(GameState& state, int code, const TextPattern& reason = {});
 
 }  // namespace turvel

@@ -1,5 +1,9 @@
 #include "season/RoundDriver.h"
 
+#include <algorithm>
+#include <vector>
+
+#include "club/SellPlayer.h"
 #include "data/LeagueData.h"
 #include "data/Random.h"
 #include "data/SoundNames.h"
@@ -64,6 +68,70 @@ void RecordPositions(GameState& state) {
   }
 }
 
+bool IsFit(const GameState& state, int player) { return state.PlayerSeasonStats[player].InjuryRounds == 0; }
+
+bool StartersInjured(const GameState& state) {
+  for (int place = 1; place <= kElevenSize; ++place) {
+    const int p = PlayerAt(state, state.UserTeam, place);
+    if (p > 0 && !IsFit(state, p)) return true;
+  }
+  return false;
+}
+
+/// The fit goalkeepers and fit field players of the user's squad.
+struct FitPlayers {
+  int Keepers = 0;
+  int Field = 0;
+};
+
+FitPlayers CountFit(const GameState& state) {
+  FitPlayers fit;
+  for (int place = 1; place <= kSquadSize; ++place) {
+    const int p = PlayerAt(state, state.UserTeam, place);
+    if (p <= 0 || !IsFit(state, p)) continue;
+    (PlayerPositions(p) == kGoalkeeper ? fit.Keepers : fit.Field)++;
+  }
+  return fit;
+}
+
+/// Field players a legal eleven of fit players needs: ten beside a fit
+/// goalkeeper, eleven when a field player keeps goal.
+int FieldNeeded(const FitPlayers& fit) { return fit.Keepers > 0 ? kElevenSize - 1 : kElevenSize; }
+
+/// The prices of the fit goalkeepers and of the fit field players on the
+/// transfer list, each cheapest first.
+struct OfferedPrices {
+  std::vector<std::int64_t> Keepers;
+  std::vector<std::int64_t> Field;
+};
+
+OfferedPrices FitOffers(const GameState& state) {
+  OfferedPrices prices;
+  for (int k = 1; k <= kTransferOffers; ++k) {
+    const TransferOffer& offer = state.TransferList[k];
+    const int p = offer.Slot > 0 ? PlayerAt(state, offer.Slot, offer.Place) : 0;
+    if (p <= 0 || !IsFit(state, p)) continue;
+    (PlayerPositions(p) == kGoalkeeper ? prices.Keepers : prices.Field).push_back(offer.Price);
+  }
+  std::sort(prices.Keepers.begin(), prices.Keepers.end());
+  std::sort(prices.Field.begin(), prices.Field.end());
+  return prices;
+}
+
+/// Whether purchases within `cash` and `freePlaces` bring a legal eleven of
+/// fit players to a squad with `fit` players: field players alone, or, with
+/// no fit goalkeeper, a goalkeeper and the field players then still missing.
+bool PurchasesCure(const OfferedPrices& offers, FitPlayers fit, std::int64_t cash, int freePlaces) {
+  auto affordable = [&](int field, std::int64_t spent, int bought) {
+    if (field > static_cast<int>(offers.Field.size()) || bought + field > freePlaces) return false;
+    for (int i = 0; i < field; ++i) spent += offers.Field[static_cast<std::size_t>(i)];
+    return spent <= cash;
+  };
+  if (affordable(std::max(0, FieldNeeded(fit) - fit.Field), 0, 0)) return true;
+  if (fit.Keepers > 0 || offers.Keepers.empty()) return false;
+  return affordable(std::max(0, kElevenSize - 1 - fit.Field), offers.Keepers.front(), 1);
+}
+
 /// One press of the next-round command, without the bounds kept.
 WeekOutcome PlayWeek(GameState& state, GameUi& ui) {
   ui.PlaySound(kSoundClick);
@@ -75,6 +143,7 @@ WeekOutcome PlayWeek(GameState& state, GameUi& ui) {
     ui.ShowMessage(refusal);
     return WeekOutcome::kRefused;
   }
+  if (StartersInjured(state)) ui.ShowMessage(kMessageInjuredPlay);
 
   ExecuteComputerTransfers(state);
   if (IsCupDay(state.CurrentRound)) {
@@ -115,6 +184,49 @@ bool FieldPlayerMayKeepGoal(const GameState& state) {
   return true;
 }
 
+bool FitElevenOutOfReach(const GameState& state) {
+  const FitPlayers fit = CountFit(state);
+  if (fit.Field >= FieldNeeded(fit)) return false;
+  const OfferedPrices offers = FitOffers(state);
+  const int user = state.UserTeam;
+  const int freePlaces = kSquadSize - SquadCount(state, user);
+  if (PurchasesCure(offers, fit, state.Cash, freePlaces)) return false;
+  if (state.SellScreenUsed != 0) return true;
+  // The round's one sale of any player the sell screen accepts (never the
+  // last goalkeeper), at the best bid there could be, then purchases.
+  int keepers = 0;
+  for (int place = 1; place <= kSquadSize; ++place) {
+    const int p = PlayerAt(state, user, place);
+    keepers += p > 0 && PlayerPositions(p) == kGoalkeeper;
+  }
+  for (int place = 1; place <= kSquadSize; ++place) {
+    const int p = PlayerAt(state, user, place);
+    if (p <= 0) continue;
+    const bool keeper = PlayerPositions(p) == kGoalkeeper;
+    if (keeper && keepers == 1) continue;
+    FitPlayers left = fit;
+    if (IsFit(state, p)) (keeper ? left.Keepers : left.Field)--;
+    if (PurchasesCure(offers, left, std::int64_t{state.Cash} + HighestPossibleBid(state, p), freePlaces + 1)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+bool InjuredMayStart(const GameState& state) {
+  if (!FitElevenOutOfReach(state)) return false;
+  const FitPlayers fit = CountFit(state);
+  // The most fit players a legal eleven can hold: a fit goalkeeper and the
+  // fit field players, or the fit field players alone with one of them in goal.
+  const int most = fit.Keepers > 0 ? 1 + std::min(kElevenSize - 1, fit.Field) : std::min(kElevenSize, fit.Field);
+  int starting = 0;
+  for (int place = 1; place <= kElevenSize; ++place) {
+    const int p = PlayerAt(state, state.UserTeam, place);
+    starting += p > 0 && IsFit(state, p);
+  }
+  return starting >= most;
+}
+
 MessageCode LineupRefusal(const GameState& state) {
   int starters = 0;
   int goalkeepers = 0;
@@ -131,7 +243,7 @@ MessageCode LineupRefusal(const GameState& state) {
   if (goalkeepers == 0 && !FieldPlayerMayKeepGoal(state)) return kMessageNoGoalkeeper;
   if (goalkeepers > 1) return kMessageTwoGoalkeepers;
   if (goalkeepers == 1 && PlayerPositions(first) != kGoalkeeper) return kMessageGoalkeeperNotFirst;
-  if (injured) return kMessageInjuredStarter;
+  if (injured && !InjuredMayStart(state)) return kMessageInjuredStarter;
   return kMessageNone;
 }
 

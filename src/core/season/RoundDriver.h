@@ -19,10 +19,23 @@ enum class WeekOutcome {
 /// which alone lets the injured heal and brings a new transfer list.
 bool FieldPlayerMayKeepGoal(const GameState& state);
 
-/// The first line-up check the user's eleven fails (message code 1, 2, 3, 4 or 8), or 0 when it passes.
+/// True when the user's squad cannot field a legal eleven of fit players and
+/// nothing the player may do before the week changes that: no purchase from
+/// the transfer list, not even after the round's one sale at the highest bid
+/// any club could make, brings the fit players it lacks. The injured heal
+/// only when weeks are played, so such a week is played with injured starters.
+bool FitElevenOutOfReach(const GameState& state);
+
+/// True when the week may be played with injured starters: a fit eleven is
+/// out of reach and the eleven holds as many fit players as the squad allows.
+bool InjuredMayStart(const GameState& state);
+
+/// The first line-up check the user's eleven fails (message code 1, 2, 3, 4
+/// or 8), or 0 when it passes. Injured starters pass while `InjuredMayStart`.
 MessageCode LineupRefusal(const GameState& state);
 
-/// One week: line-up checks, the computer clubs' transfers, the cup stage on cup
+/// One week: line-up checks (when injured starters play, message 111 says
+/// so and what would heal them), the computer clubs' transfers, the cup stage on cup
 /// days, the league round, healing, random events, the week's money, bankruptcy,
 /// the computer clubs' line-ups and transfer list, and the position history.
 /// After round 30 it shows the season-end screen instead. Either way it ends

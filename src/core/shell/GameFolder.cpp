@@ -1,5 +1,9 @@
 #include "shell/GameFolder.h"
 
+#include "data/SafeFile.h"
+#include "data/SaveSlots.h"
+#include "shell/Settings.h"
+
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -62,6 +66,18 @@ std::string MakePrivateFolder(const fs::path& folder) {
     return reached.string() + ": cannot make the folder: " + std::strerror(failure);
   }
   return {};
+}
+
+std::vector<fs::path> SweepStaleTemporaries(const fs::path& gameFolder) {
+  std::vector<std::string> slots;
+  for (int slot = 1; slot <= kSaveSlotCount; ++slot) slots.push_back(SlotPath(gameFolder, slot).filename().string());
+  const fs::path settings = SettingsPath(gameFolder);
+  const std::vector<std::string> settingsName{settings.filename().string()};
+  std::vector<fs::path> removed;
+  const fs::path savesFolder = SlotPath(gameFolder, 1).parent_path();
+  for (const std::string& name : RemoveStaleTemporaries(savesFolder, slots)) removed.push_back(savesFolder / name);
+  for (const std::string& name : RemoveStaleTemporaries(gameFolder, settingsName)) removed.push_back(gameFolder / name);
+  return removed;
 }
 
 }  // namespace turvel

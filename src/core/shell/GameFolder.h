@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace turvel {
 
@@ -43,5 +44,11 @@ std::optional<std::filesystem::path> ChooseGameFolder(const std::optional<std::f
 /// their modes. An empty text when the folder is there afterwards, else one
 /// line saying what stood in the way.
 std::string MakePrivateFolder(const std::filesystem::path& folder);
+
+/// Removes the temporary files a cut-short save or settings write left in
+/// the game folder: those of the save slots in its "Saves" folder and that
+/// of the settings file beside it (`RemoveStaleTemporaries`). Run at start,
+/// once the game holds the folder's lock. The paths removed.
+std::vector<std::filesystem::path> SweepStaleTemporaries(const std::filesystem::path& gameFolder);
 
 }  // namespace turvel

@@ -1,6 +1,7 @@
 #include "data/uSaveLoad.h"
 
 #include <QLabel>
+#include <cstdio>
 
 #include "data/SoundNames.h"
 #include "media/SoundInterface.h"
@@ -86,9 +87,11 @@ void TfmSaveLoad::OnSlotButton(int slot) {
     edit->selectAll();
     return;
   }
-  const MessageCode refusal = LoadGame(Context().Game, Context().Folder, slot);
+  FileFault fault;
+  const MessageCode refusal = LoadGame(Context().Game, Context().Folder, slot, &fault);
   if (refusal != kMessageNone) {
-    Context().ShowMessage(refusal);
+    std::fprintf(stderr, "turvel: cannot load slot %d: %s\n", slot, fault.Detail.c_str());
+    Context().ShowMessage(refusal, FileFaultText(fault));
     return;
   }
   Sound().PlaySound(kSoundLoad);
@@ -97,10 +100,12 @@ void TfmSaveLoad::OnSlotButton(int slot) {
 
 void TfmSaveLoad::OnTitleEntered(int slot) {
   QLineEdit* edit = TitleEdit(slot);
-  const MessageCode refusal = SaveGame(Context().Game, Context().Folder, slot, edit->text().toStdString());
+  FileFault fault;
+  const MessageCode refusal = SaveGame(Context().Game, Context().Folder, slot, edit->text().toStdString(), &fault);
   edit->setEnabled(false);
   if (refusal != kMessageNone) {
-    Context().ShowMessage(refusal);
+    std::fprintf(stderr, "turvel: cannot save slot %d: %s\n", slot, fault.Detail.c_str());
+    Context().ShowMessage(refusal, FileFaultText(fault));
     return;
   }
   Sound().PlaySound(kSoundSave);

@@ -32,13 +32,17 @@ TfmError::TfmError(ScreenContext& context, QWidget* parent) : GameScreen(context
   picture_->hide();
 }
 
-void TfmError::ShowMessage(int messageCode) {
+void TfmError::ShowMessage(int messageCode) { ShowMessage(messageCode, {}); }
+
+void TfmError::ShowMessage(int messageCode, const TextPattern& reason) {
   SetMessageCode(messageCode);
+  reason_ = reason;
   Open();
+  reason_ = {};
 }
 
 void TfmError::OnOpen() {
-  const Message message = OpenMessage(Context().Game, messageCode_);
+  const Message message = OpenMessage(Context().Game, messageCode_, reason_);
   title_->setText(Translated("Messages", message.Title));
   for (std::size_t i = 0; i < lines_.size(); ++i) lines_[i]->setText(Translated(message.Lines[i]));
   if (message.PictureShown) picture_->show();

@@ -18,6 +18,7 @@ class TfmError : public GameScreen, public MessagePresenter {
 
   /// Shows the message of `messageCode` modally; returns when it is closed.
   void ShowMessage(int messageCode) override;
+  void ShowMessage(int messageCode, const TextPattern& reason) override;
   /// Sets the code the screen shows when it is next shown.
   void SetMessageCode(int messageCode) { messageCode_ = messageCode; }
 
@@ -32,6 +33,7 @@ class TfmError : public GameScreen, public MessagePresenter {
 
  private:
   int messageCode_ = 0;             ///< the code to show
+  TextPattern reason_;              ///< why a save or load failed, for this showing only
   QLabel* title_;                   ///< "Ошибка" or "Сообщение", in red
   std::array<QLabel*, 3> lines_{};  ///< the three centred lime lines
   QLabel* picture_;                 ///< the champion's picture

@@ -1,10 +1,12 @@
-// Keeps one running copy of the game per user: a lock the system releases
-// when the process ends, however it ends. The lock file lives in a folder
-// only the user can write, so nobody else can take it, plant it or point it
-// elsewhere; when it cannot be taken for any reason but a running copy, the
-// game starts without the check and says why.
+// Keeps one running copy of the game per game folder: a lock on a file inside
+// the folder the game keeps its saves and settings in, which the system
+// releases when the process ends, however it ends. Every copy that uses the
+// folder meets at that file, whatever its environment; copies that use other
+// folders run side by side. When the lock cannot be taken for any reason but
+// a running copy, the game starts without the check and says why.
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 namespace turvel {
@@ -13,13 +15,16 @@ class SingleInstance {
  public:
   /// What the check found.
   enum class Outcome {
-    kFirst,          ///< the lock is taken: no other copy runs
-    kAnotherCopy,    ///< another running copy holds the lock
+    kFirst,          ///< the lock is taken: no other copy runs on the folder
+    kAnotherCopy,    ///< another running copy holds the folder's lock
     kCheckUnusable,  ///< the lock could not be used; `Why` says why
   };
 
-  /// Tries to take the lock named by `key` (the application title).
-  explicit SingleInstance(const std::string& key);
+  /// The lock file's name inside the game folder.
+  static constexpr const char* kLockFileName = "Turvel.lock";
+
+  /// Tries to take the lock of `gameFolder`, which must exist.
+  explicit SingleInstance(const std::filesystem::path& gameFolder);
   ~SingleInstance();
   SingleInstance(const SingleInstance&) = delete;
   SingleInstance& operator=(const SingleInstance&) = delete;
@@ -28,17 +33,12 @@ class SingleInstance {
   /// Why the check could not be made; empty unless `kCheckUnusable`.
   const std::string& Why() const { return why_; }
 
-  /// The folder of the lock: the user's runtime folder (XDG_RUNTIME_DIR)
-  /// when set to an absolute path, else "turvel-<uid>" in the temporary
-  /// folder (TMPDIR when absolute, else /tmp), which the game makes with
-  /// mode 0700. A relative path in either variable counts as unset.
-  static std::string LockFolder();
-  /// The lock file's path in `LockFolder`.
-  static std::string LockPath(const std::string& key);
+  /// The lock file of a game folder.
+  static std::filesystem::path LockPath(const std::filesystem::path& gameFolder);
 
  private:
   /// Takes the lock; on failure sets `why_` and says whether a running copy holds it.
-  Outcome TakeLock(const std::string& key);
+  Outcome TakeLock(const std::filesystem::path& gameFolder);
 
   int fd_ = -1;                               // the open lock file, or -1
   Outcome outcome_ = Outcome::kCheckUnusable;  // what the check found

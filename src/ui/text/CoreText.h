@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "data/Translatable.h"
+#include "text/Translation.h"
 
 namespace turvel {
 
@@ -27,8 +28,9 @@ inline QString Translated(const char* context, std::string_view text) {
   return QCoreApplication::translate(context, std::string(text).c_str());
 }
 
-/// A composed core text: its pattern and its marked arguments translated, the
-/// arguments then put in by the core's own rule.
+/// A composed core text: its pattern (for a text about a count, the form the
+/// screen's language gives the count) and its marked arguments translated,
+/// the arguments then put in by the core's own rule.
 inline QString Translated(const TextPattern& text) {
   std::vector<std::string> arguments;
   arguments.reserve(text.Arguments.size());
@@ -36,7 +38,9 @@ inline QString Translated(const TextPattern& text) {
     arguments.push_back(argument.Context != nullptr ? Translated(argument.Context, argument.Text).toStdString()
                                                     : argument.Text);
   }
-  return ToQString(Substituted(Translated(text.Context, text.Pattern).toStdString(), arguments));
+  const std::string_view pattern =
+      PatternFor(text, ScreenLanguage() == Language::kEnglish ? EnglishPluralForm : RussianPluralForm);
+  return ToQString(Substituted(Translated(text.Context, pattern).toStdString(), arguments));
 }
 
 }  // namespace turvel

@@ -15,7 +15,15 @@ std::unique_ptr<QTranslator>& InstalledTranslator() {
   return translator;
 }
 
+/// The language the installed translation speaks.
+Language& InstalledLanguage() {
+  static Language language = Language::kRussian;
+  return language;
+}
+
 }  // namespace
+
+Language ScreenLanguage() { return InstalledLanguage(); }
 
 QStringList TranslationFolders() {
   return {QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/turvel/translations")),
@@ -26,6 +34,7 @@ QString InstallTranslation(Language language, const QStringList& folders) {
   std::unique_ptr<QTranslator>& installed = InstalledTranslator();
   if (installed) QCoreApplication::removeTranslator(installed.get());
   installed.reset();
+  InstalledLanguage() = Language::kRussian;
   if (language == Language::kRussian) return {};
 
   for (const QString& folder : folders) {
@@ -35,6 +44,7 @@ QString InstallTranslation(Language language, const QStringList& folders) {
     if (!translator->load(path)) return QStringLiteral("%1 is not a translation file").arg(path);
     QCoreApplication::installTranslator(translator.get());
     installed = std::move(translator);
+    InstalledLanguage() = language;
     return {};
   }
   return QStringLiteral("no %1 in %2").arg(kEnglishTranslationFile, folders.join(QStringLiteral(", ")));

@@ -23,4 +23,8 @@ QStringList TranslationFolders();
 /// done; else, the texts left in Russian, one line of why.
 QString InstallTranslation(Language language, const QStringList& folders = TranslationFolders());
 
+/// The language the screens speak: the one last installed, Russian before any
+/// and when the English translation could not be had.
+Language ScreenLanguage();
+
 }  // namespace turvel

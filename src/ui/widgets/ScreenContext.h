@@ -26,6 +26,8 @@ struct ScreenContext {
   /// Shows the message screen for `code` and returns when it is closed;
   /// kMessageNone (the action was carried out) and kMessageNothingDone show nothing.
   void ShowMessage(MessageCode code) const;
+  /// The same with the reason on the message's second line.
+  void ShowMessage(MessageCode code, const TextPattern& reason) const;
 };
 
 }  // namespace turvel

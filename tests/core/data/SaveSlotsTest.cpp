@@ -1,12 +1,15 @@
 // Save slots: saving, loading, the listing, and the check of loaded images.
 #include <gtest/gtest.h>
 #include <grp.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -345,6 +348,138 @@ TEST(SaveSlots, AFileSizeLimitFailsTheSaveWithElevenAndKeepsTheOldSlot) {
   EXPECT_EQ(saved.ExitCode, kMessageSaveFailed);
   EXPECT_EQ(FileBytes(SlotPath(dir.Path(), 1)), oldBytes);
   EXPECT_TRUE(Leftovers(dir.Path()).empty());
+}
+
+/// A small file system of its own mounted on `folder` in a child process,
+/// for a full or a read-only disk: the mount is gone when the child ends.
+/// False when this machine lets no test mount one.
+bool MountSmallDisk(const fs::path& folder, bool readOnly) {
+  if (::unshare(CLONE_NEWNS) != 0) return false;
+  ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr);  // the mount stays in this child
+  if (::mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=40k") != 0) return false;
+  fs::create_directories(folder / "Saves");
+  if (!readOnly) return true;
+  auto state = NewGameState(20);
+  if (SaveGame(*state, folder, 1, "Старая", "old") != kMessageNone) return false;
+  return ::mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+}
+
+// Every refused save and load says why, in the game's own words (never the
+// system's English): each planted file, folder or limit gives its reason,
+// and the old slot file is kept.
+TEST(SaveSlots, EachFailedSaveAndLoadSaysWhy) {
+  constexpr int kNotTried = 90;  // a child's exit code: the case cannot be set up here
+  struct Case {
+    const char* what;
+    std::function<bool(const fs::path& base)> plant;  // false: cannot be set up here
+    bool load;                                       // a load of slot 1, else a save into it
+    FileProblem problem;
+    const char* says;
+    bool withoutRoot;  // permission bits stop only a user that is not root
+  } cases[] = {
+      {"a link at Saves/1.sav", [](const fs::path& b) {
+         fs::create_directories(b / "Saves");
+         WriteBytes(b / "elsewhere.sav", {1});
+         fs::create_symlink(b / "elsewhere.sav", SlotPath(b, 1));
+         return true;
+       }, false, FileProblem::kLink, "На месте файла игры ссылка.", false},
+      {"a folder at Saves/1.sav", [](const fs::path& b) { return fs::create_directories(SlotPath(b, 1)); }, false,
+       FileProblem::kFolder, "На месте файла игры папка.", false},
+      {"a named pipe at Saves/1.sav", [](const fs::path& b) {
+         fs::create_directories(b / "Saves");
+         return ::mkfifo(SlotPath(b, 1).c_str(), 0600) == 0;
+       }, false, FileProblem::kNotRegular, "На месте файла игры не файл.", false},
+      {"a write-protected Saves/1.sav", [](const fs::path& b) {
+         auto state = NewGameState(20);
+         SaveGame(*state, b, 1, "Старая", "old");
+         fs::permissions(SlotPath(b, 1), fs::perms::owner_read);
+         return true;
+       }, false, FileProblem::kWriteProtected, "Файл игры защищён от записи.", false},
+      {"a file named Saves", [](const fs::path& b) {
+         WriteBytes(b / "Saves", {1});
+         return true;
+       }, false, FileProblem::kNotAFolder, "Saves — не папка.", false},
+      {"a read-only Saves folder", [](const fs::path& b) {
+         fs::create_directories(b / "Saves");
+         fs::permissions(b / "Saves", fs::perms::owner_read | fs::perms::owner_exec);
+         return true;
+       }, false, FileProblem::kNoPermission, "Нет прав на доступ к файлу.", true},
+      {"a full disk", [](const fs::path& b) {
+         if (!MountSmallDisk(b, false)) return false;
+         auto state = NewGameState(20);
+         return SaveGame(*state, b, 1, "Старая", "old") == kMessageNone;
+       }, false, FileProblem::kNoSpace, "На диске нет места.", false},
+      {"a disk mounted read-only", [](const fs::path& b) { return MountSmallDisk(b, true); }, false,
+       FileProblem::kReadOnlyDisk, "Диск открыт только для чтения.", false},
+      {"the file-size limit", [](const fs::path& b) {
+         fs::create_directories(b / "Saves");
+         IgnoreFileSizeSignal();
+         const rlimit limit{20 * 1024, 20 * 1024};
+         return ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+       }, false, FileProblem::kTooLarge, "Файл больше, чем позволено.", false},
+      {"no file to load", [](const fs::path& b) { return fs::create_directories(b / "Saves"); }, true,
+       FileProblem::kMissing, "Файла игры нет.", false},
+      {"a folder to load", [](const fs::path& b) { return fs::create_directories(SlotPath(b, 1)); }, true,
+       FileProblem::kFolder, "На месте файла игры папка.", false},
+      {"a named pipe to load", [](const fs::path& b) {
+         fs::create_directories(b / "Saves");
+         return ::mkfifo(SlotPath(b, 1).c_str(), 0600) == 0;
+       }, true, FileProblem::kNotRegular, "На месте файла игры не файл.", false},
+      {"a short file to load", [](const fs::path& b) {
+         WriteBytes(SlotPath(b, 1), std::vector<std::uint8_t>(100, 1));
+         return true;
+       }, true, FileProblem::kShort, "Файл игры обрезан.", false},
+      {"a damaged file to load", [](const fs::path& b) {
+         WriteBytes(SlotPath(b, 1), std::vector<std::uint8_t>(kStateImageSize, 0));
+         return true;
+       }, true, FileProblem::kDamaged, "Файл игры повреждён.", false},
+  };
+  std::string notTried;  // the cases this machine cannot set up
+  for (const Case& c : cases) {
+    // Each case runs in a child of its own: limits, mounts and users stay there.
+    auto body = [&]() -> int {
+      TempDir dir;
+      const fs::path base = dir.Path() / "game";
+      fs::create_directories(base);
+      if (!c.plant(base)) return kNotTried;
+      const bool slotWasFile = fs::is_regular_file(fs::symlink_status(SlotPath(base, 1)));
+      const auto oldBytes = slotWasFile ? FileBytes(SlotPath(base, 1)) : std::vector<std::uint8_t>{};
+      auto state = NewGameState(20);
+      FileFault fault;
+      const MessageCode code = c.load ? LoadGame(*state, base, 1, &fault) : SaveGame(*state, base, 1, "Новая", "new", &fault);
+      EXPECT_EQ(code, c.load ? kMessageLoadFailed : kMessageSaveFailed) << c.what;
+      EXPECT_EQ(fault.Problem, c.problem) << c.what << ": " << fault.Detail;
+      EXPECT_EQ(Rendered(FileFaultText(fault)), c.says) << c.what;
+      EXPECT_FALSE(fault.Detail.empty()) << c.what;
+      if (slotWasFile) EXPECT_EQ(FileBytes(SlotPath(base, 1)), oldBytes) << c.what;
+      if (fs::is_directory(base / "Saves")) EXPECT_TRUE(Leftovers(base).empty()) << c.what;
+      ::umount2(base.c_str(), MNT_DETACH);  // a disk of its own goes before the folder does
+      return testing::Test::HasFailure() ? 1 : 0;
+    };
+    if (c.withoutRoot && ::geteuid() == 0) {
+      if (!RunWithoutRoot([&] { body(); })) notTried += std::string(c.what) + "; ";
+      continue;
+    }
+    const ChildOutcome outcome = RunInChild(body);
+    if (outcome.ExitCode == kNotTried) {
+      notTried += std::string(c.what) + "; ";
+      continue;
+    }
+    EXPECT_TRUE(outcome.InTime) << c.what;
+    EXPECT_EQ(outcome.ExitCode, 0) << c.what << " (its failures are above)";
+  }
+  if (!notTried.empty()) std::printf("not tried on this machine: %s\n", notTried.c_str());
+}
+
+// The game's own words for a failure of the system it has no word for: the error's number.
+TEST(SaveSlots, AnUnnamedSystemFailureGivesItsNumber) {
+  const FileFault fault{FileProblem::kOther, EIO, "x: cannot write: Input/output error"};
+  EXPECT_EQ(Rendered(FileFaultText(fault)), "Ошибка системы номер 5.");
+  EXPECT_EQ(ProblemOfErrno(ENOSPC), FileProblem::kNoSpace);
+  EXPECT_EQ(ProblemOfErrno(EDQUOT), FileProblem::kNoSpace);
+  EXPECT_EQ(ProblemOfErrno(EROFS), FileProblem::kReadOnlyDisk);
+  EXPECT_EQ(ProblemOfErrno(EACCES), FileProblem::kNoPermission);
+  EXPECT_EQ(ProblemOfErrno(EIO), FileProblem::kOther);
 }
 
 /// The text of a file.

@@ -273,6 +273,41 @@ TEST_F(AutopilotFixture, AFieldPlayerKeepsGoalWhenNoGoalkeeperCanBeHad) {
   EXPECT_EQ(LineupRefusal(*state), 0);
 }
 
+// Nine fit field players, no money, a full squad and the sale used: the
+// fittest players the squad has start, the least injured among them, and
+// the eleven passes the week's check.
+TEST(AutopilotDeadEnd, TheFittestPlayersStartWhenNoFitElevenCanBeHad) {
+  auto state = NewGameState(20, 7);
+  const std::vector<int> injured = PlantDeadEnd(*state);
+  int leastInjured = injured.back();
+  state->PlayerSeasonStats[leastInjured].InjuryRounds = 1;
+  // Put him among the reserves, so that he must come in.
+  for (int place = kElevenSize + 1; place <= kSquadSize; ++place) {
+    if (PlayerAt(*state, 20, place) == leastInjured) continue;
+    const int p = PlayerAt(*state, 20, place);
+    if (p > 0 && PlayerPositions(p) != kGoalkeeper) {
+      int at = 1;
+      while (PlayerAt(*state, 20, at) != leastInjured) ++at;
+      std::swap(PlayerAt(*state, 20, place), PlayerAt(*state, 20, at));
+      break;
+    }
+  }
+  const GameState before = *state;
+  ASSERT_TRUE(PrepareUserClub(*state));
+  EXPECT_EQ(LineupRefusal(*state), kMessageNone);
+  EXPECT_EQ(state->Cash, before.Cash);
+  int fitStarters = 0;
+  bool leastInjuredStarts = false;
+  for (int place = 1; place <= kElevenSize; ++place) {
+    const int p = PlayerAt(*state, 20, place);
+    fitStarters += state->PlayerSeasonStats[p].InjuryRounds == 0;
+    leastInjuredStarts = leastInjuredStarts || p == leastInjured;
+  }
+  EXPECT_EQ(fitStarters, 10);  // the goalkeeper and the nine fit field players
+  EXPECT_TRUE(leastInjuredStarts);
+  EXPECT_EQ(PlayerPositions(PlayerAt(*state, 20, 1)), kGoalkeeper);
+}
+
 TEST_F(AutopilotFixture, NoLegalElevenSaysWhy) {
   Injure(1);
   Injure(12);

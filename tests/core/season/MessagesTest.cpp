@@ -97,6 +97,20 @@ TEST(OpenMessage, InjuryOfAFitStarter) {
   }
 }
 
+// A failed save or load gives its reason as the second line; a code whose
+// second line is its own keeps it.
+TEST(OpenMessage, TheReasonOfAFailedSaveOrLoadIsTheSecondLine) {
+  auto state = EmptyWorld(20);
+  const TextPattern reason = PlainText("SaveSlots", "На диске нет места.");
+  for (const int code : {kMessageSaveFailed, kMessageLoadFailed}) {
+    const Message m = OpenMessage(*state, code, reason);
+    EXPECT_EQ(Rendered(m.Lines[1]), "На диске нет места.") << code;
+    EXPECT_EQ(Rendered(m.Lines[2]), "") << code;
+  }
+  EXPECT_EQ(Rendered(OpenMessage(*state, kMessageSaveFailed).Lines[1]), "");
+  EXPECT_EQ(Rendered(OpenMessage(*state, kMessageNoCashToBuy, reason).Lines[1]), "футболиста.");
+}
+
 TEST(OpenMessage, InjuryWithNoFitStarterInjuresNobody) {
   auto state = EmptyWorld(/*user*/ 20);
   PlayerPool pool;

@@ -1,6 +1,7 @@
 // The round driver: one week of the game in the order of its steps.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <initializer_list>
 #include <string>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "SeasonFixtures.h"
+#include "club/SellPlayer.h"
 #include "season/Cup.h"
 #include "season/HeadlessUi.h"
 #include "season/LeagueRound.h"
@@ -180,6 +182,114 @@ TEST(LineupRefusal, FieldPlayerInGoalOnlyWhenNoGoalkeeperIsFit) {
     c.change(*state);
     EXPECT_EQ(FieldPlayerMayKeepGoal(*state), c.mayKeepGoal);
     EXPECT_EQ(LineupRefusal(*state), c.code);
+  }
+}
+
+/// The price of the cheapest fit field player on the transfer list.
+int CheapestFitFieldPrice(const GameState& s) {
+  int cheapest = 0;
+  for (int k = 1; k <= kTransferOffers; ++k) {
+    const TransferOffer& offer = s.TransferList[k];
+    const int p = offer.Slot > 0 ? PlayerAt(s, offer.Slot, offer.Place) : 0;
+    if (p <= 0 || PlayerPositions(p) == kGoalkeeper || s.PlayerSeasonStats[p].InjuryRounds > 0) continue;
+    if (cheapest == 0 || offer.Price < cheapest) cheapest = offer.Price;
+  }
+  return cheapest;
+}
+
+/// The first reserve place of the user's squad holding an injured field player.
+int InjuredReservePlace(const GameState& s) {
+  for (int place = kElevenSize + 1; place <= kSquadSize; ++place) {
+    const int p = PlayerAt(s, s.UserTeam, place);
+    if (p > 0 && PlayerPositions(p) != kGoalkeeper && s.PlayerSeasonStats[p].InjuryRounds > 0) return place;
+  }
+  return 0;
+}
+
+// Too few fit players and nothing the player may do brings more: the injured
+// may start, as long as the eleven holds every fit player it can. Whenever a
+// purchase, a sale or a change of the eleven can cure the refusal, it stands.
+TEST(LineupRefusal, InjuredStartOnlyWhenNoActionBringsAFitEleven) {
+  struct Case {
+    const char* name;
+    void (*change)(GameState&);
+    bool outOfReach;
+    MessageCode code;
+  };
+  const Case cases[] = {
+      {"nine fit field players, no cash, a full squad, the sale used", [](GameState&) {}, true, kMessageNone},
+      {"cash for the cheapest fit field player", [](GameState& s) { s.Cash = CheapestFitFieldPrice(s); }, false,
+       kMessageInjuredStarter},
+      {"a dollar short of him", [](GameState& s) { s.Cash = CheapestFitFieldPrice(s) - 1; }, true, kMessageNone},
+      {"a free place but no cash", [](GameState& s) { PlayerAt(s, s.UserTeam, InjuredReservePlace(s)) = 0; }, true,
+       kMessageNone},
+      {"the sale unused: a bid for an injured reserve could pay", [](GameState& s) {
+         s.SellScreenUsed = 0;
+         const int reserve = PlayerAt(s, s.UserTeam, InjuredReservePlace(s));
+         s.Cash = std::max(0, CheapestFitFieldPrice(s) - HighestPossibleBid(s, reserve));
+       }, false, kMessageInjuredStarter},
+      {"the sale unused, but no bid could pay", [](GameState& s) {
+         s.SellScreenUsed = 0;
+         for (int k = 1; k <= kTransferOffers; ++k) s.TransferList[k].Price = 50000000;
+       }, true, kMessageNone},
+      {"a fit field player left among the reserves", [](GameState& s) {
+         std::swap(PlayerAt(s, s.UserTeam, 2), PlayerAt(s, s.UserTeam, InjuredReservePlace(s)));
+       }, true, kMessageInjuredStarter},
+      {"the goalkeeper hurt, the reserve goalkeeper fit", [](GameState& s) {
+         s.PlayerSeasonStats[PlayerAt(s, s.UserTeam, 1)].InjuryRounds = 2;
+       }, true, kMessageInjuredStarter},
+      {"every goalkeeper hurt, one of them in goal", [](GameState& s) {
+         for (int place = 1; place <= kSquadSize; ++place) {
+           const int p = PlayerAt(s, s.UserTeam, place);
+           if (p > 0 && PlayerPositions(p) == kGoalkeeper) s.PlayerSeasonStats[p].InjuryRounds = 2;
+         }
+       }, true, kMessageNone},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto state = NewGameState(20, 7);
+    ASSERT_EQ(SquadCount(*state, 20), kSquadSize);
+    PlantDeadEnd(*state);
+    ASSERT_GT(CheapestFitFieldPrice(*state), state->Cash);
+    c.change(*state);
+    EXPECT_EQ(FitElevenOutOfReach(*state), c.outOfReach);
+    EXPECT_EQ(LineupRefusal(*state), c.code);
+  }
+}
+
+// The stuck week is played with the injured starters; a message says so and
+// what would heal them.
+TEST_F(DriverFixture, AStuckWeekIsPlayedAndSaysWhatHeals) {
+  struct Case {
+    int medical;
+    bool injuredTrain;
+    const char* advice;
+  };
+  const Case cases[] = {
+      {0, false, "Наймите врачей для больных."},
+      {700, true, "Снимите больных с тренировок."},
+      {1300, false, "Врачи лечат больных."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.medical);
+    state = NewGameState(20, 7);
+    const std::vector<int> injured = PlantDeadEnd(*state);
+    state->Finance[kFinanceMedical].Expense = c.medical;
+    for (int p : injured) state->TrainingFocus[p] = c.injuredTrain ? 1 : 0;
+    state->Cash = 3000;  // the week's wages
+    ASSERT_EQ(LineupRefusal(*state), kMessageNone);
+    LoggingUi ui(*state);
+    EventRandom quiet(false);
+    ScopedRandomSource use(quiet);
+    ASSERT_EQ(PlayNextRound(*state, ui), WeekOutcome::kPlayed);
+    EXPECT_EQ(state->CurrentRound, 2);
+    ASSERT_GE(ui.log.size(), 2u);
+    EXPECT_EQ(ui.log[0], "message 111");
+    EXPECT_EQ(ui.log[1], "league");
+    ASSERT_EQ(ui.Messages.size(), 1u);
+    EXPECT_EQ(ui.Messages[0].Lines[0], "Здоровых футболистов мало:");
+    EXPECT_EQ(ui.Messages[0].Lines[1], "больные играют эту неделю.");
+    EXPECT_EQ(ui.Messages[0].Lines[2], c.advice);
   }
 }
 

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <fstream>
+#include <vector>
 
 #include "TempDir.h"
 #include "shell/GameFolder.h"
@@ -106,6 +108,49 @@ TEST(GameFolder, SaysWhatStandsInTheWay) {
   }
   EXPECT_TRUE(fs::is_regular_file(dir.Path() / "file"));
   EXPECT_FALSE(fs::exists(dir.Path() / "nowhere"));
+}
+
+// What a killed save or settings write leaves goes at start: regular files of
+// exactly the writer's shape; a link or folder of that shape, a temporary of
+// a file the game does not write there, and every other file stay.
+TEST(GameFolder, SweepsItsOwnStaleTemporariesOnly) {
+  TempDir dir;
+  const fs::path game = dir.Path();
+  const fs::path saves = game / "Saves";
+  fs::create_directories(saves);
+  auto plant = [](const fs::path& file) { std::ofstream(file) << "x"; };
+  plant(saves / "~1.sav.aB3xY9.tmp");
+  plant(saves / "~6.sav.000000.tmp");
+  plant(game / "~Turvel.ini.Qq0Zz1.tmp");
+  const std::vector<std::string> kept = {
+      "~1.sav.aB3xY.tmp",    // five letters
+      "~1.sav.aB3xY9.tmpx",  // another end
+      "~1.sav.aB-xY9.tmp",   // a sign that is no letter
+      "~7.sav.aB3xY9.tmp",   // no slot of the game
+      "~Turvel.ini.Qq0Zz1.tmp",  // the settings' temporary belongs beside the settings, not in Saves
+      "1.sav",
+      "notes.txt",
+  };
+  for (const std::string& name : kept) plant(saves / name);
+  plant(game / "outside.txt");
+  fs::create_symlink(game / "outside.txt", saves / "~2.sav.Link00.tmp");
+  fs::create_directory(saves / "~3.sav.Folder.tmp");
+  ASSERT_EQ(::mkfifo((saves / "~4.sav.Pipe00.tmp").c_str(), 0600), 0);
+
+  std::vector<fs::path> removed = SweepStaleTemporaries(game);
+  std::sort(removed.begin(), removed.end());
+  EXPECT_EQ(removed, (std::vector<fs::path>{saves / "~1.sav.aB3xY9.tmp", saves / "~6.sav.000000.tmp",
+                                            game / "~Turvel.ini.Qq0Zz1.tmp"}));
+  for (const std::string& name : kept) EXPECT_TRUE(fs::exists(saves / name)) << name;
+  EXPECT_TRUE(fs::is_symlink(saves / "~2.sav.Link00.tmp"));
+  EXPECT_TRUE(fs::exists(game / "outside.txt"));
+  EXPECT_TRUE(fs::is_directory(saves / "~3.sav.Folder.tmp"));
+  EXPECT_TRUE(fs::is_fifo(saves / "~4.sav.Pipe00.tmp"));
+  EXPECT_FALSE(fs::exists(saves / "~1.sav.aB3xY9.tmp"));
+
+  // Without a Saves folder there is nothing to sweep there.
+  TempDir empty;
+  EXPECT_TRUE(SweepStaleTemporaries(empty.Path()).empty());
 }
 
 }  // namespace

@@ -299,6 +299,43 @@ TEST_F(OptionsTest, ClubChoiceShowsEveryClubWholeWithNothingLookingChosen) {
   EXPECT_EQ(game->UserTeam, 32);
 }
 
+// A save refused for a folder planted at the slot's name says why in the
+// message window, visibly and in its description, in the game's words; a
+// load of a missing slot says so too.
+TEST_F(OptionsTest, AFailedSaveOrLoadSaysWhyInTheMessage) {
+  std::filesystem::create_directories(folder.Path() / "Saves" / "3.sav");
+  QString line2;
+  QString description;
+  auto readMessage = [&line2, &description](TfmError& message) {
+    line2 = message.Line(2);
+    description = message.accessibleDescription();
+    QTest::mouseClick(message.CloseButton(), Qt::LeftButton);
+  };
+  RunOptions([&](TfmOptions&) {
+    WhenShown<TfmSaveLoad>([&](TfmSaveLoad& saveScreen) {
+      WhenShown<TfmError>(readMessage);
+      QTest::mouseClick(saveScreen.SlotButton(3), Qt::LeftButton);
+      saveScreen.TitleEdit(3)->setText(QStringLiteral("Не выйдет"));
+      QTest::keyClick(saveScreen.TitleEdit(3), Qt::Key_Return);
+      QTest::mouseClick(saveScreen.CloseButton(), Qt::LeftButton);
+    });
+    PressItem(TfmOptions::kSave);
+  });
+  EXPECT_EQ(line2, QStringLiteral("На месте файла игры папка."));
+  EXPECT_EQ(description, QStringLiteral("Ошибка Невозможно сохранить игру. На месте файла игры папка."));
+  EXPECT_TRUE(std::filesystem::is_directory(folder.Path() / "Saves" / "3.sav"));
+
+  RunOptions([&](TfmOptions&) {
+    WhenShown<TfmSaveLoad>([&](TfmSaveLoad& saveScreen) {
+      WhenShown<TfmError>(readMessage);
+      QTest::mouseClick(saveScreen.SlotButton(5), Qt::LeftButton);
+      QTest::mouseClick(saveScreen.CloseButton(), Qt::LeftButton);
+    });
+    PressItem(TfmOptions::kLoad);
+  });
+  EXPECT_EQ(line2, QStringLiteral("Файла игры нет."));
+}
+
 TEST_F(OptionsTest, ASavedTitleIsSelectedSoTypingReplacesItAndArrowsEditIt) {
   ASSERT_EQ(SaveGame(*game, folder.Path(), 1, "Master Of Universe", "01.01.2026  10:00:00"), kMessageNone);
   ASSERT_EQ(SaveGame(*game, folder.Path(), 2, "Old", "01.01.2026  10:00:00"), kMessageNone);
