@@ -13,7 +13,9 @@
 #include <vector>
 
 #include "data/GameState.h"
+#include "data/MessageCodes.h"
 #include "data/SafeFile.h"
+#include "data/World.h"
 #include "media/GameSound.h"
 #include "media/SoundDevice.h"
 #include "shell/GameFolder.h"
@@ -57,6 +59,24 @@ std::optional<std::filesystem::path> PrepareGameFolder(const turvel::GameOptions
 void SpeakLanguage(turvel::Language language) {
   const QString fault = turvel::InstallTranslation(language);
   if (!fault.isEmpty()) std::fprintf(stderr, "turvel: %s; the game speaks Russian\n", qUtf8Printable(fault));
+}
+
+/// Makes new games start in the world of `--world`, when given; the built-in
+/// names are shown in Latin letters in English. A world that cannot be read
+/// leaves the built-in one and is answered with kMessageWorldUnreadable,
+/// every fault listed on stderr.
+turvel::MessageCode ChooseWorld(const turvel::GameOptions& options, turvel::Language language) {
+  turvel::SetBuiltInLetters(language == turvel::Language::kEnglish ? turvel::NameLetters::kLatin
+                                                                   : turvel::NameLetters::kCyrillic);
+  if (!options.WorldFile) return turvel::kMessageNone;
+  const turvel::WorldReading reading = turvel::ReadWorldFile(*options.WorldFile);
+  if (reading.Faults.empty()) {
+    turvel::SetNewGameWorld(reading.Names);
+    return turvel::kMessageNone;
+  }
+  std::fprintf(stderr, "turvel: the world cannot be read, new games start in the built-in world:\n%s",
+               turvel::FaultsText(*options.WorldFile, reading).c_str());
+  return turvel::kMessageWorldUnreadable;
 }
 
 /// Prints the usage text in `language`.
@@ -125,9 +145,12 @@ int main(int argc, char* argv[]) {
   splash->show();
   QApplication::processEvents();
 
+  const turvel::MessageCode worldMessage = ChooseWorld(options, language);
+
   auto& switches = turvel::GameSwitches();
   const auto sound = turvel::GameSound::CreateReal(switches);
   turvel::TfmTurvel mainMenu(theGame, switches, *sound, turvel::DetectSoundDevice(), *folder);
+  mainMenu.TellWhenShown(worldMessage);
   turvel::TfmFon background(mainMenu);
 
   if (splash && splashTime.elapsed() < kSplashMinimumMs) {

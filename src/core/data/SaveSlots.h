@@ -42,8 +42,9 @@ std::string SavedAtNow();
 /// made when missing; the slot is replaced through `ReplaceFile`, so a failed
 /// save leaves the old file whole and nothing outside the slot is written.
 /// A slot file without write permission, or one that is not a regular file,
-/// is left alone. kMessageNone, or kMessageSaveFailed on any failure, whose
-/// cause `fault` (when given) gets.
+/// is left alone. The game's world goes beside the slot (`WriteSlotWorld`)
+/// before the slot is replaced. kMessageNone, or kMessageSaveFailed on any
+/// failure, whose cause `fault` (when given) gets.
 MessageCode SaveGame(GameState& state, const std::filesystem::path& base, int slot, std::string_view title,
                      std::string_view savedAt, FileFault* fault = nullptr);
 /// `SaveGame` stamped with the present time.
@@ -52,8 +53,12 @@ MessageCode SaveGame(GameState& state, const std::filesystem::path& base, int sl
 
 /// Loads slot n over the game when the file holds a sound image: kMessageNone,
 /// or kMessageLoadFailed with the game untouched, whose cause `fault` (when
-/// given) gets.
-MessageCode LoadGame(GameState& state, const std::filesystem::path& base, int slot, FileFault* fault = nullptr);
+/// given) gets. The world kept beside the slot becomes the game's world
+/// (`LoadSlotWorld`); when it cannot be read the game is loaded all the same,
+/// in the built-in world, `worldFaults` (when given) gets every fault, a line
+/// each, and the answer is kMessageWorldUnreadable.
+MessageCode LoadGame(GameState& state, const std::filesystem::path& base, int slot, FileFault* fault = nullptr,
+                     std::string* worldFaults = nullptr);
 
 /// Why a save or load failed, in the player's words (context "SaveSlots"),
 /// never the system's own: a line for the message screen.

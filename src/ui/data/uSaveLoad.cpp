@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <cstdio>
+#include <string>
 
 #include "data/SoundNames.h"
 #include "media/SoundInterface.h"
@@ -88,9 +89,17 @@ void TfmSaveLoad::OnSlotButton(int slot) {
     return;
   }
   FileFault fault;
-  const MessageCode refusal = LoadGame(Context().Game, Context().Folder, slot, &fault);
-  if (refusal != kMessageNone) {
-    std::fprintf(stderr, "turvel: cannot load slot %d: %s\n", slot, fault.Detail.c_str());
+  std::string worldFaults;
+  const MessageCode refusal = LoadGame(Context().Game, Context().Folder, slot, &fault, &worldFaults);
+  if (refusal == kMessageWorldUnreadable) {
+    // The game is loaded, in the built-in world: the player is told why.
+    std::fputs(("turvel: the saved game's world cannot be read, it is shown in the built-in world:
+" + worldFaults).c_str(),
+               stderr);
+    Context().ShowMessage(refusal);
+  } else if (refusal != kMessageNone) {
+    std::fprintf(stderr, "turvel: cannot load slot %d: %s
+", slot, fault.Detail.c_str());
     Context().ShowMessage(refusal, FileFaultText(fault));
     return;
   }

@@ -110,6 +110,10 @@ void TfmTurvel::showEvent(QShowEvent* event) {
       QMessageBox::warning(this, tr(kApplicationTitleText), tr("Минимальное разрешение экрана монитора 800x600."));
       reject();
     });
+  } else if (messageWhenShown_ != kMessageNone) {
+    // Over the finished menu, so that closing the message leaves the player in it.
+    QTimer::singleShot(0, this, [this, code = messageWhenShown_] { context_.ShowMessage(code); });
+    messageWhenShown_ = kMessageNone;
   }
 }
 
