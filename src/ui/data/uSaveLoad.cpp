@@ -93,13 +93,11 @@ void TfmSaveLoad::OnSlotButton(int slot) {
   const MessageCode refusal = LoadGame(Context().Game, Context().Folder, slot, &fault, &worldFaults);
   if (refusal == kMessageWorldUnreadable) {
     // The game is loaded, in the built-in world: the player is told why.
-    std::fputs(("turvel: the saved game's world cannot be read, it is shown in the built-in world:
-" + worldFaults).c_str(),
+    std::fputs(("turvel: the saved game's world cannot be read, it is shown in the built-in world:\n" + worldFaults).c_str(),
                stderr);
     Context().ShowMessage(refusal);
   } else if (refusal != kMessageNone) {
-    std::fprintf(stderr, "turvel: cannot load slot %d: %s
-", slot, fault.Detail.c_str());
+    std::fprintf(stderr, "turvel: cannot load slot %d: %s\n", slot, fault.Detail.c_str());
     Context().ShowMessage(refusal, FileFaultText(fault));
     return;
   }
