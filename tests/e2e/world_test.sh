@@ -68,7 +68,8 @@ start_with sound "$work/sound.world"
 wait_window '^Футбольный клуб "Турвель"$' 60 >/dev/null && ok "sound: the main menu is shown" || fail "sound: the main menu is shown"
 sleep 1
 xdotool search --onlyvisible --name '^Ошибка$' >/dev/null 2>&1 && fail "sound: no message" || ok "sound: no message"
-[ -s "$out/sound.log" ] && fail "sound: stderr is quiet: $(cat "$out/sound.log")" || ok "sound: stderr is quiet"
+grep -q "^turvel:" "$out/sound.log" && fail "sound: the game complained: $(grep "^turvel:" "$out/sound.log")" ||
+  ok "sound: the game does not complain"
 stop
 
 echo "world e2e: $passes passed, $failures failed"

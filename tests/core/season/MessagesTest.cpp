@@ -61,6 +61,21 @@ TEST(OpenMessage, FixedTexts) {
   EXPECT_FALSE(name.empty());
 }
 
+TEST(OpenMessage, AnUnreadableWorldIsAnErrorOfThreeLinesThatChangesNothing) {
+  auto state = EmptyWorld(/*user*/ 3);
+  const GameState before = *state;
+  ScriptedRandom none;
+  ScopedRandomSource use(none);
+  const Message m = OpenMessage(*state, kMessageWorldUnreadable);
+  EXPECT_EQ(m.Title, "Ошибка");
+  EXPECT_EQ(Rendered(m.Lines[0]), "Файл мира не прочитан.");
+  EXPECT_EQ(Rendered(m.Lines[1]), "Клубы и игроки носят");
+  EXPECT_EQ(Rendered(m.Lines[2]), "свои обычные имена.");
+  EXPECT_FALSE(m.PictureShown);
+  EXPECT_EQ(m.Music, "");
+  EXPECT_EQ(std::memcmp(&before, state.get(), sizeof(GameState)), 0);
+}
+
 TEST(OpenMessage, InjuryOfAFitStarter) {
   struct Case {
     int games;
