@@ -90,6 +90,22 @@
 <context>
     <name>CupBracket</name>
     <message>
+        <source>1/16</source>
+        <translation>Last 32</translation>
+    </message>
+    <message>
+        <source>1/8</source>
+        <translation>Last 16</translation>
+    </message>
+    <message>
+        <source>1/4</source>
+        <translation>Quarter-finals</translation>
+    </message>
+    <message>
+        <source>1/2</source>
+        <translation>Semi-finals</translation>
+    </message>
+    <message>
         <source>Финал</source>
         <translation>Final</translation>
     </message>
@@ -121,12 +137,12 @@
         <translation>Other</translation>
     </message>
     <message>
-        <source>Увеличить количество мест (500 мест = 25000$)</source>
-        <translation>Add seats (500 seats = 25000$)</translation>
+        <source>Увеличить количество мест (500 мест = 25000 $)</source>
+        <translation>Add seats (500 seats = 25000 $)</translation>
     </message>
     <message>
-        <source>Увеличить готовность поля (5% = 2500$)</source>
-        <translation>Improve the pitch (5% = 2500$)</translation>
+        <source>Увеличить готовность поля (5% = 2500 $)</source>
+        <translation>Improve the pitch (5% = 2500 $)</translation>
     </message>
     <message>
         <source>Текущее значение:</source>
@@ -665,7 +681,7 @@ Only one copy of the game runs at a time; a second one ends at once.
     </message>
     <message>
         <source>оштрафована на  %1 $.</source>
-        <translation>is fined  %1 $.</translation>
+        <translation>is fined %1 $.</translation>
     </message>
 </context>
 <context>
@@ -851,15 +867,15 @@ Only one copy of the game runs at a time; a second one ends at once.
     </message>
     <message>
         <source>Техника (удар)</source>
-        <translation>Technique (shooting)</translation>
+        <translation>Skill (shooting)</translation>
     </message>
     <message>
         <source>Техника (отбор)</source>
-        <translation>Technique (tackling)</translation>
+        <translation>Skill (tackling)</translation>
     </message>
     <message>
         <source>Техника (ведение)</source>
-        <translation>Technique (dribbling)</translation>
+        <translation>Skill (dribbling)</translation>
     </message>
 </context>
 <context>
@@ -1027,7 +1043,7 @@ Only one copy of the game runs at a time; a second one ends at once.
     <name>turvel::TfmFieldModernization</name>
     <message>
         <source>Модернизация стадиона</source>
-        <translation>Stadium improvements</translation>
+        <translation>Stadium upgrades</translation>
     </message>
     <message>
         <source>Закрыть</source>
@@ -1500,7 +1516,7 @@ Only one copy of the game runs at a time; a second one ends at once.
     </message>
     <message>
         <source>&quot;ФК Турвель&quot;</source>
-        <translation>&quot;FC Turvel&quot;</translation>
+        <translation>FC Turvel</translation>
     </message>
     <message>
         <source>%1 (%2)</source>

@@ -19,6 +19,7 @@
 #include "shell/GameFolder.h"
 #include "shell/GameOptions.h"
 #include "shell/Language.h"
+#include "shell/Settings.h"
 #include "shell/SingleInstance.h"
 #include "shell/uFon.h"
 #include "shell/uSplash.h"
@@ -76,8 +77,8 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr, "turvel: %s (see turvel --help)\n", options.Error.c_str());
     return 2;
   }
-  const turvel::Language language =
-      turvel::ChosenLanguage(options, [](const char* name) -> const char* { return std::getenv(name); });
+  const turvel::EnvironmentLookup environment = [](const char* name) -> const char* { return std::getenv(name); };
+  turvel::Language language = turvel::ChosenLanguage(options, std::nullopt, environment);
   if (options.Help) {
     PrintUsage(argc, argv, language);
     return 0;
@@ -89,7 +90,6 @@ int main(int argc, char* argv[]) {
 
   QApplication app(argc, argv);
   SpeakLanguage(language);
-  QApplication::setApplicationName(turvel::kApplicationTitle);
   // Lets the desktop match the game's windows with its entry and icon.
   QGuiApplication::setDesktopFileName(QStringLiteral("turvel"));
 
@@ -108,6 +108,13 @@ int main(int argc, char* argv[]) {
   }
   const auto folder = PrepareGameFolder(options);
   if (!folder) return 1;
+  // The language chosen in the options screen speaks from here on, unless the command line named one.
+  const turvel::Language chosen = turvel::ChosenLanguage(
+      options, turvel::ReadSettingsFile(turvel::SettingsPath(*folder), false).Kept.ScreenLanguage, environment);
+  if (chosen != language) SpeakLanguage(language = chosen);
+  // The name the desktop and screen readers know the game by, in its language.
+  QApplication::setApplicationName(turvel::TfmTurvel::tr(turvel::kApplicationTitleText));
+  QApplication::setApplicationDisplayName(QApplication::applicationName());
 
   QElapsedTimer splashTime;
   splashTime.start();

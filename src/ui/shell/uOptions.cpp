@@ -8,6 +8,7 @@
 #include "season/NewGame.h"
 #include "shell/ClubChoice.h"
 #include "shell/Settings.h"
+#include "text/Translation.h"
 #include "widgets/Accessibility.h"
 #include "widgets/HoverLabel.h"
 #include "widgets/ScreenContext.h"
@@ -26,9 +27,11 @@ constexpr int kItemsTop = 90;
 constexpr int kItemStep = 50;
 constexpr std::size_t kFirstSwitch = 4;  // the item index of "Анимация матчей"
 constexpr QPoint kIconAt{60, 300};
+constexpr QRect kLanguageNotePlace{330, 270, 265, 60};  ///< under the language item
+constexpr int kLanguageNotePixels = 12;
 
-/// The items' captions, in link order.
-constexpr std::array<const char*, 7> kItemTexts{
+/// The items' captions, in link order; the language item's is set by ShowLanguage.
+constexpr std::array<const char*, TfmOptions::kItemCount> kItemTexts{
     QT_TRANSLATE_NOOP("turvel::TfmOptions", "Загрузить игру"),
     QT_TRANSLATE_NOOP("turvel::TfmOptions", "Сохранить игру"),
     QT_TRANSLATE_NOOP("turvel::TfmOptions", "Новая игра"),
@@ -36,7 +39,14 @@ constexpr std::array<const char*, 7> kItemTexts{
     QT_TRANSLATE_NOOP("turvel::TfmOptions", "Анимация матчей"),
     QT_TRANSLATE_NOOP("turvel::TfmOptions", "Звук.эффекты"),
     QT_TRANSLATE_NOOP("turvel::TfmOptions", "Фоновая музыка"),
+    "",
 };
+
+/// Each language's name in its own letters, so a player who cannot read the
+/// language spoken now still finds his own.
+QString OwnName(Language language) {
+  return language == Language::kEnglish ? QStringLiteral("English") : QStringLiteral("русский");
+}
 
 }  // namespace
 
@@ -55,6 +65,11 @@ TfmOptions::TfmOptions(ScreenContext& context, QWidget* parent)
     const Item item = static_cast<Item>(i + 1);
     connect(items_[i], &LinkLabel::Pressed, this, [this, item] { OnItem(item); });
   }
+  languageNote_ = AddText(this, tr("Язык сменится при следующем запуске игры.\nThe language changes at the next start."),
+                          Qt::white, kLanguageNotePixels, kLanguageNotePlace);
+  languageNote_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  languageNote_->setWordWrap(true);
+  ShowLanguage();
 
   // Clicks on the icon open the club choice; the mouse over it is over the background.
   auto* icon = new HoverLabel(this);
@@ -73,7 +88,22 @@ TfmOptions::TfmOptions(ScreenContext& context, QWidget* parent)
   ShowIconFrame();
 }
 
-void TfmOptions::OnOpen() { Refresh(0); }
+void TfmOptions::OnOpen() {
+  ShowLanguage();
+  Refresh(0);
+}
+
+Language TfmOptions::NextLanguage() const {
+  return Context().Kept.ScreenLanguage ? *Context().Kept.ScreenLanguage : SpokenLanguage();
+}
+
+void TfmOptions::ShowLanguage() {
+  LinkLabel* link = ItemLink(kLanguage);
+  link->setText(tr("Язык: %1").arg(OwnName(NextLanguage())));
+  link->adjustSize();
+  languageNote_->setVisible(NextLanguage() != SpokenLanguage());
+  link->setAccessibleDescription(languageNote_->isVisibleTo(this) ? languageNote_->text() : QString());
+}
 
 void TfmOptions::mouseMoveEvent(QMouseEvent* event) {
   GameScreen::mouseMoveEvent(event);
@@ -136,6 +166,12 @@ void TfmOptions::OnItem(Item item) {
     case kMusic:
       Toggle(SwitchKind::Music);
       break;
+    case kLanguage:
+      Sound().PlaySound(kSoundInverse);
+      Context().Kept.ScreenLanguage =
+          NextLanguage() == Language::kEnglish ? Language::kRussian : Language::kEnglish;
+      ShowLanguage();
+      break;
   }
   Refresh(item);
 }
@@ -160,7 +196,7 @@ void TfmOptions::ShowIconFrame() { icon_->setPixmap(iconStrip_.copy(iconFrame_ *
 
 void TfmOptions::done(int result) {
   iconTimer_.stop();
-  WriteSettings(SettingsPath(Context().Folder), Context().GameSwitches);
+  WriteSettings(SettingsPath(Context().Folder), Context().GameSwitches, Context().Kept);
   GameScreen::done(result);
 }
 

@@ -40,4 +40,6 @@ QString InstallTranslation(Language language, const QStringList& folders) {
   return QStringLiteral("no %1 in %2").arg(kEnglishTranslationFile, folders.join(QStringLiteral(", ")));
 }
 
+Language SpokenLanguage() { return InstalledTranslator() ? Language::kEnglish : Language::kRussian; }
+
 }  // namespace turvel

@@ -23,4 +23,8 @@ QStringList TranslationFolders();
 /// done; else, the texts left in Russian, one line of why.
 QString InstallTranslation(Language language, const QStringList& folders = TranslationFolders());
 
+/// The language the texts are translated into now: English while the English
+/// translation is installed, else Russian.
+Language SpokenLanguage();
+
 }  // namespace turvel
