@@ -9,6 +9,7 @@ int RunNew(Args& args) {
   const auto club = args.RequiredInt("club", 1, kClubCount);
   const std::string path = args.RequiredText("save");
   ApplySeed(args);
+  ApplyWorld(args);
   args.Finish();
 
   auto state = std::make_unique<GameState>();

@@ -170,6 +170,7 @@ int RunPlay(Args& args) {
   std::unique_ptr<GameState> state;
   if (load) state = ReadStateFile(*load);
   ApplySeed(args);
+  ApplyWorld(args);
   args.Finish();
   if (club) {
     state = std::make_unique<GameState>();

@@ -296,6 +296,7 @@ void Layout(JsonWriter& json, const GameState& s) {
 }  // namespace
 
 int RunInspect(Args& args) {
+  ApplyWorld(args);
   const auto path = args.Positional();
   if (!path) throw UsageError("inspect needs a save file");
   args.Finish();

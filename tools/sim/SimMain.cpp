@@ -14,10 +14,10 @@ using turvel::sim::Args;
 constexpr const char* kUsage = R"(turvel-sim: plays Turvel without windows.
 
 usage:
-  turvel-sim new --club N [--seed S] --save FILE
+  turvel-sim new --club N [--seed S] [--world WORLD] --save FILE
       Starts a new game with the club in slot N (1..32) as the user's club
       and writes its 33,280-byte save image to FILE.
-  turvel-sim inspect FILE
+  turvel-sim inspect [--world WORLD] FILE
       Prints the whole game state of a save image as JSON, with club and
       player names resolved, and under "Layout" where each field lies in
       the image (offset and length in bytes; for arrays the length of one
@@ -35,7 +35,7 @@ usage:
       the same as JSON.
   turvel-sim play (--club N | --load FILE) [--seed S]
                   (--weeks N | --seasons N | --career) [--save FILE] [--report]
-                  [--live]
+                  [--live] [--world WORLD]
       Plays the game headless: a new game with the club in slot N, or the
       game of a save image. One week is one press of the next-round command;
       --seasons N plays until N seasons are finished, --career until the 2011
@@ -52,9 +52,21 @@ usage:
       replaces the quick one as in the game. The report then lists every
       live match (round, clubs, score, the quick score, how it ended), and a
       last line counts them.
+  turvel-sim world export FILE [--lang ru|en]
+      Writes the built-in world (the names of the 32 clubs and 576 players)
+      as a world file: in its own Cyrillic letters, or with --lang en in the
+      Latin letters the English game shows.
+  turvel-sim world check FILE
+      Reads a world file and prints every fault in it on stderr, one a line
+      as FILE:LINE: what is wrong and what is allowed; exits with code 1 when
+      there is any.
   turvel-sim --help
       Shows this text.
 
+--world WORLD plays in the names of a world file (see turvel(6) for its
+form): a new game starts in it, and reports and inspect show its names. A
+world changes names only, never a byte of a save image. One that cannot be
+read is an error that lists its faults.
 --seed S (0..9223372036854775807) makes every random draw, and so the output,
 repeat exactly; without it the game seeds from the clock.
 A save image FILE to read must be a regular file of exactly 33,280 bytes that
@@ -76,6 +88,7 @@ constexpr Command kCommands[] = {
     {"quick", turvel::sim::RunQuick},
     {"odds", turvel::sim::RunOdds},
     {"play", turvel::sim::RunPlay},
+    {"world", turvel::sim::RunWorld},
 };
 
 }  // namespace

@@ -1,52 +1,24 @@
 #include "data/LeagueData.h"
 #include "data/Translatable.h"
+#include "data/World.h"
 
 #include <array>
 #include <cassert>
 #include <sstream>
 #include <stdexcept>
-#include <vector>
 
-extern const char kClubNamesText[];
-extern const char kPlayerNamesText[];
 extern const char kPlayerPositionsText[];
 
 namespace turvel {
-namespace {
-
-/// The non-empty lines of an embedded text; aborts when the count is wrong,
-/// since the program cannot run with a damaged built-in table.
-std::vector<std::string> Lines(const char* text, std::size_t expected) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (!line.empty()) lines.push_back(line);
-  }
-  if (lines.size() != expected) throw std::logic_error("built-in name table has a wrong number of entries");
-  return lines;
-}
-
-const std::vector<std::string>& ClubTable() {
-  static const std::vector<std::string> table = Lines(kClubNamesText, kClubCount);
-  return table;
-}
-
-const std::vector<std::string>& PlayerTable() {
-  static const std::vector<std::string> table = Lines(kPlayerNamesText, kPlayerCount);
-  return table;
-}
-
-}  // namespace
 
 const std::string& ClubNames(int clubId) {
   assert(clubId >= 1 && clubId <= kClubCount);
-  return ClubTable()[static_cast<std::size_t>(clubId - 1)];
+  return CurrentWorld().Clubs[static_cast<std::size_t>(clubId - 1)];
 }
 
 const std::string& PlayerNames(int playerId) {
   assert(playerId >= 1 && playerId <= kPlayerCount);
-  return PlayerTable()[static_cast<std::size_t>(playerId - 1)];
+  return CurrentWorld().Players[static_cast<std::size_t>(playerId - 1)];
 }
 
 std::array<PositionCode, kPlayerCount> ParsePlayerPositions() {

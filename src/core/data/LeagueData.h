@@ -1,4 +1,5 @@
-// The built-in world: club names, player names and roles, and their display words.
+// The league's names and roles: club and player names of the game's world
+// (data/World.h), the built-in roles, and their display words.
 #pragma once
 
 #include <array>
@@ -11,9 +12,9 @@
 
 namespace turvel {
 
-/// The club-name entry of a ClubId 1..32, "Name (City)", in UTF-8.
+/// The club-name entry of a ClubId 1..32 in the game's world, "Name (City)", in UTF-8.
 const std::string& ClubNames(int clubId);
-/// The name of a PlayerId 1..576, "Surname Firstname", in UTF-8.
+/// The name of a PlayerId 1..576 in the game's world, "Surname Firstname", in UTF-8.
 const std::string& PlayerNames(int playerId);
 /// The PositionCodes of PlayerIds 1..576 at indices 0..575, read from the built-in table.
 std::array<PositionCode, kPlayerCount> ParsePlayerPositions();

@@ -21,6 +21,7 @@ enum MessageCode : int {
   kMessageNoSubstitutes = 9,       ///< no reserves to bring on
   kMessageLoadFailed = 10,         ///< a game could not be loaded
   kMessageSaveFailed = 11,         ///< a game could not be saved
+  kMessageWorldUnreadable = 12,    ///< a world file could not be read: the game goes on in the built-in world
   kMessageSellLimit = 20,          ///< the sell screen was already used this round
   kMessageChoosePlayer = 21,       ///< no player marked for sale
   kMessageChooseOnePlayer = 22,    ///< more than one player marked for sale

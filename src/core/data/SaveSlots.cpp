@@ -7,6 +7,7 @@
 #include "data/Cp1251.h"
 #include "data/MessageCodes.h"
 #include "data/SafeFile.h"
+#include "data/SlotWorld.h"
 
 namespace turvel {
 namespace {
@@ -65,18 +66,29 @@ MessageCode SaveGame(GameState& state, const fs::path& base, int slot, std::stri
   std::error_code error;
   fs::create_directories(file.parent_path(), error);
   if (error) return kMessageSaveFailed;
-  return ReplaceFile(file, *image) ? kMessageSaveFailed : kMessageNone;
+  // The world goes first, so that a slot is never replaced without its world;
+  // a slot that then fails gets its old world back.
+  const SlotWorldBefore worldBefore = NoteSlotWorld(base, slot);
+  if (WriteSlotWorld(base, slot)) return kMessageSaveFailed;
+  if (ReplaceFile(file, *image)) {
+    RestoreSlotWorld(base, slot, worldBefore);
+    return kMessageSaveFailed;
+  }
+  return kMessageNone;
 }
 
 MessageCode SaveGame(GameState& state, const fs::path& base, int slot, std::string_view title) {
   return SaveGame(state, base, slot, title, SavedAtNow());
 }
 
-MessageCode LoadGame(GameState& state, const fs::path& base, int slot) {
+MessageCode LoadGame(GameState& state, const fs::path& base, int slot, std::string* worldFaults) {
   auto image = std::make_unique<StateImage>();
   if (ReadStateImageFile(SlotPath(base, slot), *image)) return kMessageLoadFailed;
   CopyImageToState(*image, state);
-  return kMessageNone;
+  const WorldReading world = LoadSlotWorld(base, slot);
+  if (world.Faults.empty()) return kMessageNone;
+  if (worldFaults != nullptr) *worldFaults = FaultsText(SlotWorldPath(base, slot), world);
+  return kMessageWorldUnreadable;
 }
 
 std::array<std::optional<SlotListing>, kSaveSlotCount> ListSaveSlots(const fs::path& base) {

@@ -39,15 +39,20 @@ std::string SavedAtNow();
 /// made when missing; the slot is replaced through `ReplaceFile`, so a failed
 /// save leaves the old file whole and nothing outside the slot is written.
 /// A slot file without write permission, or one that is not a regular file,
-/// is left alone. kMessageNone, or kMessageSaveFailed on any failure.
+/// is left alone. The game's world goes beside the slot (`WriteSlotWorld`)
+/// before the slot is replaced. kMessageNone, or kMessageSaveFailed on any failure.
 MessageCode SaveGame(GameState& state, const std::filesystem::path& base, int slot, std::string_view title,
              std::string_view savedAt);
 /// `SaveGame` stamped with the present time.
 MessageCode SaveGame(GameState& state, const std::filesystem::path& base, int slot, std::string_view title);
 
 /// Loads slot n over the game when the file holds a sound image: kMessageNone,
-/// or kMessageLoadFailed with the game untouched.
-MessageCode LoadGame(GameState& state, const std::filesystem::path& base, int slot);
+/// or kMessageLoadFailed with the game untouched. The world kept beside the
+/// slot becomes the game's world (`LoadSlotWorld`); when it cannot be read
+/// the game is loaded all the same, in the built-in world, `worldFaults`
+/// (when given) gets every fault, a line each, and the answer is kMessageWorldUnreadable.
+MessageCode LoadGame(GameState& state, const std::filesystem::path& base, int slot,
+                     std::string* worldFaults = nullptr);
 
 /// What the save screen lists for a slot whose file can be read.
 struct SlotListing {

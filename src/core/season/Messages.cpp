@@ -119,6 +119,11 @@ Message OpenMessage(GameState& state, int code) {
     case kMessageSaveFailed:
       lines(text(Translatable("Messages", "Невозможно сохранить игру.")));
       break;
+    case kMessageWorldUnreadable:
+      m.Lines[0] = text(Translatable("Messages", "Файл мира не прочитан."));
+      m.Lines[1] = text(Translatable("Messages", "Клубы и игроки носят"));
+      m.Lines[2] = text(Translatable("Messages", "свои обычные имена."));
+      break;
     case kMessageSellLimit:
       lines(text(Translatable("Messages", "Лимит продаж исчерпан.")));
       break;

@@ -7,6 +7,7 @@
 #include "data/Random.h"
 #include "data/Rounding.h"
 #include "data/Squad.h"
+#include "data/World.h"
 #include "season/Cup.h"
 
 namespace turvel {
@@ -19,6 +20,8 @@ constexpr int kFreedPlaces = 10;      // computer clubs that start with place 18
 int SkillRange(int clubId) { return RoundHalfEven(68 - 0.95 * clubId); }
 
 void NewGame(GameState& state) {
+  // A new game is played in the world new games start in; its names are never saved in the image.
+  StartNewGameWorld();
   WriteText(state.SaveName, "Master Of Universe");
   Randomize();
 

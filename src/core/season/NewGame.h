@@ -14,7 +14,8 @@ constexpr int kDefaultUserTeam = 20;
 int SkillRange(int clubId);
 
 /// Sets up the whole state for the club in `state.UserTeam`, which the caller
-/// sets first. Every field but `SavedAt` and the tail of `SaveName` is written.
+/// sets first. Every field but `SavedAt` and the tail of `SaveName` is written;
+/// the game's world becomes the one new games start in (`StartNewGameWorld`).
 void NewGame(GameState& state);
 
 /// A new game for the club of slot `kDefaultUserTeam`.
