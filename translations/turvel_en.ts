@@ -683,6 +683,18 @@ Only one copy of the game runs at a time; a second one ends at once.
         <source>оштрафована на  %1 $.</source>
         <translation>is fined %1 $.</translation>
     </message>
+    <message>
+        <source>Файл мира не прочитан.</source>
+        <translation>The world file was not read.</translation>
+    </message>
+    <message>
+        <source>Клубы и игроки носят</source>
+        <translation>Clubs and players keep</translation>
+    </message>
+    <message>
+        <source>свои обычные имена.</source>
+        <translation>their usual names.</translation>
+    </message>
 </context>
 <context>
     <name>PreMatchInfo</name>
@@ -1176,6 +1188,24 @@ Only one copy of the game runs at a time; a second one ends at once.
     <message>
         <source>Выбрать команду</source>
         <translation>Choose a club</translation>
+    </message>
+    <message>
+        <source>Язык сменится при следующем запуске игры.
+The language changes at the next start.</source>
+        <translation>The language changes at the next start.
+Язык сменится при следующем запуске игры.</translation>
+    </message>
+    <message>
+        <source>встроенный</source>
+        <translation>built-in</translation>
+    </message>
+    <message>
+        <source>Мир: %1</source>
+        <translation>World: %1</translation>
+    </message>
+    <message>
+        <source>Язык: %1</source>
+        <translation>Language: %1</translation>
     </message>
 </context>
 <context>

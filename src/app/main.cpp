@@ -14,6 +14,7 @@
 
 #include "data/GameState.h"
 #include "data/SafeFile.h"
+#include "data/World.h"
 #include "media/GameSound.h"
 #include "media/SoundDevice.h"
 #include "shell/GameFolder.h"
@@ -112,6 +113,9 @@ int main(int argc, char* argv[]) {
   const turvel::Language chosen = turvel::ChosenLanguage(
       options, turvel::ReadSettingsFile(turvel::SettingsPath(*folder), false).Kept.ScreenLanguage, environment);
   if (chosen != language) SpeakLanguage(language = chosen);
+  // The English screens show the built-in world in Latin letters.
+  turvel::SetBuiltInLetters(language == turvel::Language::kEnglish ? turvel::NameLetters::kLatin
+                                                                   : turvel::NameLetters::kCyrillic);
   // The name the desktop and screen readers know the game by, in its language.
   QApplication::setApplicationName(turvel::TfmTurvel::tr(turvel::kApplicationTitleText));
   QApplication::setApplicationDisplayName(QApplication::applicationName());

@@ -8,6 +8,7 @@
 #include <QShortcut>
 #include <QScreen>
 #include <QTimer>
+#include <cstdio>
 
 #include "data/SoundNames.h"
 #include "match/MatchState.h"
@@ -19,6 +20,7 @@
 #include "season/uKubokPlay.h"
 #include "season/uResultsSeason.h"
 #include "shell/Settings.h"
+#include "shell/WorldChoice.h"
 #include "shell/uOptions.h"
 #include "text/Translation.h"
 #include "widgets/Accessibility.h"
@@ -81,10 +83,19 @@ TfmTurvel::TfmTurvel(GameState& game, Switches& switches, SoundInterface& sound,
   connect(&screens_->Options(), &TfmOptions::GameReplaced, this, &TfmTurvel::ShowPictureOfGame);
   match_ = std::make_unique<MatchState>();
 
-  StartDefaultGame();
   const SettingsFile settings = ReadSettingsFile(SettingsPath(folder), soundDevicePresent);
   switches = settings.GameSwitches;
   context_.Kept = settings.Kept;
+  // The world chosen in the options screen, unless the command line named one.
+  if (!NewGameWorld() && !context_.Kept.WorldName.empty()) {
+    const WorldReading reading = ChooseNewGameWorld(folder, context_.Kept.WorldName);
+    if (!reading.Faults.empty()) {
+      std::fprintf(stderr, "turvel: the game starts in the built-in world:\n%s",
+                   FaultsText(WorldsFolder(folder) / context_.Kept.WorldName, reading).c_str());
+      worldUnreadable_ = true;
+    }
+  }
+  StartDefaultGame();
 }
 
 TfmTurvel::~TfmTurvel() = default;
@@ -107,6 +118,11 @@ void TfmTurvel::showEvent(QShowEvent* event) {
   if (event->spontaneous()) return;
   // No button has the focus before the first key: the first Tab goes to the first button.
   setFocus();
+  if (worldUnreadable_) {
+    // The chosen world could not be read: said once the menu is up.
+    worldUnreadable_ = false;
+    QTimer::singleShot(0, this, [this] { context_.ShowMessage(kMessageWorldUnreadable); });
+  }
   const QScreen* screen = QGuiApplication::primaryScreen();
   if (screen) move(screen->geometry().center() - rect().center());
   if (screen && IsScreenTooSmall(screen->size())) {

@@ -88,6 +88,7 @@ class TfmTurvel : public QDialog {
   TfmKubokPlay* kubokPlay_;                            ///< the cup round screen
   TfmResultsSeason* resultsSeason_;                    ///< the season-end screen
   std::unique_ptr<MatchState> match_;                  ///< the live match, one for the program's run
+  bool worldUnreadable_ = false;                       ///< the chosen world failed at start: say so when shown
 };
 
 }  // namespace turvel

@@ -17,8 +17,8 @@ class TfmOptions : public GameScreen {
 
  public:
   /// The items, in the order of their link numbers.
-  enum Item { kLoad = 1, kSave, kNewGame, kAbout, kAnimation, kSound, kMusic, kLanguage };
-  static constexpr int kItemCount = kLanguage;  ///< items on the screen
+  enum Item { kLoad = 1, kSave, kNewGame, kAbout, kAnimation, kSound, kMusic, kLanguage, kWorld };
+  static constexpr int kItemCount = kWorld;  ///< items on the screen
   static constexpr int kIconFrames = 9;       ///< pictures of the new-game icon
   static constexpr int kIconFrameMs = 120;    ///< the icon's animation step
 
@@ -48,6 +48,10 @@ class TfmOptions : public GameScreen {
   /// The language the next start speaks: the one chosen here, else the one spoken now.
   Language NextLanguage() const;
   void ShowLanguage();
+  /// The world new games start in, the file's name cut in the middle when it is too long.
+  void ShowWorld();
+  /// A press on the world item: the next world of the Worlds/ folder, or the built-in one after the last.
+  void ChooseWorld();
   /// Colours, the switches' bold or struck-out letters, and the save item.
   void Refresh(int highlighted);
   void HideIconForGood();
