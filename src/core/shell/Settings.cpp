@@ -67,6 +67,11 @@ bool ParseSettings(const std::filesystem::path& file, Switches& switches, Prefer
 
 }  // namespace
 
+Preferences& GamePreferences() {
+  static Preferences preferences;
+  return preferences;
+}
+
 std::filesystem::path SettingsPath(const std::filesystem::path& base) { return base / "Turvel.ini"; }
 
 bool IsWorldFileName(const std::string& name) {

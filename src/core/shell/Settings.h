@@ -18,6 +18,10 @@ struct Preferences {
   std::string WorldName;                   ///< file name in Worlds/ new games start in; empty: the built-in world
 };
 
+/// The language and the world of the running program, as the settings file
+/// gave them and the options screen changes them: kept with the switches.
+Preferences& GamePreferences();
+
 /// Everything the settings file keeps.
 struct SettingsFile {
   Switches GameSwitches;  ///< the three switches and the sound device flag

@@ -85,13 +85,13 @@ TfmTurvel::TfmTurvel(GameState& game, Switches& switches, SoundInterface& sound,
 
   const SettingsFile settings = ReadSettingsFile(SettingsPath(folder), soundDevicePresent);
   switches = settings.GameSwitches;
-  context_.Kept = settings.Kept;
+  GamePreferences() = settings.Kept;
   // The world chosen in the options screen, unless the command line named one.
-  if (!NewGameWorld() && !context_.Kept.WorldName.empty()) {
-    const WorldReading reading = ChooseNewGameWorld(folder, context_.Kept.WorldName);
+  if (!NewGameWorld() && !GamePreferences().WorldName.empty()) {
+    const WorldReading reading = ChooseNewGameWorld(folder, GamePreferences().WorldName);
     if (!reading.Faults.empty()) {
       std::fprintf(stderr, "turvel: the game starts in the built-in world:\n%s",
-                   FaultsText(WorldsFolder(folder) / context_.Kept.WorldName, reading).c_str());
+                   FaultsText(WorldsFolder(folder) / GamePreferences().WorldName, reading).c_str());
       worldUnreadable_ = true;
     }
   }

@@ -106,7 +106,7 @@ void TfmOptions::OnOpen() {
 
 void TfmOptions::ShowWorld() {
   LinkLabel* link = ItemLink(kWorld);
-  const std::string& name = Context().Kept.WorldName;
+  const std::string& name = GamePreferences().WorldName;
   const QString world = name.empty() ? tr("встроенный") : QString::fromStdString(name);
   const QString text = tr("Мир: %1").arg(world);
   link->setText(link->fontMetrics().elidedText(text, Qt::ElideMiddle, kWorldWidth));
@@ -116,7 +116,7 @@ void TfmOptions::ShowWorld() {
 
 void TfmOptions::ChooseWorld() {
   Sound().PlaySound(kSoundInverse);
-  std::string& name = Context().Kept.WorldName;
+  std::string& name = GamePreferences().WorldName;
   name = NextWorldChoice(OfferedWorldFiles(Context().Folder), name);
   const WorldReading reading = ChooseNewGameWorld(Context().Folder, name);
   ShowWorld();
@@ -128,7 +128,7 @@ void TfmOptions::ChooseWorld() {
 }
 
 Language TfmOptions::NextLanguage() const {
-  return Context().Kept.ScreenLanguage ? *Context().Kept.ScreenLanguage : SpokenLanguage();
+  return GamePreferences().ScreenLanguage ? *GamePreferences().ScreenLanguage : SpokenLanguage();
 }
 
 void TfmOptions::ShowLanguage() {
@@ -205,7 +205,7 @@ void TfmOptions::OnItem(Item item) {
       break;
     case kLanguage:
       Sound().PlaySound(kSoundInverse);
-      Context().Kept.ScreenLanguage =
+      GamePreferences().ScreenLanguage =
           NextLanguage() == Language::kEnglish ? Language::kRussian : Language::kEnglish;
       ShowLanguage();
       break;
@@ -233,7 +233,7 @@ void TfmOptions::ShowIconFrame() { icon_->setPixmap(iconStrip_.copy(iconFrame_ *
 
 void TfmOptions::done(int result) {
   iconTimer_.stop();
-  WriteSettings(SettingsPath(Context().Folder), Context().GameSwitches, Context().Kept);
+  WriteSettings(SettingsPath(Context().Folder), Context().GameSwitches, GamePreferences());
   GameScreen::done(result);
 }
 

@@ -6,7 +6,6 @@
 
 #include "data/GameState.h"
 #include "data/MessageCodes.h"
-#include "shell/Settings.h"
 #include "shell/Switches.h"
 
 namespace turvel {
@@ -23,7 +22,6 @@ struct ScreenContext {
   std::filesystem::path Folder;     ///< the working folder: Saves/ and Turvel.ini live below it
   MessagePresenter* MessageScreen = nullptr;  ///< the message screen, set once it is created
   ScreenDirectory* Screens = nullptr;  ///< how a screen opens another; none: nothing opens
-  Preferences Kept{};               ///< the language and the world the settings file keeps, as the options screen set them
 
   /// Shows the message screen for `code` and returns when it is closed;
   /// kMessageNone (the action was carried out) and kMessageNothingDone show nothing.
