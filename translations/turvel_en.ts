@@ -162,6 +162,9 @@
                   (Turvel.ini) в ПАПКЕ; если её нет, она создаётся
   --lang ЯЗЫК     язык экранов, какой бы ни была локаль: ru (русский)
                   или en (английский)
+  --world ФАЙЛ    начинать новые игры в мире из ФАЙЛА: свои названия
+                  клубов и имена игроков (см. turvel(6)); мир, который не
+                  удалось прочитать, заменяется встроенным
   -h, --help      показать эту справку и выйти
   --version       показать версию и выйти
 
@@ -184,6 +187,9 @@ Options:
                 (Turvel.ini) in DIR, made when missing
   --lang LANG   the screens&apos; language whatever the locale: ru (Russian)
                 or en (English)
+  --world FILE  start new games in the world of FILE: names of one&apos;s own
+                for the clubs and players (see turvel(6)); a world that
+                cannot be read gives way to the built-in one
   -h, --help    show this text and end
   --version     show the version and end
 
@@ -686,6 +692,18 @@ Only one copy of the game runs at a time; a second one ends at once.
     <message>
         <source>Файл мира не прочитан.</source>
         <translation>The world file was not read.</translation>
+    </message>
+    <message>
+        <source>Клубы и игроки носят</source>
+        <translation>Clubs and players keep</translation>
+    </message>
+    <message>
+        <source>свои обычные имена.</source>
+        <translation>their usual names.</translation>
+    </message>
+    <message>
+        <source>Файл мира не прочитан.</source>
+        <translation>The world file could not be read.</translation>
     </message>
     <message>
         <source>Клубы и игроки носят</source>

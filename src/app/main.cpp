@@ -9,10 +9,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "data/GameState.h"
+#include "data/MessageCodes.h"
 #include "data/SafeFile.h"
 #include "data/World.h"
 #include "media/GameSound.h"
@@ -22,6 +24,7 @@
 #include "shell/Language.h"
 #include "shell/Settings.h"
 #include "shell/SingleInstance.h"
+#include "shell/WorldChoice.h"
 #include "shell/uFon.h"
 #include "shell/uSplash.h"
 #include "menu/uTurvel.h"
@@ -59,6 +62,28 @@ std::optional<std::filesystem::path> PrepareGameFolder(const turvel::GameOptions
 void SpeakLanguage(turvel::Language language) {
   const QString fault = turvel::InstallTranslation(language);
   if (!fault.isEmpty()) std::fprintf(stderr, "turvel: %s; the game speaks Russian\n", qUtf8Printable(fault));
+}
+
+/// Makes new games start in the world of `--world`, when given, else in the
+/// world chosen in the options screen (`keptWorld` of the Worlds/ folder in
+/// `folder`); the built-in names are shown in Latin letters in English. A
+/// world that cannot be read leaves the built-in one and is answered with
+/// kMessageWorldUnreadable, every fault listed on stderr.
+turvel::MessageCode ChooseWorld(const turvel::GameOptions& options, turvel::Language language,
+                                const std::filesystem::path& folder, const std::string& keptWorld) {
+  turvel::SetBuiltInLetters(language == turvel::Language::kEnglish ? turvel::NameLetters::kLatin
+                                                                   : turvel::NameLetters::kCyrillic);
+  if (!options.WorldFile && keptWorld.empty()) return turvel::kMessageNone;
+  const std::filesystem::path file = options.WorldFile ? *options.WorldFile : turvel::WorldsFolder(folder) / keptWorld;
+  const turvel::WorldReading reading =
+      options.WorldFile ? turvel::ReadWorldFile(file) : turvel::ChooseNewGameWorld(folder, keptWorld);
+  if (reading.Faults.empty()) {
+    turvel::SetNewGameWorld(reading.Names);
+    return turvel::kMessageNone;
+  }
+  std::fprintf(stderr, "turvel: the world cannot be read, new games start in the built-in world:\n%s",
+               turvel::FaultsText(file, reading).c_str());
+  return turvel::kMessageWorldUnreadable;
 }
 
 /// Prints the usage text in `language`.
@@ -110,12 +135,9 @@ int main(int argc, char* argv[]) {
   const auto folder = PrepareGameFolder(options);
   if (!folder) return 1;
   // The language chosen in the options screen speaks from here on, unless the command line named one.
-  const turvel::Language chosen = turvel::ChosenLanguage(
-      options, turvel::ReadSettingsFile(turvel::SettingsPath(*folder), false).Kept.ScreenLanguage, environment);
+  const turvel::Preferences kept = turvel::ReadSettingsFile(turvel::SettingsPath(*folder), false).Kept;
+  const turvel::Language chosen = turvel::ChosenLanguage(options, kept.ScreenLanguage, environment);
   if (chosen != language) SpeakLanguage(language = chosen);
-  // The English screens show the built-in world in Latin letters.
-  turvel::SetBuiltInLetters(language == turvel::Language::kEnglish ? turvel::NameLetters::kLatin
-                                                                   : turvel::NameLetters::kCyrillic);
   // The name the desktop and screen readers know the game by, in its language.
   QApplication::setApplicationName(turvel::TfmTurvel::tr(turvel::kApplicationTitleText));
   QApplication::setApplicationDisplayName(QApplication::applicationName());
@@ -127,9 +149,12 @@ int main(int argc, char* argv[]) {
   splash->show();
   QApplication::processEvents();
 
+  const turvel::MessageCode worldMessage = ChooseWorld(options, language, *folder, kept.WorldName);
+
   auto& switches = turvel::GameSwitches();
   const auto sound = turvel::GameSound::CreateReal(switches);
   turvel::TfmTurvel mainMenu(theGame, switches, *sound, turvel::DetectSoundDevice(), *folder);
+  mainMenu.TellWhenShown(worldMessage);
   turvel::TfmFon background(mainMenu);
 
   if (splash && splashTime.elapsed() < kSplashMinimumMs) {

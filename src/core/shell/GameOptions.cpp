@@ -15,6 +15,9 @@ const char* const kGameUsage = Translatable("GameOptions", R"(Использов
                   (Turvel.ini) в ПАПКЕ; если её нет, она создаётся
   --lang ЯЗЫК     язык экранов, какой бы ни была локаль: ru (русский)
                   или en (английский)
+  --world ФАЙЛ    начинать новые игры в мире из ФАЙЛА: свои названия
+                  клубов и имена игроков (см. turvel(6)); мир, который не
+                  удалось прочитать, заменяется встроенным
   -h, --help      показать эту справку и выйти
   --version       показать версию и выйти
 
@@ -31,6 +34,7 @@ en_GB.UTF-8), и русский во всех остальных случаях.
 GameOptions ParseGameOptions(std::span<const std::string_view> arguments) {
   constexpr std::string_view kFolderIs = "--folder=";
   constexpr std::string_view kLanguageIs = "--lang=";
+  constexpr std::string_view kWorldIs = "--world=";
   GameOptions options;
   auto takeFolder = [&options](std::string_view folder) {
     if (options.Folder) {
@@ -39,6 +43,15 @@ GameOptions ParseGameOptions(std::span<const std::string_view> arguments) {
       options.Error = "--folder needs a folder";
     } else {
       options.Folder = std::filesystem::path(folder);
+    }
+  };
+  auto takeWorld = [&options](std::string_view world) {
+    if (options.WorldFile) {
+      options.Error = "--world given twice";
+    } else if (world.empty()) {
+      options.Error = "--world needs a world file";
+    } else {
+      options.WorldFile = std::filesystem::path(world);
     }
   };
   auto takeLanguage = [&options](std::string_view language) {
@@ -66,6 +79,14 @@ GameOptions ParseGameOptions(std::span<const std::string_view> arguments) {
       }
     } else if (argument.starts_with(kFolderIs)) {
       takeFolder(argument.substr(kFolderIs.size()));
+    } else if (argument == "--world") {
+      if (i + 1 == arguments.size()) {
+        options.Error = "--world needs a world file";
+      } else {
+        takeWorld(arguments[++i]);
+      }
+    } else if (argument.starts_with(kWorldIs)) {
+      takeWorld(argument.substr(kWorldIs.size()));
     } else if (argument == "--lang") {
       if (i + 1 == arguments.size()) {
         options.Error = "--lang needs ru or en";

@@ -1,4 +1,4 @@
-// The game's command line: `turvel [--folder DIR] [--lang ru|en] [--help] [--version]`.
+// The game's command line: `turvel [--folder DIR] [--lang ru|en] [--world FILE] [--help] [--version]`.
 #pragma once
 
 #include <filesystem>
@@ -17,13 +17,14 @@ struct GameOptions {
   bool Version = false;                         ///< print the version and end
   std::optional<std::filesystem::path> Folder;  ///< where saves and settings go, when named
   std::optional<Language> ScreenLanguage;       ///< the screens' language, when named: the locale's otherwise
+  std::optional<std::filesystem::path> WorldFile;  ///< the world file new games start in, when named
   std::string Error;                            ///< what was wrong with the command line; empty when nothing
 };
 
 /// Reads the arguments after the program's name. Accepts `--help` / `-h`,
-/// `--version`, `--folder DIR`, `--folder=DIR`, `--lang ru|en` and
-/// `--lang=ru|en`; anything else, a second folder or language, an empty
-/// folder or another language is an error.
+/// `--version`, `--folder DIR`, `--folder=DIR`, `--lang ru|en`,
+/// `--lang=ru|en`, `--world FILE` and `--world=FILE`; anything else, a second
+/// folder, language or world, an empty folder or world or another language is an error.
 GameOptions ParseGameOptions(std::span<const std::string_view> arguments);
 
 /// The language the game's screens speak: the command line's when it names

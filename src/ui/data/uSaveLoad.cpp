@@ -1,5 +1,8 @@
 #include "data/uSaveLoad.h"
 
+#include <cstdio>
+#include <string>
+
 #include <QLabel>
 
 #include "data/SoundNames.h"
@@ -86,8 +89,14 @@ void TfmSaveLoad::OnSlotButton(int slot) {
     edit->selectAll();
     return;
   }
-  const MessageCode refusal = LoadGame(Context().Game, Context().Folder, slot);
-  if (refusal != kMessageNone) {
+  std::string worldFaults;
+  const MessageCode refusal = LoadGame(Context().Game, Context().Folder, slot, &worldFaults);
+  if (refusal == kMessageWorldUnreadable) {
+    // The game is loaded, in the built-in world: the player is told why.
+    std::fputs(("turvel: the saved game's world cannot be read, it is shown in the built-in world:\n" + worldFaults).c_str(),
+               stderr);
+    Context().ShowMessage(refusal);
+  } else if (refusal != kMessageNone) {
     Context().ShowMessage(refusal);
     return;
   }

@@ -8,7 +8,6 @@
 #include <QShortcut>
 #include <QScreen>
 #include <QTimer>
-#include <cstdio>
 
 #include "data/SoundNames.h"
 #include "match/MatchState.h"
@@ -20,7 +19,6 @@
 #include "season/uKubokPlay.h"
 #include "season/uResultsSeason.h"
 #include "shell/Settings.h"
-#include "shell/WorldChoice.h"
 #include "shell/uOptions.h"
 #include "text/Translation.h"
 #include "widgets/Accessibility.h"
@@ -86,15 +84,6 @@ TfmTurvel::TfmTurvel(GameState& game, Switches& switches, SoundInterface& sound,
   const SettingsFile settings = ReadSettingsFile(SettingsPath(folder), soundDevicePresent);
   switches = settings.GameSwitches;
   GamePreferences() = settings.Kept;
-  // The world chosen in the options screen, unless the command line named one.
-  if (!NewGameWorld() && !GamePreferences().WorldName.empty()) {
-    const WorldReading reading = ChooseNewGameWorld(folder, GamePreferences().WorldName);
-    if (!reading.Faults.empty()) {
-      std::fprintf(stderr, "turvel: the game starts in the built-in world:\n%s",
-                   FaultsText(WorldsFolder(folder) / GamePreferences().WorldName, reading).c_str());
-      worldUnreadable_ = true;
-    }
-  }
   StartDefaultGame();
 }
 
@@ -118,11 +107,6 @@ void TfmTurvel::showEvent(QShowEvent* event) {
   if (event->spontaneous()) return;
   // No button has the focus before the first key: the first Tab goes to the first button.
   setFocus();
-  if (worldUnreadable_) {
-    // The chosen world could not be read: said once the menu is up.
-    worldUnreadable_ = false;
-    QTimer::singleShot(0, this, [this] { context_.ShowMessage(kMessageWorldUnreadable); });
-  }
   const QScreen* screen = QGuiApplication::primaryScreen();
   if (screen) move(screen->geometry().center() - rect().center());
   if (screen && IsScreenTooSmall(screen->size())) {
@@ -131,6 +115,10 @@ void TfmTurvel::showEvent(QShowEvent* event) {
       QMessageBox::warning(this, tr(kApplicationTitleText), tr("Минимальное разрешение экрана монитора 800x600."));
       reject();
     });
+  } else if (messageWhenShown_ != kMessageNone) {
+    // Over the finished menu, so that closing the message leaves the player in it.
+    QTimer::singleShot(0, this, [this, code = messageWhenShown_] { context_.ShowMessage(code); });
+    messageWhenShown_ = kMessageNone;
   }
 }
 

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "data/GameState.h"
+#include "data/MessageCodes.h"
 #include "menu/ScreenSet.h"
 #include "shell/Switches.h"
 #include "widgets/ScreenContext.h"
@@ -66,6 +67,9 @@ class TfmTurvel : public QDialog {
   TfmSelectTable& TablesHub() const { return screens_->TablesHub(); }
   TfmFinance& FinanceScreen() const { return screens_->Finance(); }
 
+  /// Shows the message of `messageCode` once the menu is first shown: what
+  /// the start-up has to tell the player.
+  void TellWhenShown(MessageCode messageCode) { messageWhenShown_ = messageCode; }
   /// True when a screen of this size cannot show the game.
   static bool IsScreenTooSmall(const QSize& screen) { return screen.width() < 800 || screen.height() < 600; }
 
@@ -87,8 +91,8 @@ class TfmTurvel : public QDialog {
   TfmGamePlay* gamePlay_;                              ///< the round-results screen
   TfmKubokPlay* kubokPlay_;                            ///< the cup round screen
   TfmResultsSeason* resultsSeason_;                    ///< the season-end screen
+  MessageCode messageWhenShown_ = kMessageNone;       ///< a message the first showing opens; kMessageNone for none
   std::unique_ptr<MatchState> match_;                  ///< the live match, one for the program's run
-  bool worldUnreadable_ = false;                       ///< the chosen world failed at start: say so when shown
 };
 
 }  // namespace turvel

@@ -107,7 +107,7 @@ struct BrokenWorld {
 };
 
 TEST_F(WorldTest, EachBrokenWorldGivesItsFaultAtItsLine) {
-  const std::string longClub(kClubEntryLimit - 9, 'W');  // with " (Москва)" one character too many
+  const std::string longClub(kClubEntryLimit - 8, 'W');  // with " (Москва)" one character too many
   const BrokenWorld kCases[] = {
       {"missing club", [](auto& l) { l.erase(l.begin() + 9); }, kLastLine - 1, "31 clubs: a world has 32 clubs, 1 missing"},
       {"extra club", [](auto& l) { l.insert(l.begin() + kFirstPlayerLine - 1, "club\tЛишний\tГород"); },
@@ -116,7 +116,7 @@ TEST_F(WorldTest, EachBrokenWorldGivesItsFaultAtItsLine) {
       {"extra player", [](auto& l) { l.push_back("player\tЛишний\tИгрок"); }, kLastLine + 1, "player 577 is one too many"},
       {"club too long", [&](auto& l) { l[kFirstClubLine - 1] = "club\t" + longClub + "\tМосква"; }, kFirstClubLine,
        "has 29 characters; at most 28"},
-      {"player too long", [](auto& l) { l[kFirstPlayerLine] = "player\tАбвгдежзийклмн\tАбвгдежзий"; }, kFirstPlayerLine + 1,
+      {"player too long", [](auto& l) { l[kFirstPlayerLine] = "player\tАбвгдежзийклмн\tАбвгдежзийк"; }, kFirstPlayerLine + 1,
        "has 26 characters; at most 25"},
       {"empty club name", [](auto& l) { l[kFirstClubLine] = "club\t \tОмск"; }, kFirstClubLine + 1, "empty club name"},
       {"club without city", [](auto& l) { l[kFirstClubLine + 2] = "club\tКаспий"; }, kFirstClubLine + 3, "club without its city"},
@@ -126,7 +126,7 @@ TEST_F(WorldTest, EachBrokenWorldGivesItsFaultAtItsLine) {
        "empty surname or first name"},
       {"player of two columns", [](auto& l) { l[kFirstPlayerLine + 4] = "player\tВетров Руслан"; }, kFirstPlayerLine + 5,
        "2 columns"},
-      {"duplicate club name", [](auto& l) { l[kFirstClubLine + 5] = "club\tКаспий\tОмск"; }, kFirstClubLine + 5,
+      {"duplicate club name", [](auto& l) { l[kFirstClubLine + 5] = "club\tКаспий\tОмск"; }, kFirstClubLine + 6,
        "club name \"Каспий\" given twice, first on line 7"},
       {"not UTF-8", [](auto& l) { l[kFirstPlayerLine + 1] = "player\t\xD1\xEA\xE2\xEE\xF0\xF6\xEE\xE2\tИван"; },
        kFirstPlayerLine + 2, "not UTF-8"},

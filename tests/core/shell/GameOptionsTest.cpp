@@ -55,6 +55,26 @@ TEST(GameOptions, ReadsWhatTheGameUnderstands) {
   }
 }
 
+TEST(GameOptions, ReadsTheWorldFile) {
+  const struct {
+    std::vector<std::string_view> arguments;
+    std::optional<std::filesystem::path> world;  // the world file taken
+    std::string error;                           // the error, empty when none
+  } kCases[] = {
+      {{"--world", "my world.txt"}, "my world.txt", ""},
+      {{"--world=w.txt", "--lang", "en"}, "w.txt", ""},
+      {{}, std::nullopt, ""},
+      {{"--world"}, std::nullopt, "--world needs a world file"},
+      {{"--world="}, std::nullopt, "--world needs a world file"},
+      {{"--world", "a", "--world=b"}, "a", "--world given twice"},
+  };
+  for (const auto& c : kCases) {
+    const GameOptions options = ParseGameOptions(c.arguments);
+    EXPECT_EQ(options.WorldFile, c.world);
+    EXPECT_EQ(options.Error, c.error);
+  }
+}
+
 TEST(GameOptions, TheCommandLinesLanguageOverridesTheChosenOneWhichOverridesTheLocales) {
   const EnvironmentLookup english = [](const char* name) -> const char* {
     return std::string_view(name) == "LANG" ? "en_US.UTF-8" : nullptr;
