@@ -691,18 +691,6 @@ Only one copy of the game runs at a time; a second one ends at once.
     </message>
     <message>
         <source>Файл мира не прочитан.</source>
-        <translation>The world file was not read.</translation>
-    </message>
-    <message>
-        <source>Клубы и игроки носят</source>
-        <translation>Clubs and players keep</translation>
-    </message>
-    <message>
-        <source>свои обычные имена.</source>
-        <translation>their usual names.</translation>
-    </message>
-    <message>
-        <source>Файл мира не прочитан.</source>
         <translation>The world file could not be read.</translation>
     </message>
     <message>
