@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <array>
 
+#include "shell/Language.h"
 #include "shell/Switches.h"
 #include "widgets/GameScreen.h"
 
