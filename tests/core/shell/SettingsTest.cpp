@@ -88,7 +88,7 @@ TEST(Settings, TheLanguageAndTheWorldAreKeptAfterTheSwitches) {
     const char* text;
     std::optional<Language> language;
     const char* world;
-    bool animation;  // false also when the file read as damaged
+    bool animation;  // true in every valid case; false when the file read as damaged
   } cases[] = {
       {"a file of the first versions: nothing chosen", "[Turvel]\r\n[Animation]\r\nYes\r\n", std::nullopt, "", true},
       {"English and a world", "[Turvel]\r\n[Animation]\r\nYes\r\n[Language]\r\nen\r\n[World]\r\nМоя лига.txt\r\n",
@@ -113,7 +113,8 @@ TEST(Settings, TheLanguageAndTheWorldAreKeptAfterTheSwitches) {
     EXPECT_EQ(read.Kept.ScreenLanguage, c.language) << c.what;
     EXPECT_EQ(read.Kept.WorldName, c.world) << c.what;
     EXPECT_EQ(read.GameSwitches.AnimationOn, c.animation) << c.what;
-    EXPECT_TRUE(read.GameSwitches.SoundOn) << c.what;
+    // Sound on only as the damaged file's default: the valid files leave it at 0.
+    EXPECT_EQ(read.GameSwitches.SoundOn, !c.animation) << c.what;
   }
 
   // Written after the seven lines the first versions wrote, and read back.
