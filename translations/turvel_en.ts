@@ -90,6 +90,22 @@
 <context>
     <name>CupBracket</name>
     <message>
+        <source>1/16</source>
+        <translation>Last 32</translation>
+    </message>
+    <message>
+        <source>1/8</source>
+        <translation>Last 16</translation>
+    </message>
+    <message>
+        <source>1/4</source>
+        <translation>Quarter-finals</translation>
+    </message>
+    <message>
+        <source>1/2</source>
+        <translation>Semi-finals</translation>
+    </message>
+    <message>
         <source>Финал</source>
         <translation>Final</translation>
     </message>
@@ -121,12 +137,12 @@
         <translation>Other</translation>
     </message>
     <message>
-        <source>Увеличить количество мест (500 мест = 25000$)</source>
-        <translation>Add seats (500 seats = 25000$)</translation>
+        <source>Увеличить количество мест (500 мест = 25000 $)</source>
+        <translation>Add seats (500 seats = 25000 $)</translation>
     </message>
     <message>
-        <source>Увеличить готовность поля (5% = 2500$)</source>
-        <translation>Improve the pitch (5% = 2500$)</translation>
+        <source>Увеличить готовность поля (5% = 2500 $)</source>
+        <translation>Improve the pitch (5% = 2500 $)</translation>
     </message>
     <message>
         <source>Текущее значение:</source>
@@ -673,7 +689,7 @@ ends at once.
     </message>
     <message>
         <source>оштрафована на  %1 $.</source>
-        <translation>is fined  %1 $.</translation>
+        <translation>is fined %1 $.</translation>
     </message>
     <message>
         <source>Наймите врачей для больных.</source>
@@ -943,15 +959,15 @@ ends at once.
     </message>
     <message>
         <source>Техника (удар)</source>
-        <translation>Technique (shooting)</translation>
+        <translation>Skill (shooting)</translation>
     </message>
     <message>
         <source>Техника (отбор)</source>
-        <translation>Technique (tackling)</translation>
+        <translation>Skill (tackling)</translation>
     </message>
     <message>
         <source>Техника (ведение)</source>
-        <translation>Technique (dribbling)</translation>
+        <translation>Skill (dribbling)</translation>
     </message>
 </context>
 <context>
@@ -1119,7 +1135,7 @@ ends at once.
     <name>turvel::TfmFieldModernization</name>
     <message>
         <source>Модернизация стадиона</source>
-        <translation>Stadium improvements</translation>
+        <translation>Stadium upgrades</translation>
     </message>
     <message>
         <source>Закрыть</source>
@@ -1252,6 +1268,24 @@ ends at once.
     <message>
         <source>Выбрать команду</source>
         <translation>Choose a club</translation>
+    </message>
+    <message>
+        <source>Язык сменится при следующем запуске игры.
+The language changes at the next start.</source>
+        <translation>The language changes at the next start.
+Язык сменится при следующем запуске игры.</translation>
+    </message>
+    <message>
+        <source>встроенный</source>
+        <translation>built-in</translation>
+    </message>
+    <message>
+        <source>Мир: %1</source>
+        <translation>World: %1</translation>
+    </message>
+    <message>
+        <source>Язык: %1</source>
+        <translation>Language: %1</translation>
     </message>
 </context>
 <context>
@@ -1592,7 +1626,7 @@ ends at once.
     </message>
     <message>
         <source>&quot;ФК Турвель&quot;</source>
-        <translation>&quot;FC Turvel&quot;</translation>
+        <translation>FC Turvel</translation>
     </message>
     <message>
         <source>%1 (%2)</source>

@@ -3,6 +3,7 @@
 
 menu1.png, menu2.png   main menu's large pictures (720 x 390): the home stadium
                        at night for the default club, a daytime pitch otherwise
+menu1_en.png, menu2_en.png  the same with their words in English
 btn_*.png              the six 80 x 50 main-menu buttons
 splash.png             the splash window's ball (96 x 96)
 about1.png, about2.png the about box's pictures (120 x 96)
@@ -72,7 +73,16 @@ def pitch_lines(w, top, bottom, inset_top, inset_bottom):
                   (right_b - 40, bottom - 70)]).replace("polygon", "polyline")]
 
 
-def menu_pictures():
+# The words on the main menu's pictures: (text, left edge) of picture 1 and
+# picture 2, and the files they go to. Each text is centred on the picture.
+MENU_WORDS = {
+    "": (("ФК ТУРВЕЛЬ", 188), ("НОВАЯ КОМАНДА", 150)),
+    "_en": (("FC TURVEL", 225), ("NEW CLUB", 247)),
+}
+
+
+def menu_pictures(suffix):
+    (title, title_x), (motto, motto_x) = MENU_WORDS[suffix]
     night = [("-fill", "#0a0a30"), "rectangle 0,0 720,180"]
     for x in (60, 660):  # floodlight masts with their lamps
         night += [("-fill", "#777777"), f"rectangle {x - 3},40 {x + 3},200",
@@ -85,8 +95,8 @@ def menu_pictures():
     night += pitch_lines(720, 210, 390, 120, -80)
     night += ball(360, 300, 22, 0.4)
     night += [("-fill", "#1a3cff", "-stroke", "white", "-strokewidth", "1", "-pointsize", "44"),
-              "text 188,110 'ФК ТУРВЕЛЬ'"]
-    convert("720x390", "xc:black", night, "menu1.png")
+              f"text {title_x},110 '{title}'"]
+    convert("720x390", "xc:black", night, f"menu1{suffix}.png")
 
     day = [("-fill", "#5aa8ff"), "rectangle 0,0 720,170",
            ("-fill", "#fff6a0"), "circle 620,60 650,60",
@@ -98,8 +108,8 @@ def menu_pictures():
     day += pitch_lines(720, 205, 390, 90, -120)
     day += ball(520, 330, 26, 1.1)
     day += [("-fill", "#ffd800", "-stroke", "black", "-strokewidth", "1", "-pointsize", "38"),
-            "text 150,120 'НОВАЯ КОМАНДА'"]
-    convert("720x390", "xc:black", day, "menu2.png")
+            f"text {motto_x},120 '{motto}'"]
+    convert("720x390", "xc:black", day, f"menu2{suffix}.png")
 
 
 def button(name, symbol):
@@ -206,7 +216,8 @@ def cursor():
 
 if __name__ == "__main__":
     os.chdir(os.path.dirname(os.path.abspath(__file__)))
-    menu_pictures()
+    for words in MENU_WORDS:
+        menu_pictures(words)
     menu_buttons()
     splash_and_about()
     champion_pictures()

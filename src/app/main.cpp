@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -21,7 +22,9 @@
 #include "shell/GameFolder.h"
 #include "shell/GameOptions.h"
 #include "shell/Language.h"
+#include "shell/Settings.h"
 #include "shell/SingleInstance.h"
+#include "shell/WorldChoice.h"
 #include "shell/uFon.h"
 #include "shell/uSplash.h"
 #include "menu/uTurvel.h"
@@ -61,21 +64,25 @@ void SpeakLanguage(turvel::Language language) {
   if (!fault.isEmpty()) std::fprintf(stderr, "turvel: %s; the game speaks Russian\n", qUtf8Printable(fault));
 }
 
-/// Makes new games start in the world of `--world`, when given; the built-in
-/// names are shown in Latin letters in English. A world that cannot be read
-/// leaves the built-in one and is answered with kMessageWorldUnreadable,
-/// every fault listed on stderr.
-turvel::MessageCode ChooseWorld(const turvel::GameOptions& options, turvel::Language language) {
+/// Makes new games start in the world of `--world`, when given, else in the
+/// world chosen in the options screen (`keptWorld` of the Worlds/ folder in
+/// `folder`); the built-in names are shown in Latin letters in English. A
+/// world that cannot be read leaves the built-in one and is answered with
+/// kMessageWorldUnreadable, every fault listed on stderr.
+turvel::MessageCode ChooseWorld(const turvel::GameOptions& options, turvel::Language language,
+                                const std::filesystem::path& folder, const std::string& keptWorld) {
   turvel::SetBuiltInLetters(language == turvel::Language::kEnglish ? turvel::NameLetters::kLatin
                                                                    : turvel::NameLetters::kCyrillic);
-  if (!options.WorldFile) return turvel::kMessageNone;
-  const turvel::WorldReading reading = turvel::ReadWorldFile(*options.WorldFile);
+  if (!options.WorldFile && keptWorld.empty()) return turvel::kMessageNone;
+  const std::filesystem::path file = options.WorldFile ? *options.WorldFile : turvel::WorldsFolder(folder) / keptWorld;
+  const turvel::WorldReading reading =
+      options.WorldFile ? turvel::ReadWorldFile(file) : turvel::ChooseNewGameWorld(folder, keptWorld);
   if (reading.Faults.empty()) {
     turvel::SetNewGameWorld(reading.Names);
     return turvel::kMessageNone;
   }
   std::fprintf(stderr, "turvel: the world cannot be read, new games start in the built-in world:\n%s",
-               turvel::FaultsText(*options.WorldFile, reading).c_str());
+               turvel::FaultsText(file, reading).c_str());
   return turvel::kMessageWorldUnreadable;
 }
 
@@ -96,8 +103,8 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr, "turvel: %s (see turvel --help)\n", options.Error.c_str());
     return 2;
   }
-  const turvel::Language language =
-      turvel::ChosenLanguage(options, [](const char* name) -> const char* { return std::getenv(name); });
+  const turvel::EnvironmentLookup environment = [](const char* name) -> const char* { return std::getenv(name); };
+  turvel::Language language = turvel::ChosenLanguage(options, std::nullopt, environment);
   if (options.Help) {
     PrintUsage(argc, argv, language);
     return 0;
@@ -109,7 +116,6 @@ int main(int argc, char* argv[]) {
 
   QApplication app(argc, argv);
   SpeakLanguage(language);
-  QApplication::setApplicationName(turvel::kApplicationTitle);
   // Lets the desktop match the game's windows with its entry and icon.
   QGuiApplication::setDesktopFileName(QStringLiteral("turvel"));
 
@@ -137,6 +143,13 @@ int main(int argc, char* argv[]) {
       }
       break;
   }
+  // The language chosen in the options screen speaks from here on, unless the command line named one.
+  const turvel::Preferences kept = turvel::ReadSettingsFile(turvel::SettingsPath(*folder), false).Kept;
+  const turvel::Language chosen = turvel::ChosenLanguage(options, kept.ScreenLanguage, environment);
+  if (chosen != language) SpeakLanguage(language = chosen);
+  // The name the desktop and screen readers know the game by, in its language.
+  QApplication::setApplicationName(turvel::TfmTurvel::tr(turvel::kApplicationTitleText));
+  QApplication::setApplicationDisplayName(QApplication::applicationName());
 
   QElapsedTimer splashTime;
   splashTime.start();
@@ -145,7 +158,7 @@ int main(int argc, char* argv[]) {
   splash->show();
   QApplication::processEvents();
 
-  const turvel::MessageCode worldMessage = ChooseWorld(options, language);
+  const turvel::MessageCode worldMessage = ChooseWorld(options, language, *folder, kept.WorldName);
 
   auto& switches = turvel::GameSwitches();
   const auto sound = turvel::GameSound::CreateReal(switches);

@@ -96,7 +96,7 @@ if finance=$(wait_window '^Финансовый отчет$' 10); then
   if stadium=$(wait_window '^Модернизация стадиона$' 10); then
     ok "stadium screen shown"
     shot stadium_screen
-    click_named "$stadium" "Увеличить количество мест (500 мест = 25000$)"
+    click_named "$stadium" "Увеличить количество мест (500 мест = 25000 $)"
     shot stadium_screen_seats_bought
     click_named "$stadium" Закрыть
     wait_gone '^Модернизация стадиона$' 5 && ok "stadium screen closed" || fail "stadium screen closed"

@@ -52,6 +52,7 @@
 #include "season/uSelectTable.h"
 #include "season/uTables.h"
 #include "shell/ClubHistory.h"
+#include "data/World.h"
 #include "shell/Language.h"
 #include "season/uGraphMonitor.h"
 #include "season/uSt.h"
@@ -177,8 +178,12 @@ int main(int argc, char** argv) {
     return 2;
   }
   const QDir out(QString::fromLocal8Bit(argv[1]));
-  const QString fault = turvel::InstallTranslation(
-      turvel::LanguageOfLocale([](const char* name) -> const char* { return std::getenv(name); }));
+  const turvel::Language language =
+      turvel::LanguageOfLocale([](const char* name) -> const char* { return std::getenv(name); });
+  const QString fault = turvel::InstallTranslation(language);
+  // The English screens show the built-in world in Latin letters, as the game's do.
+  turvel::SetBuiltInLetters(language == turvel::Language::kEnglish ? turvel::NameLetters::kLatin
+                                                                   : turvel::NameLetters::kCyrillic);
   if (!fault.isEmpty()) {
     std::fprintf(stderr, "%s\n", qPrintable(fault));
     return 1;

@@ -15,12 +15,14 @@
 #include "StateFixtures.h"
 #include "TempDir.h"
 #include "TestContext.h"
+#include "club/uPlayersTrain.h"
 #include "club/uTeam.h"
 #include "club/uTransfer.h"
 #include "match/MatchState.h"
 #include "match/uVisual2.h"
 #include "menu/ScreenSet.h"
 #include "menu/uTurvel.h"
+#include "season/uKubok.h"
 #include "shell/uSplash.h"
 #include "widgets/ColorButton.h"
 #include "widgets/LinkLabel.h"
@@ -83,6 +85,61 @@ TEST_F(EnglishScreensTest, ScreensShowTheirTitlesHeadsAndCommandButtonsInEnglish
     EXPECT_EQ(buy.windowTitle().toStdString(), "Transfers");
     EXPECT_EQ(buy.BuyButton()->text().toStdString(), "Buy");
     EXPECT_EQ(buy.CloseButton()->accessibleName().toStdString(), "Close");
+    buy.done(0);
+  });
+  screens.OpenTransfer();
+  FinishScreenWaits();
+}
+
+TEST_F(EnglishScreensTest, TrainingOptionsCupLinksAndBuyHeadsReadWholeAndApart) {
+  const EnglishScreens english;
+  game = NewGameState(20, 7);
+  game->CurrentRound = 27;  // every cup stage is offered
+  ScreenContext context{*game, switches, sound, folder.Path()};
+  ScreenSet screens(context, nullptr);
+
+  WhenShown<TfmPlayersTrain>([](TfmPlayersTrain& training) {
+    emit training.Table().NameColumn()->RowChosen(0);  // a player: the five options are written
+    for (int focus = 0; focus < kTrainingKinds; ++focus) {
+      const LinkLabel* option = training.Option(focus);
+      EXPECT_FALSE(option->text().isEmpty()) << focus;
+      EXPECT_TRUE(ShowsWhole(*option)) << option->text().toStdString();
+      EXPECT_TRUE(training.rect().contains(option->geometry())) << option->text().toStdString();
+    }
+    EXPECT_EQ(training.Option(4)->text().toStdString(), "Skill (dribbling)");
+    training.done(0);
+  });
+  screens.OpenTraining();
+
+  WhenShown<TfmKubok>([](TfmKubok& cup) {
+    std::vector<std::string> links;
+    for (int stage = 0; stage < kCupStageCount; ++stage) {
+      EXPECT_TRUE(cup.StageLink(stage)->isVisible()) << stage;
+      links.push_back(cup.StageLink(stage)->text().toStdString());
+    }
+    // The links name the stages as the heading does.
+    EXPECT_EQ(links, std::vector<std::string>({"Last 32", "Last 16", "Quarter-finals", "Semi-finals", "Final"}));
+    EXPECT_TRUE(cup.Caption().endsWith(QStringLiteral("Last 32"))) << cup.Caption().toStdString();
+    EXPECT_EQ(MisplacedLinks(cup), std::vector<std::string>{});
+    EXPECT_EQ(CutTexts(cup), std::vector<std::string>{});
+    cup.done(0);
+  });
+  screens.OpenCup();
+
+  WhenShown<TfmTransfer>([](TfmTransfer& buy) {
+    // The heads stand apart: each one's letters end before the next one's begin.
+    std::vector<const QLabel*> heads;
+    for (const char* head : {"Price", "Pos", "Inj", "Club"}) {
+      for (const QLabel* label : buy.findChildren<QLabel*>()) {
+        if (label->text() == QString::fromLatin1(head)) heads.push_back(label);
+      }
+    }
+    ASSERT_EQ(heads.size(), 4u);
+    for (std::size_t h = 0; h + 1 < heads.size(); ++h) {
+      const int end = heads[h]->x() + heads[h]->fontMetrics().horizontalAdvance(heads[h]->text());
+      EXPECT_TRUE(ShowsWhole(*heads[h])) << heads[h]->text().toStdString();
+      EXPECT_GE(heads[h + 1]->x() - end, 4) << heads[h]->text().toStdString() << " touches the next head";
+    }
     buy.done(0);
   });
   screens.OpenTransfer();

@@ -82,9 +82,9 @@ std::array<Rgb, Count> LinkColours(int hovered) {
 /// The stadium screen: two links, each with its current value under it.
 struct StadiumScreen {
   static constexpr std::string_view kSeatsLink =
-      Translatable("Finance", "Увеличить количество мест (500 мест = 25000$)");
+      Translatable("Finance", "Увеличить количество мест (500 мест = 25000 $)");
   static constexpr std::string_view kPitchLink =
-      Translatable("Finance", "Увеличить готовность поля (5% = 2500$)");
+      Translatable("Finance", "Увеличить готовность поля (5% = 2500 $)");
   static constexpr std::string_view kValueCaption = Translatable("Finance", "Текущее значение:");
   std::string Seats;  ///< the seat count
   std::string Pitch;  ///< readiness + "%"

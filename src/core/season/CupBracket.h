@@ -16,7 +16,8 @@ constexpr int kCupStageCount = static_cast<int>(kCupStages.size());
 
 /// The captions of the five stage links, 1/16 finals first (context "CupBracket").
 constexpr std::array<std::string_view, kCupStageCount> kBracketStageLinks = {
-    "1/16", "1/8", "1/4", "1/2", Translatable("CupBracket", "Финал")};
+    Translatable("CupBracket", "1/16"), Translatable("CupBracket", "1/8"), Translatable("CupBracket", "1/4"),
+    Translatable("CupBracket", "1/2"), Translatable("CupBracket", "Финал")};
 
 /// Whether stage 0..4 is offered in a round: the 1/16 finals always, a later
 /// stage once the stage before it has been played (and so it has been drawn).

@@ -103,8 +103,9 @@ GameOptions ParseGameOptions(std::span<const std::string_view> arguments) {
   return options;
 }
 
-Language ChosenLanguage(const GameOptions& options, const EnvironmentLookup& lookup) {
-  return options.ScreenLanguage ? *options.ScreenLanguage : LanguageOfLocale(lookup);
+Language ChosenLanguage(const GameOptions& options, std::optional<Language> kept, const EnvironmentLookup& lookup) {
+  if (options.ScreenLanguage) return *options.ScreenLanguage;
+  return kept ? *kept : LanguageOfLocale(lookup);
 }
 
 }  // namespace turvel

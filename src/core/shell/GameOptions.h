@@ -28,8 +28,9 @@ struct GameOptions {
 GameOptions ParseGameOptions(std::span<const std::string_view> arguments);
 
 /// The language the game's screens speak: the command line's when it names
-/// one, else the locale's (LanguageOfLocale).
-Language ChosenLanguage(const GameOptions& options, const EnvironmentLookup& lookup);
+/// one (it speaks for this start only), else the one chosen in the options
+/// screen (`kept`, from the settings file), else the locale's (LanguageOfLocale).
+Language ChosenLanguage(const GameOptions& options, std::optional<Language> kept, const EnvironmentLookup& lookup);
 
 /// The context kGameUsage is translated in.
 constexpr const char* kGameUsageContext = "GameOptions";

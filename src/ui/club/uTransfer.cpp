@@ -26,8 +26,9 @@ constexpr int kTableY = 74;        // top of the lists
 constexpr int kTableHeight = kTransferOffers * ColumnList::kRowHeight + 4;
 
 /// One column: its header and its horizontal place. The price column takes
-/// any 32-bit price, the injury column "255", the club column the longest club
-/// entry.
+/// any 32-bit price, the position column its English head "Pos" with room
+/// before the next head, the injury column "255", the club column the longest
+/// club entry.
 struct TransferColumn {
   const char* header;
   ColumnPlace place;
@@ -35,9 +36,9 @@ struct TransferColumn {
 constexpr std::array<TransferColumn, TfmTransfer::kColumnCount> kColumns{{
     {QT_TRANSLATE_NOOP("turvel::TfmTransfer", "Имя и фамилия"), {12, 170}},
     {QT_TRANSLATE_NOOP("turvel::TfmTransfer", "Цена"), {184, 88}},
-    {QT_TRANSLATE_NOOP("turvel::TfmTransfer", "А"), {274, 26}},
-    {QT_TRANSLATE_NOOP("turvel::TfmTransfer", "Тр"), {302, 34}},
-    {QT_TRANSLATE_NOOP("turvel::TfmTransfer", "Команда"), {338, 263}},
+    {QT_TRANSLATE_NOOP("turvel::TfmTransfer", "А"), {274, 32}},
+    {QT_TRANSLATE_NOOP("turvel::TfmTransfer", "Тр"), {308, 30}},
+    {QT_TRANSLATE_NOOP("turvel::TfmTransfer", "Команда"), {340, 261}},
 }};
 constexpr QRect kCashLine{12, 268, 540, 24};
 constexpr QRect kBuyPlace{12, 375, 110, 35};

@@ -20,6 +20,7 @@
 #include "season/uResultsSeason.h"
 #include "shell/Settings.h"
 #include "shell/uOptions.h"
+#include "text/Translation.h"
 #include "widgets/Accessibility.h"
 #include "widgets/KeyboardFocus.h"
 #include "widgets/PictureButton.h"
@@ -57,8 +58,10 @@ TfmTurvel::TfmTurvel(GameState& game, Switches& switches, SoundInterface& sound,
   setPalette(black);
   setAutoFillBackground(true);
 
-  pictures_[0] = AddPicture(this, QStringLiteral(":/pictures/menu1.png"), 0, 0);
-  pictures_[1] = AddPicture(this, QStringLiteral(":/pictures/menu2.png"), 0, 0);
+  // The pictures' words are in the language the screens speak.
+  const QString words = ScreenLanguage() == Language::kEnglish ? QStringLiteral("_en") : QString();
+  pictures_[0] = AddPicture(this, QStringLiteral(":/pictures/menu1%1.png").arg(words), 0, 0);
+  pictures_[1] = AddPicture(this, QStringLiteral(":/pictures/menu2%1.png").arg(words), 0, 0);
   for (int b = 0; b < kButtonCount; ++b) {
     const ButtonPlace& place = kButtonPlaces[static_cast<std::size_t>(b)];
     buttons_[static_cast<std::size_t>(b)] = new PictureButton(QString::fromLatin1(place.picture), this);
@@ -78,8 +81,10 @@ TfmTurvel::TfmTurvel(GameState& game, Switches& switches, SoundInterface& sound,
   connect(&screens_->Options(), &TfmOptions::GameReplaced, this, &TfmTurvel::ShowPictureOfGame);
   match_ = std::make_unique<MatchState>();
 
+  const SettingsFile settings = ReadSettingsFile(SettingsPath(folder), soundDevicePresent);
+  switches = settings.GameSwitches;
+  GamePreferences() = settings.Kept;
   StartDefaultGame();
-  switches = ReadSettings(SettingsPath(folder), soundDevicePresent);
 }
 
 TfmTurvel::~TfmTurvel() = default;

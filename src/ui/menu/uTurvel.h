@@ -23,9 +23,10 @@ class TfmKubokPlay;
 class TfmResultsSeason;
 struct MatchState;
 
-/// The title of the program in the player's language: caption of its message boxes.
+/// The title of the program in the player's language: the application's name
+/// the desktop and screen readers show, and the caption of its message boxes.
 inline const char* const kApplicationTitleText = QT_TRANSLATE_NOOP("turvel::TfmTurvel", "\"ФК Турвель\"");
-/// The title in Russian whatever the language: the application's name and key of the single-instance check.
+/// The title in Russian whatever the language: the key of the single-instance check.
 inline const QString kApplicationTitle = QString::fromUtf8(kApplicationTitleText);
 
 class TfmTurvel : public QDialog {

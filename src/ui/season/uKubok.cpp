@@ -1,5 +1,7 @@
 #include "season/uKubok.h"
 
+#include <algorithm>
+
 #include "data/SoundNames.h"
 #include "media/SoundInterface.h"
 #include "widgets/InertFocus.h"
@@ -11,6 +13,8 @@ namespace {
 
 constexpr QRect kCaptionPlace{20, 12, 573, 30};
 constexpr std::array<QPoint, kCupStageCount> kStageLinkPlaces{{{60, 50}, {170, 50}, {270, 50}, {370, 50}, {470, 50}}};
+constexpr QRect kStageLinksRow{20, 50, 573, 30};  ///< where the stage links may stand when their places do not hold them
+constexpr int kStageLinkGap = 16;  ///< the least room between two stage links
 constexpr QPoint kLinesAt{20, 88};
 constexpr int kNameWidth = 240;
 constexpr int kMostTies = 16;  // the 1/16 finals
@@ -32,11 +36,32 @@ TfmKubok::TfmKubok(ScreenContext& context, QWidget* parent) : GameScreen(context
     });
     stageLinks_[static_cast<std::size_t>(s)] = link;
   }
+  PlaceStageLinks();
   auto* inert = new InertFocus(this);
   lines_ = std::make_unique<ScoreLines>(this, inert, kLinesAt.x(), kLinesAt.y(), kNameWidth, kMostTies);
 }
 
 TfmKubok::~TfmKubok() = default;
+
+void TfmKubok::PlaceStageLinks() {
+  bool fit = true;
+  int total = 0;
+  for (int s = 0; s < kCupStageCount; ++s) {
+    const LinkLabel* link = stageLinks_[static_cast<std::size_t>(s)];
+    total += link->width();
+    const int room = s + 1 < kCupStageCount ? kStageLinkPlaces[static_cast<std::size_t>(s) + 1].x() - kStageLinkGap
+                                            : kStageLinksRow.right();
+    fit = fit && link->x() + link->width() <= room;
+  }
+  if (fit) return;
+  // Longer stage names (the English ones) share the row evenly from its left edge.
+  const int gap = std::max(0, (kStageLinksRow.width() - total) / (kCupStageCount - 1));
+  int x = kStageLinksRow.left();
+  for (LinkLabel* link : stageLinks_) {
+    link->move(x, kStageLinksRow.top());
+    x += link->width() + gap;
+  }
+}
 
 void TfmKubok::OnOpen() { Fill(); }
 

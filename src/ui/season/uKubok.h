@@ -33,6 +33,10 @@ class TfmKubok : public GameScreen {
   void OnCloseButton() override;
 
  private:
+  /// Keeps the stage links at their places, or spreads them over the row when
+  /// their names are too long for those places.
+  void PlaceStageLinks();
+
   QLabel* caption_;                                          ///< "Кубок России: " + the stage, yellow
   std::array<LinkLabel*, kCupStageCount> stageLinks_{};      ///< "1/16" .. "Финал"
   std::unique_ptr<ScoreLines> lines_;                        ///< one line per tie of the stage

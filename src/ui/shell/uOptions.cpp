@@ -1,6 +1,7 @@
 #include "shell/uOptions.h"
 
 #include <QLabel>
+#include <cstdio>
 
 #include "data/SaveSlots.h"
 #include "data/SoundNames.h"
@@ -8,6 +9,8 @@
 #include "season/NewGame.h"
 #include "shell/ClubChoice.h"
 #include "shell/Settings.h"
+#include "shell/WorldChoice.h"
+#include "text/Translation.h"
 #include "widgets/Accessibility.h"
 #include "widgets/HoverLabel.h"
 #include "widgets/ScreenContext.h"
@@ -19,16 +22,27 @@ namespace {
 
 constexpr int kIconSize = 48;  // the new-game icon's pictures are square
 constexpr QRect kHeadingPlace{20, 20, 573, 36};
-// Games in the left column, switches in the right one, each kItemStep apart from kItemsTop.
+// Games in the left column, switches and the language in the right one, rows
+// kItemStep apart from kItemsTop; the world sits under "Новая игра", which starts games in it.
 constexpr int kGamesLeft = 60;
 constexpr int kSwitchesLeft = 330;
 constexpr int kItemsTop = 90;
 constexpr int kItemStep = 50;
-constexpr std::size_t kFirstSwitch = 4;  // the item index of "Анимация матчей"
-constexpr QPoint kIconAt{60, 300};
+struct ItemPlace {
+  int left;  // kGamesLeft or kSwitchesLeft
+  int row;   // from 0 at the top
+};
+/// The items' places, in link order.
+constexpr std::array<ItemPlace, TfmOptions::kItemCount> kItemPlaces{{
+    {kGamesLeft, 0}, {kGamesLeft, 1}, {kGamesLeft, 2}, {kGamesLeft, 4},
+    {kSwitchesLeft, 0}, {kSwitchesLeft, 1}, {kSwitchesLeft, 2}, {kSwitchesLeft, 3}, {kGamesLeft, 3}}};
+constexpr int kWorldWidth = kSwitchesLeft - kGamesLeft - 10;  ///< the world item ends before the right column
+constexpr QPoint kIconAt{60, 340};
+constexpr QRect kLanguageNotePlace{330, 270, 265, 60};  ///< under the language item
+constexpr int kLanguageNotePixels = 12;
 
-/// The items' captions, in link order.
-constexpr std::array<const char*, 7> kItemTexts{
+/// The items' captions, in link order; the language's and the world's are set when shown.
+constexpr std::array<const char*, TfmOptions::kItemCount> kItemTexts{
     QT_TRANSLATE_NOOP("turvel::TfmOptions", "Загрузить игру"),
     QT_TRANSLATE_NOOP("turvel::TfmOptions", "Сохранить игру"),
     QT_TRANSLATE_NOOP("turvel::TfmOptions", "Новая игра"),
@@ -36,7 +50,15 @@ constexpr std::array<const char*, 7> kItemTexts{
     QT_TRANSLATE_NOOP("turvel::TfmOptions", "Анимация матчей"),
     QT_TRANSLATE_NOOP("turvel::TfmOptions", "Звук.эффекты"),
     QT_TRANSLATE_NOOP("turvel::TfmOptions", "Фоновая музыка"),
+    "",
+    "",
 };
+
+/// Each language's name in its own letters, so a player who cannot read the
+/// language spoken now still finds his own.
+QString OwnName(Language language) {
+  return language == Language::kEnglish ? QStringLiteral("English") : QStringLiteral("русский");
+}
 
 }  // namespace
 
@@ -46,15 +68,18 @@ TfmOptions::TfmOptions(ScreenContext& context, QWidget* parent)
   setWindowTitle(tr("Настройка игры"));
   AddText(this, tr("Настройка игры"), QColor(255, 255, 0), 24, kHeadingPlace);
   for (std::size_t i = 0; i < items_.size(); ++i) {
-    // Games on the left, switches on the right.
-    const bool isSwitch = i >= kFirstSwitch;
-    const int row = static_cast<int>(isSwitch ? i - kFirstSwitch : i);
-    items_[i] = AddLink(tr(kItemTexts[i]), isSwitch ? kSwitchesLeft : kGamesLeft, kItemsTop + kItemStep * row);
+    items_[i] = AddLink(tr(kItemTexts[i]), kItemPlaces[i].left, kItemsTop + kItemStep * kItemPlaces[i].row);
     MakeBold(items_[i], 20);
     items_[i]->adjustSize();
     const Item item = static_cast<Item>(i + 1);
     connect(items_[i], &LinkLabel::Pressed, this, [this, item] { OnItem(item); });
   }
+  languageNote_ = AddText(this, tr("Язык сменится при следующем запуске игры.\nThe language changes at the next start."),
+                          Qt::white, kLanguageNotePixels, kLanguageNotePlace);
+  languageNote_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  languageNote_->setWordWrap(true);
+  ShowLanguage();
+  ShowWorld();
 
   // Clicks on the icon open the club choice; the mouse over it is over the background.
   auto* icon = new HoverLabel(this);
@@ -73,7 +98,46 @@ TfmOptions::TfmOptions(ScreenContext& context, QWidget* parent)
   ShowIconFrame();
 }
 
-void TfmOptions::OnOpen() { Refresh(0); }
+void TfmOptions::OnOpen() {
+  ShowLanguage();
+  ShowWorld();
+  Refresh(0);
+}
+
+void TfmOptions::ShowWorld() {
+  LinkLabel* link = ItemLink(kWorld);
+  const std::string& name = GamePreferences().WorldName;
+  const QString world = name.empty() ? tr("встроенный") : QString::fromStdString(name);
+  const QString text = tr("Мир: %1").arg(world);
+  link->setText(link->fontMetrics().elidedText(text, Qt::ElideMiddle, kWorldWidth));
+  link->adjustSize();
+  link->setAccessibleName(text);
+}
+
+void TfmOptions::ChooseWorld() {
+  Sound().PlaySound(kSoundInverse);
+  std::string& name = GamePreferences().WorldName;
+  name = NextWorldChoice(OfferedWorldFiles(Context().Folder), name);
+  const WorldReading reading = ChooseNewGameWorld(Context().Folder, name);
+  ShowWorld();
+  if (!reading.Faults.empty()) {
+    std::fprintf(stderr, "turvel: new games start in the built-in world:\n%s",
+                 FaultsText(WorldsFolder(Context().Folder) / name, reading).c_str());
+    Context().ShowMessage(kMessageWorldUnreadable);
+  }
+}
+
+Language TfmOptions::NextLanguage() const {
+  return GamePreferences().ScreenLanguage ? *GamePreferences().ScreenLanguage : ScreenLanguage();
+}
+
+void TfmOptions::ShowLanguage() {
+  LinkLabel* link = ItemLink(kLanguage);
+  link->setText(tr("Язык: %1").arg(OwnName(NextLanguage())));
+  link->adjustSize();
+  languageNote_->setVisible(NextLanguage() != ScreenLanguage());
+  link->setAccessibleDescription(languageNote_->isVisibleTo(this) ? languageNote_->text() : QString());
+}
 
 void TfmOptions::mouseMoveEvent(QMouseEvent* event) {
   GameScreen::mouseMoveEvent(event);
@@ -136,6 +200,15 @@ void TfmOptions::OnItem(Item item) {
     case kMusic:
       Toggle(SwitchKind::Music);
       break;
+    case kWorld:
+      ChooseWorld();
+      break;
+    case kLanguage:
+      Sound().PlaySound(kSoundInverse);
+      GamePreferences().ScreenLanguage =
+          NextLanguage() == Language::kEnglish ? Language::kRussian : Language::kEnglish;
+      ShowLanguage();
+      break;
   }
   Refresh(item);
 }
@@ -160,7 +233,7 @@ void TfmOptions::ShowIconFrame() { icon_->setPixmap(iconStrip_.copy(iconFrame_ *
 
 void TfmOptions::done(int result) {
   iconTimer_.stop();
-  WriteSettings(SettingsPath(Context().Folder), Context().GameSwitches);
+  WriteSettings(SettingsPath(Context().Folder), Context().GameSwitches, GamePreferences());
   GameScreen::done(result);
 }
 

@@ -1,9 +1,11 @@
-// The options screen: loading, saving and starting games, the about box and the three switches.
+// The options screen: loading, saving and starting games, the about box, the
+// three switches and the language of the next start.
 #pragma once
 
 #include <QTimer>
 #include <array>
 
+#include "shell/Language.h"
 #include "shell/Switches.h"
 #include "widgets/GameScreen.h"
 
@@ -15,8 +17,9 @@ class TfmOptions : public GameScreen {
   Q_OBJECT
 
  public:
-  /// The seven items, in the order of their link numbers.
-  enum Item { kLoad = 1, kSave, kNewGame, kAbout, kAnimation, kSound, kMusic };
+  /// The items, in the order of their link numbers.
+  enum Item { kLoad = 1, kSave, kNewGame, kAbout, kAnimation, kSound, kMusic, kLanguage, kWorld };
+  static constexpr int kItemCount = kWorld;  ///< items on the screen
   static constexpr int kIconFrames = 9;       ///< pictures of the new-game icon
   static constexpr int kIconFrameMs = 120;    ///< the icon's animation step
 
@@ -24,6 +27,8 @@ class TfmOptions : public GameScreen {
 
   LinkLabel* ItemLink(Item item) const { return items_[static_cast<std::size_t>(item - 1)]; }
   QLabel* NewGameIcon() const { return icon_; }
+  /// Says, in both languages, that the chosen language speaks from the next start; hidden while it is spoken now.
+  QLabel* LanguageNote() const { return languageNote_; }
   int IconFrame() const { return iconFrame_; }
   /// Shows the next picture of the icon: 1, 2, ..., 8, 0, 1, ...
   void AdvanceIcon();
@@ -41,12 +46,20 @@ class TfmOptions : public GameScreen {
  private:
   void OnItem(Item item);
   void Toggle(SwitchKind kind);
+  /// The language the next start speaks: the one chosen here, else the one spoken now.
+  Language NextLanguage() const;
+  void ShowLanguage();
+  /// The world new games start in, the file's name cut in the middle when it is too long.
+  void ShowWorld();
+  /// A press on the world item: the next world of the Worlds/ folder, or the built-in one after the last.
+  void ChooseWorld();
   /// Colours, the switches' bold or struck-out letters, and the save item.
   void Refresh(int highlighted);
   void HideIconForGood();
   void ShowIconFrame();
 
-  std::array<LinkLabel*, 7> items_{};     ///< the seven items, link numbers 1..7
+  std::array<LinkLabel*, kItemCount> items_{};  ///< the items, link numbers 1..kItemCount
+  QLabel* languageNote_;                  ///< the next start's language, said under its item
   QLabel* icon_;                          ///< the animated new-game icon
   QPixmap iconStrip_;                     ///< the icon's nine 48 x 48 pictures side by side
   int iconFrame_ = 0;                     ///< the picture now shown, 0..8

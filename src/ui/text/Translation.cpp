@@ -50,4 +50,5 @@ QString InstallTranslation(Language language, const QStringList& folders) {
   return QStringLiteral("no %1 in %2").arg(kEnglishTranslationFile, folders.join(QStringLiteral(", ")));
 }
 
+
 }  // namespace turvel

@@ -75,16 +75,22 @@ TEST(GameOptions, ReadsTheWorldFile) {
   }
 }
 
-TEST(GameOptions, TheCommandLinesLanguageOverridesTheLocales) {
+TEST(GameOptions, TheCommandLinesLanguageOverridesTheChosenOneWhichOverridesTheLocales) {
   const EnvironmentLookup english = [](const char* name) -> const char* {
     return std::string_view(name) == "LANG" ? "en_US.UTF-8" : nullptr;
   };
   const EnvironmentLookup unset = [](const char*) -> const char* { return nullptr; };
   const std::vector<std::string_view> russian{"--lang", "ru"}, englishAsked{"--lang=en"}, none{};
-  EXPECT_EQ(ChosenLanguage(ParseGameOptions(russian), english), Language::kRussian);
-  EXPECT_EQ(ChosenLanguage(ParseGameOptions(englishAsked), unset), Language::kEnglish);
-  EXPECT_EQ(ChosenLanguage(ParseGameOptions(none), english), Language::kEnglish);
-  EXPECT_EQ(ChosenLanguage(ParseGameOptions(none), unset), Language::kRussian);
+  const std::optional<Language> notChosen;
+  EXPECT_EQ(ChosenLanguage(ParseGameOptions(russian), notChosen, english), Language::kRussian);
+  EXPECT_EQ(ChosenLanguage(ParseGameOptions(englishAsked), notChosen, unset), Language::kEnglish);
+  EXPECT_EQ(ChosenLanguage(ParseGameOptions(none), notChosen, english), Language::kEnglish);
+  EXPECT_EQ(ChosenLanguage(ParseGameOptions(none), notChosen, unset), Language::kRussian);
+  // The options screen's choice beats the locale; the command line beats both.
+  EXPECT_EQ(ChosenLanguage(ParseGameOptions(none), Language::kEnglish, unset), Language::kEnglish);
+  EXPECT_EQ(ChosenLanguage(ParseGameOptions(none), Language::kRussian, english), Language::kRussian);
+  EXPECT_EQ(ChosenLanguage(ParseGameOptions(russian), Language::kEnglish, english), Language::kRussian);
+  EXPECT_EQ(ChosenLanguage(ParseGameOptions(englishAsked), Language::kRussian, unset), Language::kEnglish);
 }
 
 }  // namespace

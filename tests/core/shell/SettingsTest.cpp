@@ -82,6 +82,57 @@ TEST(Settings, WritingAndReadingBack) {
   EXPECT_EQ(ReadFile(file), "[Turvel]\r\n[Animation]\r\nYes\r\n[Sound]\r\nNo\r\n[Music]\r\nNo\r\n");
 }
 
+TEST(Settings, TheLanguageAndTheWorldAreKeptAfterTheSwitches) {
+  struct Case {
+    const char* what;
+    const char* text;
+    std::optional<Language> language;
+    const char* world;
+    bool animation;  // true in every valid case; false when the file read as damaged
+  } cases[] = {
+      {"a file of the first versions: nothing chosen", "[Turvel]\r\n[Animation]\r\nYes\r\n", std::nullopt, "", true},
+      {"English and a world", "[Turvel]\r\n[Animation]\r\nYes\r\n[Language]\r\nen\r\n[World]\r\nМоя лига.txt\r\n",
+       Language::kEnglish, "Моя лига.txt", true},
+      {"Russian, before the switches", "[Turvel]\r\n[Language]\r\nru\r\n[Animation]\r\nYes\r\n", Language::kRussian,
+       "", true},
+      {"an unknown language: damaged", "[Turvel]\r\n[Animation]\r\nYes\r\n[Language]\r\nde\r\n", std::nullopt, "",
+       false},
+      {"a language without its value: damaged", "[Turvel]\r\n[Animation]\r\nYes\r\n[Language]\r\n", std::nullopt, "",
+       false},
+      {"a world in another folder: damaged", "[Turvel]\r\n[Animation]\r\nYes\r\n[World]\r\n../x.txt\r\n",
+       std::nullopt, "", false},
+      {"a hidden world file: damaged", "[Turvel]\r\n[Animation]\r\nYes\r\n[World]\r\n.x\r\n", std::nullopt, "",
+       false},
+      {"an empty world name: damaged", "[Turvel]\r\n[Animation]\r\nYes\r\n[World]\r\n\r\n", std::nullopt, "", false},
+  };
+  for (const Case& c : cases) {
+    TempDir dir;
+    const auto file = SettingsPath(dir.Path());
+    WriteFile(file, c.text);
+    const SettingsFile read = ReadSettingsFile(file, true);
+    EXPECT_EQ(read.Kept.ScreenLanguage, c.language) << c.what;
+    EXPECT_EQ(read.Kept.WorldName, c.world) << c.what;
+    EXPECT_EQ(read.GameSwitches.AnimationOn, c.animation) << c.what;
+    // Sound on only as the damaged file's default: the valid files leave it at 0.
+    EXPECT_EQ(read.GameSwitches.SoundOn, !c.animation) << c.what;
+  }
+
+  // Written after the seven lines the first versions wrote, and read back.
+  TempDir dir;
+  const auto file = SettingsPath(dir.Path());
+  const Preferences kept{Language::kEnglish, "Моя лига.txt"};
+  ASSERT_TRUE(WriteSettings(file, {true, false, true, true}, kept));
+  EXPECT_EQ(ReadFile(file),
+            "[Turvel]\r\n[Animation]\r\nYes\r\n[Sound]\r\nNo\r\n[Music]\r\nYes\r\n"
+            "[Language]\r\nen\r\n[World]\r\nМоя лига.txt\r\n");
+  const SettingsFile back = ReadSettingsFile(file, true);
+  EXPECT_EQ(back.Kept.ScreenLanguage, Language::kEnglish);
+  EXPECT_EQ(back.Kept.WorldName, "Моя лига.txt");
+  EXPECT_TRUE(back.GameSwitches.MusicOn);
+  ASSERT_TRUE(WriteSettings(file, {true, false, true, true}, {Language::kRussian, ""}));
+  EXPECT_EQ(ReadFile(file), "[Turvel]\r\n[Animation]\r\nYes\r\n[Sound]\r\nNo\r\n[Music]\r\nYes\r\n[Language]\r\nru\r\n");
+}
+
 TEST(Settings, AFileThatCannotBeWrittenIsReported) {
   TempDir dir;
   std::filesystem::create_directory(SettingsPath(dir.Path()));  // a folder where the file should be

@@ -22,9 +22,9 @@ TEST(StadiumScreen, ShowsTheCoreValuesWholeAndHighlightsOneLinkAtATime) {
   s.Run<TfmFieldModernization>(s.stadium, [&](TfmFieldModernization& shown) {
     EXPECT_EQ(shown.windowTitle(), QStringLiteral("Модернизация стадиона"));
     EXPECT_EQ(shown.UpgradeLink(TfmFieldModernization::kSeats)->text(),
-              QStringLiteral("Увеличить количество мест (500 мест = 25000$)"));
+              QStringLiteral("Увеличить количество мест (500 мест = 25000 $)"));
     EXPECT_EQ(shown.UpgradeLink(TfmFieldModernization::kPitch)->text(),
-              QStringLiteral("Увеличить готовность поля (5% = 2500$)"));
+              QStringLiteral("Увеличить готовность поля (5% = 2500 $)"));
     const StadiumScreen values = StadiumValues(*s.game);
     EXPECT_EQ(shown.ValueLabel(TfmFieldModernization::kSeats)->text(), ToQString(values.Seats));
     EXPECT_EQ(shown.ValueLabel(TfmFieldModernization::kPitch)->text(), QStringLiteral("7%"));

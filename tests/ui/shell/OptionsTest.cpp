@@ -13,9 +13,12 @@
 #include "FakeSound.h"
 #include "Minimise.h"
 #include "ModalDriver.h"
+#include "ShownWhole.h"
 #include "StateFixtures.h"
 #include "TempDir.h"
+#include "data/LeagueData.h"
 #include "data/SaveSlots.h"
+#include "data/World.h"
 #include "data/uSaveLoad.h"
 #include "season/uError.h"
 #include "shell/Settings.h"
@@ -106,6 +109,76 @@ TEST_F(OptionsTest, ASettingsFileThatIsALinkIsNotWrittenThroughAndTheSwitchesHol
                       " is a symbolic link"),
             std::string::npos)
       << said;
+}
+
+TEST_F(OptionsTest, TheLanguageItemChoosesTheNextStartsLanguageSaysSoInBothAndIsKept) {
+  RunOptions([&](TfmOptions& shown) {
+    LinkLabel* language = shown.ItemLink(TfmOptions::kLanguage);
+    EXPECT_EQ(language->text(), QStringLiteral("Язык: русский"));
+    EXPECT_FALSE(shown.LanguageNote()->isVisible());
+    PressItem(TfmOptions::kLanguage);
+    EXPECT_EQ(language->text(), QStringLiteral("Язык: English"));
+    EXPECT_TRUE(shown.LanguageNote()->isVisible());
+    EXPECT_TRUE(shown.LanguageNote()->text().contains(QStringLiteral("при следующем запуске")));
+    EXPECT_TRUE(shown.LanguageNote()->text().contains(QStringLiteral("at the next start")));
+    EXPECT_EQ(language->accessibleDescription(), shown.LanguageNote()->text());
+    EXPECT_EQ(CutTexts(shown), std::vector<std::string>{});
+    EXPECT_EQ(MisplacedLinks(shown), std::vector<std::string>{});
+  });
+  EXPECT_EQ(sound.Calls, (QStringList{"PlaySound Inverse", "PlaySound Click"}));
+  EXPECT_EQ(ReadSettingsFile(SettingsPath(folder.Path()), true).Kept.ScreenLanguage, Language::kEnglish);
+
+  // Back to the language spoken now: the note goes, the choice is kept as Russian.
+  RunOptions([&](TfmOptions& shown) {
+    EXPECT_EQ(shown.ItemLink(TfmOptions::kLanguage)->text(), QStringLiteral("Язык: English"));
+    PressItem(TfmOptions::kLanguage);
+    EXPECT_FALSE(shown.LanguageNote()->isVisible());
+  });
+  EXPECT_EQ(ReadSettingsFile(SettingsPath(folder.Path()), true).Kept.ScreenLanguage, Language::kRussian);
+}
+
+TEST_F(OptionsTest, TheWorldItemCyclesThroughTheWorldsFolderAndNewGamesStartInTheChosenWorld) {
+  const auto worlds = folder.Path() / "Worlds";
+  std::filesystem::create_directories(worlds / "a folder");
+  World renamed = BuiltInWorld(NameLetters::kCyrillic);
+  renamed.Clubs[19] = "Длинноимённый «Клуб» (Город)";
+  std::ofstream(worlds / "b.txt") << WorldText(renamed);
+  std::ofstream(worlds / "a broken.txt") << "kind\tname\n";
+  std::ofstream(worlds / ".hidden") << WorldText(renamed);
+  const std::string world = std::string(200, 'w') + ".txt";  // cut on the screen, whole for the screen reader
+  std::ofstream(worlds / world) << WorldText(renamed);
+
+  std::vector<QString> shownNames;
+  RunOptions([&](TfmOptions& shown) {
+    LinkLabel* link = shown.ItemLink(TfmOptions::kWorld);
+    shownNames.push_back(link->text());
+    WhenShown<TfmError>([](TfmError& message) { message.done(0); });
+    PressItem(TfmOptions::kWorld);  // "a broken.txt": the message, and new games in the built-in world
+    FinishScreenWaits();
+    shownNames.push_back(link->text());
+    EXPECT_EQ(NewGameWorld(), nullptr);
+    PressItem(TfmOptions::kWorld);
+    shownNames.push_back(link->text());
+    EXPECT_NE(NewGameWorld(), nullptr);
+    PressItem(TfmOptions::kWorld);
+    shownNames.push_back(link->accessibleName());
+    EXPECT_EQ(MisplacedLinks(shown), std::vector<std::string>{});
+    EXPECT_LT(link->geometry().right(), shown.ItemLink(TfmOptions::kAnimation)->x());
+    PressItem(TfmOptions::kNewGame);
+  });
+  EXPECT_EQ(shownNames, (std::vector<QString>{QStringLiteral("Мир: встроенный"), QStringLiteral("Мир: a broken.txt"),
+                                              QStringLiteral("Мир: b.txt"), QStringLiteral("Мир: ") + QString::fromStdString(world)}));
+  EXPECT_EQ(ClubNames(20), "Длинноимённый «Клуб» (Город)");
+  EXPECT_EQ(ReadSettingsFile(SettingsPath(folder.Path()), true).Kept.WorldName, world);
+
+  // After the last file the built-in world again.
+  RunOptions([&](TfmOptions& shown) {
+    PressItem(TfmOptions::kWorld);
+    EXPECT_EQ(shown.ItemLink(TfmOptions::kWorld)->text(), QStringLiteral("Мир: встроенный"));
+    EXPECT_EQ(NewGameWorld(), nullptr);
+  });
+  EXPECT_EQ(ReadSettingsFile(SettingsPath(folder.Path()), true).Kept.WorldName, "");
+  SetCurrentWorld(nullptr);
 }
 
 TEST_F(OptionsTest, WithoutASoundDeviceTheSoundItemsAreDisabledAndStayOff) {
