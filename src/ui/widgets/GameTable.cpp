@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
 #include <QTextLayout>
@@ -86,8 +87,7 @@ class GameCellDelegate : public QStyledItemDelegate {
     line.setPosition({0, 0});
     const bool oneLine = !layout.createLine().isValid();
     layout.endLayout();
-    const bool elided = option.textElideMode != Qt::ElideNone;
-    if (!oneLine || (elided && line.naturalTextWidth() > textRect.width())) return false;  // the style elides it
+    if (!oneLine || line.naturalTextWidth() > textRect.width()) return false;  // the style elides or cuts it
 
     QPalette::ColorGroup group = QPalette::Normal;
     if (!(option.state & QStyle::State_Enabled)) {
@@ -96,14 +96,11 @@ class GameCellDelegate : public QStyledItemDelegate {
       group = QPalette::Inactive;
     }
     const QVariant foreground = index.data(Qt::ForegroundRole);
-    painter->save();
-    painter->setClipRect(option.rect);
     painter->setPen(foreground.canConvert<QBrush>() ? foreground.value<QBrush>().color()
                                                     : option.palette.color(group, QPalette::Text));
     const QRect placed = QStyle::alignedRect(Qt::LayoutDirectionAuto, alignment & Qt::AlignVertical_Mask,
                                              layout.boundingRect().size().toSize(), textRect);
     layout.draw(painter, QPointF(textRect.x(), placed.top()));
-    painter->restore();
     return true;
   }
 
@@ -128,6 +125,11 @@ void GameTableModel::SetHeads(const QStringList& heads) {
 }
 
 QString GameTableModel::Head(int column) const { return heads_.value(column); }
+
+void GameTableModel::SetDrawnHeads(const QStringList& heads) {
+  drawnHeads_ = heads;
+  if (!heads_.isEmpty()) emit headerDataChanged(Qt::Horizontal, 0, static_cast<int>(heads_.size()) - 1);
+}
 
 void GameTableModel::SetLeadColumn(int column) {
   leadColumn_ = column;
@@ -215,6 +217,10 @@ QVariant GameTableModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant GameTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (orientation == Qt::Horizontal && role == Qt::AccessibleDescriptionRole) {
+    const QString drawn = drawnHeads_.value(section);
+    return drawn.isEmpty() || drawn == heads_.value(section) ? QVariant() : QVariant(drawn);
+  }
   if (role != Qt::DisplayRole) return {};
   if (orientation == Qt::Horizontal) return heads_.value(section);
   if (leadColumn_ < 0) return {};
@@ -241,7 +247,8 @@ GameTable::GameTable(QWidget* screen, const QString& name, const QStringList& he
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setSelectionMode(QAbstractItemView::MultiSelection);
   setSelectionBehavior(QAbstractItemView::SelectRows);
-  setFocusPolicy(Qt::StrongFocus);
+  // Reached by Tab alone: a click leaves the focus where it was, so a mouse player sees the screen as drawn.
+  setFocusPolicy(Qt::TabFocus);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   // The screen shows through between the columns; each column paints its own background.
@@ -271,12 +278,12 @@ GameTable::GameTable(QWidget* screen, const QString& name, const QStringList& he
   backgrounds_.assign(places_.size(), kFrameNavy);
   alignments_.assign(places_.size(), Qt::AlignLeft | Qt::AlignVCenter);
   selectionShown_.assign(places_.size(), false);
+  clickable_.assign(places_.size(), true);
   QPalette colors = palette();
   colors.setColor(QPalette::Text, kListText);
   setPalette(colors);
   SetTextPixels(kDefaultTextPixels);
   InstallKeyboardMode();
-  connect(this, &QAbstractItemView::pressed, this, [this](const QModelIndex& index) { Choose(index.row()); });
 }
 
 void GameTable::Fill(std::vector<GameRow> rows) {
@@ -318,6 +325,11 @@ void GameTable::SetColumnAlignment(int column, Qt::Alignment alignment) {
   viewport()->update();
 }
 
+void GameTable::SetChoosesCells(bool on) {
+  setSelectionBehavior(on ? QAbstractItemView::SelectItems : QAbstractItemView::SelectRows);
+  selectsChosenRow_ = selectsChosenRow_ || on;
+}
+
 void GameTable::SetSelectionColors(const QColor& bar, const QColor& text) {
   QPalette colors = palette();
   colors.setColor(QPalette::Highlight, bar);
@@ -328,6 +340,10 @@ void GameTable::SetSelectionColors(const QColor& bar, const QColor& text) {
 void GameTable::SetSelectionShown(int column, bool shown) {
   selectionShown_.at(static_cast<std::size_t>(column)) = shown;
   viewport()->update();
+}
+
+void GameTable::SetClickable(int column, bool clickable) {
+  clickable_.at(static_cast<std::size_t>(column)) = clickable;
 }
 
 void GameTable::SelectRows(const std::vector<int>& rows) {
@@ -341,12 +357,15 @@ void GameTable::SelectRows(const std::vector<int>& rows) {
   selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
 }
 
+QModelIndex GameTable::SelectedCell() const {
+  QModelIndexList cells = selectionModel()->selectedIndexes();
+  std::sort(cells.begin(), cells.end());
+  return cells.isEmpty() ? QModelIndex() : cells.front();
+}
+
 int GameTable::SelectedRow() const {
-  const QModelIndexList rows = selectionModel()->selectedRows();
-  if (rows.isEmpty()) return -1;
-  return std::min_element(rows.begin(), rows.end(), [](const QModelIndex& a, const QModelIndex& b) {
-           return a.row() < b.row();
-         })->row();
+  const QModelIndex first = SelectedCell();
+  return first.isValid() ? first.row() : -1;
 }
 
 int GameTable::CurrentRow() const {
@@ -364,13 +383,20 @@ QRect GameTable::CellRect(int row, int column) const {
   return {columnViewportPosition(column), rowViewportPosition(row), Place(column).Width, rowHeight(row)};
 }
 
-void GameTable::Choose(int row) {
-  if (row < 0 || row >= model_.rowCount()) return;
-  if (selectsChosenRow_) SelectRows({row});
-  emit RowChosen(row);
+void GameTable::Choose(const QModelIndex& cell) {
+  if (!cell.isValid()) return;
+  if (selectsChosenRow_) {
+    if (selectionBehavior() == QAbstractItemView::SelectItems) {
+      selectionModel()->select(cell, QItemSelectionModel::ClearAndSelect);
+    } else {
+      SelectRows({cell.row()});
+    }
+  }
+  emit RowChosen(cell.row());
+  emit CellChosen(cell.row(), cell.column());
 }
 
-QColor GameTable::BackgroundOf(int column) const { return backgrounds_.at(static_cast<std::size_t>(column)); }
+QColor GameTable::ColumnBackground(int column) const { return backgrounds_.at(static_cast<std::size_t>(column)); }
 
 bool GameTable::ShowsSelection(int column) const { return selectionShown_.at(static_cast<std::size_t>(column)); }
 
@@ -381,9 +407,20 @@ QItemSelectionModel::SelectionFlags GameTable::selectionCommand(const QModelInde
   return QItemSelectionModel::NoUpdate;
 }
 
+void GameTable::focusInEvent(QFocusEvent* event) {
+  if (!currentIndex().isValid() && entryColumn_ < model_.columnCount()) {
+    int row = 0;
+    while (row < model_.rowCount() && !model_.IsPassable(row)) ++row;
+    if (row < model_.rowCount()) {
+      selectionModel()->setCurrentIndex(model_.index(row, entryColumn_), QItemSelectionModel::NoUpdate);
+    }
+  }
+  QTableView::focusInEvent(event);
+}
+
 void GameTable::keyPressEvent(QKeyEvent* event) {
   if (IsPressKey(event->key()) && event->modifiers() == Qt::NoModifier) {
-    if (currentIndex().isValid()) Choose(currentIndex().row());
+    Choose(currentIndex());
     event->accept();
     return;
   }
@@ -394,12 +431,23 @@ void GameTable::keyPressEvent(QKeyEvent* event) {
   QTableView::keyPressEvent(event);
 }
 
+void GameTable::mousePressEvent(QMouseEvent* event) {
+  // Any row can be clicked, one the arrows pass over too; between two
+  // columns the click meets the screen, as it did between lists.
+  const QModelIndex index = indexAt(event->position().toPoint());
+  if (event->button() != Qt::LeftButton || !index.isValid()) return;
+  if (!clickable_.at(static_cast<std::size_t>(index.column()))) return;
+  if (!CellRect(index.row(), index.column()).contains(event->position().toPoint())) return;
+  if (model_.IsPassable(index.row())) selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+  Choose(index);
+}
+
 void GameTable::paintEvent(QPaintEvent* event) {
   {
     QPainter painter(viewport());
     for (int column = 0; column < model_.columnCount() && column < static_cast<int>(places_.size()); ++column) {
       painter.fillRect(QRect(columnViewportPosition(column), 0, Place(column).Width, viewport()->height()),
-                       BackgroundOf(column));
+                       ColumnBackground(column));
     }
   }
   QTableView::paintEvent(event);

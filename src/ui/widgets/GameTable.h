@@ -53,6 +53,10 @@ class GameTableModel : public QAbstractTableModel {
   /// The column heads, left to right; their number is the number of columns.
   void SetHeads(const QStringList& heads);
   QString Head(int column) const;
+  /// The heads as the screen draws them, where they are shorter than what
+  /// is said (a letter for a word): the heads' accessible descriptions.
+  void SetDrawnHeads(const QStringList& heads);
+  const QStringList& DrawnHeads() const { return drawnHeads_; }
   /// The column whose text names a row (as its vertical header); -1, the default: none.
   void SetLeadColumn(int column);
 
@@ -74,7 +78,8 @@ class GameTableModel : public QAbstractTableModel {
   Qt::ItemFlags flags(const QModelIndex& index) const override;
 
  private:
-  QStringList heads_;          ///< the column heads
+  QStringList heads_;          ///< the column heads, as spoken
+  QStringList drawnHeads_;     ///< the column heads as drawn, where they differ
   std::vector<GameRow> rows_;  ///< top to bottom
   int leadColumn_ = -1;        ///< the column naming each row; -1 none
 };
@@ -84,7 +89,7 @@ class GameTableModel : public QAbstractTableModel {
 /// text on navy. Each column stands where the screen's place table puts it;
 /// between two columns the screen shows through, as it did between lists.
 ///
-/// It is one Tab stop. The arrows move cell by cell, Home/End to the row's
+/// It is one Tab stop, never focused by a click. The arrows move cell by cell, Home/End to the row's
 /// first and last cell, Ctrl+Home/End to the table's first and last, over
 /// rows that are not passable. A click on a row, or Space or Enter on the
 /// current row, chooses it (RowChosen): the one thing a screen answers. The
@@ -116,6 +121,7 @@ class GameTable : public QTableView {
   void SetBackground(const QColor& color);
   /// The background of one column.
   void SetColumnBackground(int column, const QColor& color);
+  QColor ColumnBackground(int column) const;
   /// The text colour of cells without their own.
   void SetTextColor(const QColor& color);
   /// The alignment of a column's cells without their own (left by default).
@@ -123,13 +129,23 @@ class GameTable : public QTableView {
   /// Whether the chosen row is selected, as a click selected a list's row;
   /// off by default (the screen selects rows itself, or none).
   void SetSelectsChosenRow(bool on) { selectsChosenRow_ = on; }
+  /// Makes each cell an item of its own, as in a list laid out in columns:
+  /// a chosen cell (CellChosen) is the one selected, not its whole row.
+  void SetChoosesCells(bool on);
   /// The selection bar: its colour and its text's colour, and the columns
   /// that show it (none by default: a selected row is then only spoken so).
   void SetSelectionColors(const QColor& bar, const QColor& text);
   void SetSelectionShown(int column, bool shown);
 
+  /// The column the keyboard enters the table at when no cell is current yet (the first by default).
+  void SetEntryColumn(int column) { entryColumn_ = column; }
+  /// Whether a click in `column` chooses its row (every column does by default).
+  void SetClickable(int column, bool clickable);
+
   /// Makes exactly `rows` the selected ones (a screen's marks); the current cell stays.
   void SelectRows(const std::vector<int>& rows);
+  /// The first selected cell; invalid when none is selected.
+  QModelIndex SelectedCell() const;
   /// The first selected row, -1 when none is selected.
   int SelectedRow() const;
   /// The current row, -1 when there is none.
@@ -144,19 +160,21 @@ class GameTable : public QTableView {
  signals:
   /// The player chose `row`: clicked it, or pressed Space or Enter on it.
   void RowChosen(int row);
+  /// The same choice, with the column of the cell clicked or current.
+  void CellChosen(int row, int column);
 
  protected:
+  void focusInEvent(QFocusEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                        const QEvent* event = nullptr) const override;
 
  private:
   friend class GameCellDelegate;
-  /// What happens when `row` is chosen: selected if the table does that, then RowChosen.
-  void Choose(int row);
-  /// The column background of `column`.
-  QColor BackgroundOf(int column) const;
+  /// What happens when `cell` is chosen: selected if the table does that, then RowChosen and CellChosen.
+  void Choose(const QModelIndex& cell);
   bool ShowsSelection(int column) const;
   Qt::Alignment AlignmentOf(int column) const;
 
@@ -165,6 +183,8 @@ class GameTable : public QTableView {
   std::vector<QColor> backgrounds_;            ///< each column's background
   std::vector<Qt::Alignment> alignments_;      ///< each column's alignment
   std::vector<bool> selectionShown_;           ///< the columns that draw the selection bar
+  std::vector<bool> clickable_;                ///< the columns in which a click chooses the row
+  int entryColumn_ = 0;                        ///< where the keyboard enters a table without a current cell
   bool selectsChosenRow_ = false;              ///< a chosen row becomes the selected one
 };
 
