@@ -38,6 +38,10 @@ import pyatspi
 MAIN_MENU = 'Футбольный клуб "Турвель"'
 MESSAGE = 'Ошибка'              # the message screen, refusals and the week's news alike
 SQUAD = 'Состав команды'
+# The squad table's columns by the heads a screen reader speaks.
+AMPLUA = 'Амплуа'
+INJURY = 'Пропуск игр по травме'
+SKILLS = ('Скорость', 'Удар', 'Отбор', 'Ведение')
 TRAINING = 'Тренировочный процесс'
 OPTIONS = 'Настройка игры'
 SLOTS = 'Сохранение и загрузка'
@@ -202,9 +206,9 @@ def describe(window):
 
 
 def focused(window):
-    """(control, row) that has the focus in the window: row is the list's current
-    row (its index) when the control is a list, else None; (None, None) when no
-    control of the window has it."""
+    """(control, row) that has the focus in the window: row is the current row
+    (its index) when the control is a list or a table, else None; (None, None)
+    when no control of the window has it."""
 
     def walk(accessible):
         for child in children(accessible):
@@ -216,6 +220,13 @@ def focused(window):
                     for row, item in enumerate(children(child)):
                         if item is not None and has_state(item, pyatspi.STATE_FOCUSED):
                             return child, row
+                if role == pyatspi.ROLE_TABLE:
+                    table = child.queryTable()
+                    for row in range(table.nRows):
+                        for column in range(table.nColumns):
+                            cell = table.getAccessibleAt(row, column)
+                            if cell is not None and has_state(cell, pyatspi.STATE_FOCUSED):
+                                return child, row
                 return child, None
             if role not in (pyatspi.ROLE_TABLE, pyatspi.ROLE_LIST, pyatspi.ROLE_LIST_BOX):
                 found = walk(child)
@@ -226,22 +237,24 @@ def focused(window):
     return walk(window)
 
 
-def read_table(window, name):
-    """The table of that name as {column head: [cell texts, row by row]}."""
-    table = None
+def find_table(window, name):
+    """The table of that name in the window."""
     for child in children(window):
         if child is not None and role_of(child) == pyatspi.ROLE_TABLE and safe_name(child) == name:
-            table = child
-    if table is None:
-        stop('%s: no table "%s" to read: %s' % (safe_name(window), name, describe(window)))
-    cells = children(table)
-    roles = [role_of(c) for c in cells]
-    heads = [safe_name(c) for c, role in zip(cells, roles) if role == pyatspi.ROLE_TABLE_COLUMN_HEADER]
-    body = [safe_name(c) for c, role in zip(cells, roles) if role != pyatspi.ROLE_TABLE_COLUMN_HEADER]
-    if not heads or len(body) % len(heads):
-        stop('%s: the table "%s" has no column heads: %d cells, first %s' % (
-            safe_name(window), name, len(cells), [(safe_name(c), str(r)) for c, r in list(zip(cells, roles))[:12]]))
-    columns = {head: body[i::len(heads)] for i, head in enumerate(heads)}
+            return child
+    stop('%s: no table "%s" to read: %s' % (safe_name(window), name, describe(window)))
+
+
+def read_table(window, name):
+    """The table of that name as {column head: [cell texts, row by row]}, read
+    through its table interface: each column by the head a screen reader speaks."""
+    table = find_table(window, name).queryTable()
+    columns = {}
+    for column in range(table.nColumns):
+        head = table.getColumnHeader(column)
+        if head is None or not safe_name(head):
+            stop('%s: the table "%s" has no head over column %d' % (safe_name(window), name, column))
+        columns[safe_name(head)] = [safe_name(table.getAccessibleAt(row, column)) for row in range(table.nRows)]
     return columns
 
 
@@ -401,7 +414,7 @@ class Player:
 
     def squad_table(self, squad):
         columns = read_table(squad, SQUAD)
-        for head in ('Номер', 'Имя и фамилия', 'А', 'Пи', 'С', 'У', 'О', 'В'):
+        for head in ('Номер', 'Имя и фамилия', AMPLUA, INJURY) + SKILLS:
             if head not in columns:
                 stop('the squad table has no column "%s": %s' % (head, list(columns)))
         rows = []
@@ -411,18 +424,18 @@ class Player:
             name = columns['Имя и фамилия'][row].strip()
             marked = name.startswith('* ')
             skills = 0.0
-            for head in ('С', 'У', 'О', 'В'):
+            for head in SKILLS:
                 try:
                     skills += float(columns[head][row])
                 except ValueError:
                     pass
-            injury = columns['Пи'][row].strip()
+            injury = columns[INJURY][row].strip()
             rows.append({
                 'row': row,
                 'place': int(columns['Номер'][row]),
                 'name': name[2:] if marked else name,
                 'marked': marked,
-                'role': columns['А'][row].strip(),
+                'role': columns[AMPLUA][row].strip(),
                 'injured': bool(injury) and injury != '0',
                 'injury': injury,
                 'skills': skills,
@@ -462,9 +475,9 @@ class Player:
         return None
 
     def mark_row(self, squad, row):
-        """Marks a row of the squad table: the arrows to it in the name column, then Space."""
-        tab_to(squad, 'Имя и фамилия')
-        go_to_row(squad, 'Имя и фамилия', row)
+        """Marks a row of the squad table: the arrows to it, then Space."""
+        tab_to(squad, SQUAD)
+        go_to_row(squad, SQUAD, row)
         key('space')
         deadline = time.monotonic() + KEY_SECONDS
         while time.monotonic() < deadline:
@@ -522,12 +535,12 @@ class Player:
             rows = [i for i, name in enumerate(columns['Имя и фамилия']) if name.strip() == man['name']]
             if not rows:
                 stop('the training table has no "%s"' % man['name'])
-            tab_to(training, 'Имя и фамилия')
-            go_to_row(training, 'Имя и фамилия', rows[0])
+            tab_to(training, TRAINING)
+            go_to_row(training, TRAINING, rows[0])
             key('space')
-            names, _ = focused(training)
+            table = find_table(training, TRAINING).queryTable()
             deadline = time.monotonic() + KEY_SECONDS
-            while not has_state(names.getChildAtIndex(rows[0]), pyatspi.STATE_SELECTED):
+            while not table.isRowSelected(rows[0]):
                 if time.monotonic() > deadline:
                     stop('Space on row %d of the training table did not choose it' % rows[0])
                 time.sleep(0.1)

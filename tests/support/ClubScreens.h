@@ -1,6 +1,6 @@
 // The four screens of the user's club over one game, from the screen set the
 // main menu owns, with a message screen and a sound that records; and a click
-// on a row of a column list.
+// on a row of a list or a table.
 #pragma once
 
 #include <QListWidget>
@@ -16,7 +16,7 @@
 #include "menu/ScreenSet.h"
 #include "season/uError.h"
 #include "widgets/ColorButton.h"
-#include "widgets/ColumnList.h"
+#include "widgets/GameTable.h"
 #include "widgets/ScreenContext.h"
 
 namespace turvel {
@@ -35,6 +35,14 @@ struct ClubScreens {
   TfmSellPlayer& sale = screens.Sale();
   TfmTeam& team = screens.Squad();
 };
+
+/// A left click on cell (row, column) of a table, as a player clicks it.
+inline void ClickCell(GameTable* table, int row, int column) {
+  QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->CellRect(row, column).center());
+}
+
+/// A left click on the player's name on row `row` of a squad table.
+inline void ClickName(const SquadTableView& view, int row) { ClickCell(view.Table(), row, view.NameColumn()); }
 
 /// A left click on row `row` of a list, as a player clicks it.
 inline void ClickRow(QListWidget* list, int row) {

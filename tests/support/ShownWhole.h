@@ -1,5 +1,5 @@
 // Whether a screen shows its texts whole: no label, no button's caption and
-// no row of a column list cut at its edge, no link outside the screen or over
+// no row of a column list nor cell of a table cut at its edge, no link outside the screen or over
 // another link.
 #pragma once
 
@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "widgets/GameTable.h"
 #include "widgets/LinkLabel.h"
 
 namespace turvel {
@@ -41,7 +42,20 @@ inline bool ShowsWhole(const QListWidget& list, int row) {
   return metrics.horizontalAdvance(item->text()) + 2 * margin <= std::min(cell.width(), list.viewport()->width());
 }
 
-/// The texts of the visible labels, buttons and list rows of `screen` that are cut.
+/// True when cell (row, column) of `table` shows its whole text within its
+/// column's place and the table's visible part, the text's margins included.
+inline bool ShowsWhole(const GameTable& table, int row, int column) {
+  const GameCell& cell = table.Model().Cell(row, column);
+  QFont font = table.font();
+  font.setBold(cell.Bold);
+  const QFontMetrics metrics(font);
+  const int margin = table.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &table) + 1;
+  const QRect place = table.CellRect(row, column);
+  const int room = std::min(place.right(), table.viewport()->width() - 1) - place.left() + 1;
+  return metrics.horizontalAdvance(cell.Text) + 2 * margin <= room;
+}
+
+/// The texts of the visible labels, buttons, list rows and table cells of `screen` that are cut.
 /// A row of dashes alone, a table's separator that ends at the column's edge
 /// on purpose, is left out.
 inline std::vector<std::string> CutTexts(const QWidget& screen) {
@@ -59,6 +73,16 @@ inline std::vector<std::string> CutTexts(const QWidget& screen) {
       const QString text = list->item(row)->text();
       if (text.isEmpty() || text.count(u'-') == text.size()) continue;
       if (!ShowsWhole(*list, row)) cut.push_back(text.toStdString());
+    }
+  }
+  for (const GameTable* table : screen.findChildren<GameTable*>()) {
+    if (!table->isVisibleTo(&screen)) continue;
+    for (int row = 0; row < table->Model().rowCount(); ++row) {
+      for (int column = 0; column < table->Model().columnCount(); ++column) {
+        const QString text = table->Model().Cell(row, column).Text;
+        if (text.isEmpty() || text.count(u'-') == text.size()) continue;
+        if (!ShowsWhole(*table, row, column)) cut.push_back(text.toStdString());
+      }
     }
   }
   return cut;

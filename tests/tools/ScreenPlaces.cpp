@@ -21,12 +21,14 @@
 #include "menu/uTurvel.h"
 #include "shell/Switches.h"
 #include "widgets/ColumnList.h"
+#include "widgets/GameTable.h"
 
 namespace {
 
 /// A list's row height: its fixed one for the game's column lists, else its first row's.
 int RowHeightOf(QWidget* control) {
   if (qobject_cast<turvel::ColumnList*>(control)) return turvel::ColumnList::kRowHeight;
+  if (qobject_cast<turvel::GameTable*>(control)) return turvel::GameTable::kRowHeight;
   if (auto* list = qobject_cast<QAbstractItemView*>(control)) return std::max(list->sizeHintForRow(0), 0);  // -1: no rows
   return 0;
 }
@@ -43,6 +45,17 @@ void PrintPlaces(QWidget& root) {
     const QPoint corner = widget->mapTo(window, QPoint(0, 0));
     std::printf("%s\t%s\t%d\t%d\t%d\t%d\t%d\n", qPrintable(window->windowTitle()), qPrintable(name), corner.x(),
                 corner.y(), widget->width(), widget->height(), RowHeightOf(widget));
+    // A table's columns too, each by its head, so that a row is clicked in the column that takes clicks.
+    if (auto* table = qobject_cast<turvel::GameTable*>(widget)) {
+      for (int column = 0; column < table->Model().columnCount(); ++column) {
+        const QString head = table->Model().Head(column);
+        if (head.isEmpty()) continue;
+        const turvel::ColumnPlace place = table->Place(column);
+        const QPoint left = table->mapTo(window, QPoint(table->columnViewportPosition(column), 0));
+        std::printf("%s\t%s\t%d\t%d\t%d\t%d\t%d\n", qPrintable(window->windowTitle()), qPrintable(head), left.x(),
+                    left.y(), place.Width, table->height(), turvel::GameTable::kRowHeight);
+      }
+    }
   }
 }
 

@@ -235,7 +235,7 @@ int main(int argc, char** argv) {
   turvel::TfmPlayersTrain training(seasonScreens.context);
   turvel::TfmSellPlayer sale(seasonScreens.context);
   turvel::TfmTeam team(seasonScreens.context);
-  QTimer::singleShot(300, &team, [&] { turvel::ClickRow(team.Table().NameColumn(), 1); });
+  QTimer::singleShot(300, &team, [&] { turvel::ClickName(team.Table(), 1); });
   ok = ok && ShootModal(team, out.filePath("club_squad.png"), [&] { team.Open(); });
   ok = ok && ShootModal(training, out.filePath("club_training.png"), [&] { training.Open(); });
   const turvel::SaleChoice choice{turvel::PlayerAt(season, season.UserTeam, 9), 9};
@@ -307,10 +307,10 @@ int main(int argc, char** argv) {
   turvel::TestContext oddScreens(odd);
   turvel::ScreenSet oddSet(oddScreens.context, nullptr);
   turvel::TfmTeam& oddTeam = oddSet.Squad();
-  QTimer::singleShot(300, &oddTeam, [&] { turvel::ClickRow(oddTeam.Table().NameColumn(), 1); });
+  QTimer::singleShot(300, &oddTeam, [&] { turvel::ClickName(oddTeam.Table(), 1); });
   ok = ok && ShootModal(oddTeam, out.filePath("odd_squad.png"), [&] { oddTeam.Open(); });
   turvel::TfmPlayersTrain& oddTraining = oddSet.Training();
-  QTimer::singleShot(300, &oddTraining, [&] { turvel::ClickRow(oddTraining.Table().NameColumn(), 0); });
+  QTimer::singleShot(300, &oddTraining, [&] { turvel::ClickName(oddTraining.Table(), 0); });
   ok = ok && ShootModal(oddTraining, out.filePath("odd_training.png"), [&] { oddTraining.Open(); });
   turvel::TfmTransfer& oddTransfer = oddSet.Transfer();
   ok = ok && ShootModal(oddTransfer, out.filePath("odd_buy.png"), [&] { oddTransfer.Open(); });

@@ -4,16 +4,16 @@
 #include <QLabel>
 
 #include "widgets/AccessibleTable.h"
-#include "widgets/ColumnList.h"
 #include "widgets/GameColors.h"
+#include "widgets/GameTable.h"
 #include "widgets/ScreenText.h"
 
 namespace turvel {
 namespace {
 
-constexpr int kHeaderHeight = 18;  ///< the head texts' line above the lists
-constexpr int kTextPixels = 11;    ///< letters of the heads and the rows: all ten columns fit beside the buttons
+constexpr int kHeaderHeight = 18;  ///< the head texts' line above the rows
 constexpr int kNameIndent = 3;     ///< the rows' own text margin, so the name's head stands over the names
+const QColor kMarkedYellow{255, 255, 0};  ///< a marked player's name
 
 /// Width of a column in pixels: wide enough for its head and for its longest
 /// text a save may hold, margins included: "* " and the longest name, a skill
@@ -30,7 +30,8 @@ constexpr int WidthOf(SquadColumn kind) {
   }
 }
 
-QString AccessibleNameOf(SquadColumn kind) {
+/// What a screen reader calls a column: its whole name, where the head drawn is a letter or two.
+QString SpokenHeadOf(SquadColumn kind) {
   switch (kind) {
     case SquadColumn::Number: return QCoreApplication::translate("turvel::SquadTableView", "Номер");
     case SquadColumn::Name: return QCoreApplication::translate("turvel::SquadTableView", "Имя и фамилия");
@@ -48,38 +49,37 @@ QString AccessibleNameOf(SquadColumn kind) {
 
 }  // namespace
 
-SquadTableView::SquadTableView(QWidget* parent, QWidget* inert, std::span<const SquadColumn> kinds, QPoint topLeft) {
+SquadTableView::SquadTableView(QWidget* parent, const QString& name, std::span<const SquadColumn> kinds,
+                               QPoint topLeft, std::span<const int> widths, int textPixels) {
+  std::vector<ColumnPlace> places;
+  QStringList heads;
   int x = topLeft.x();
-  for (SquadColumn kind : kinds) {
-    const int width = WidthOf(kind);
+  for (std::size_t k = 0; k < kinds.size(); ++k) {
+    const SquadColumn kind = kinds[k];
+    const int width = k < widths.size() ? widths[k] : WidthOf(kind);
     // Cyan heads like the other tables', centred over their figures; the
     // name's head starts where the names do.
-    QLabel* header = AddText(parent, QString(), Qt::cyan, kTextPixels, {x, topLeft.y(), width, kHeaderHeight});
+    QLabel* header = AddText(parent, QString(), Qt::cyan, textPixels, {x, topLeft.y(), width, kHeaderHeight});
     if (kind == SquadColumn::Name) {
       header->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
       header->setIndent(kNameIndent);
+      nameColumn_ = static_cast<int>(k);
     }
-    auto* column = new ColumnList(parent);
-    QFont letters = column->font();
-    letters.setPixelSize(kTextPixels);
-    column->setFont(letters);
-    column->setGeometry(x, topLeft.y() + kHeaderHeight, width, kSquadTableRows * ColumnList::kRowHeight);
-    column->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    column->setTextElideMode(Qt::ElideNone);  // the separator's dashes end at the column's edge
-    column->setAccessibleName(AccessibleNameOf(kind));
-    if (kind == SquadColumn::Name) {
-      nameColumn_ = column;
-    } else {
-      column->PassFocusTo(inert);
-    }
+    // The heads are read as the table's column heads, not on their own.
+    AccessibleTable::ReadThroughTable(header);
     headers_.push_back(header);
-    columns_.push_back(column);
+    places.push_back({x, width});
+    heads << SpokenHeadOf(kind);
     x += width;
   }
-  // The heads are read as the table's column heads, not on their own.
-  for (QLabel* header : headers_) AccessibleTable::ReadThroughTable(header);
-  table_ = AccessibleTable::OverLists(parent->windowTitle(), parent, columns_,
-                                      [this](int column) { return Header(column); });
+  table_ = new GameTable(parent, name, heads, places, topLeft.y() + kHeaderHeight,
+                         kSquadTableRows * GameTable::kRowHeight);
+  table_->SetTextPixels(textPixels);
+  table_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  table_->setTextElideMode(Qt::ElideNone);  // the separator's dashes end at the column's edge
+  for (int column = 0; column < ColumnCount(); ++column) table_->SetClickable(column, column == nameColumn_);
+  table_->Model().SetLeadColumn(nameColumn_);
+  table_->SetEntryColumn(nameColumn_);
 }
 
 QString SquadCellText(const TableColumn& column, std::size_t row) {
@@ -87,20 +87,38 @@ QString SquadCellText(const TableColumn& column, std::size_t row) {
   return column.Kind == SquadColumn::Position ? Translated("SquadTable", text) : ToQString(text);
 }
 
-void SquadTableView::Fill(const std::vector<TableColumn>& table) {
-  for (std::size_t k = 0; k < columns_.size() && k < table.size(); ++k) {
+void SquadTableView::Fill(const std::vector<TableColumn>& table, const std::vector<int>& marked) {
+  std::vector<GameRow> rows(kSquadTableRows);
+  QStringList drawnHeads;
+  for (std::size_t k = 0; k < headers_.size() && k < table.size(); ++k) {
     headers_[k]->setText(Translated("SquadTable", table[k].Header));
-    QStringList rows;
-    for (std::size_t row = 0; row < table[k].Rows.size(); ++row) rows << SquadCellText(table[k], row);
-    // The keyboard's current row stays where it was when the table is shown anew.
-    const int current = columns_[k]->currentRow();
-    columns_[k]->clear();
-    columns_[k]->addItems(rows);
-    if (current >= 0 && current < rows.size()) columns_[k]->setCurrentRow(current, QItemSelectionModel::NoUpdate);
+    drawnHeads << headers_[k]->text();
+    for (std::size_t row = 0; row < rows.size(); ++row) rows[row].Cells.emplace_back(SquadCellText(table[k], row));
   }
-  table_->Refilled();
+  if (drawnHeads != table_->Model().DrawnHeads()) table_->Model().SetDrawnHeads(drawnHeads);
+  rows[kSeparatorRow].Passable = false;
+  for (int row : marked) {
+    if (nameColumn_ >= 0 && row >= 0 && row < kSquadTableRows) {
+      std::vector<GameCell>& cells = rows[static_cast<std::size_t>(row)].Cells;
+      if (static_cast<std::size_t>(nameColumn_) < cells.size()) cells[static_cast<std::size_t>(nameColumn_)].Color = kMarkedYellow;
+    }
+  }
+  table_->Fill(std::move(rows));
+  table_->SelectRows(marked);
+}
+
+void SquadTableView::CentreNameHead() {
+  QLabel* head = headers_.at(static_cast<std::size_t>(nameColumn_));
+  head->setAlignment(Qt::AlignCenter);
+  head->setIndent(-1);
 }
 
 QString SquadTableView::Header(int column) const { return headers_.at(static_cast<std::size_t>(column))->text(); }
+
+QStringList SquadTableView::ColumnTexts(int column) const {
+  QStringList texts;
+  for (int row = 0; row < table_->Model().rowCount(); ++row) texts << table_->Model().Cell(row, column).Text;
+  return texts;
+}
 
 }  // namespace turvel

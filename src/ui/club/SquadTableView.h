@@ -1,5 +1,5 @@
-// The player table of the squad and training screens: a head text over each
-// column list, the lists side by side, 19 rows of 16 pixels.
+// The player table of the squad, training and other club's screens: a head
+// text over each column and one table of 19 rows of 16 pixels below them.
 #pragma once
 
 #include <QPoint>
@@ -8,14 +8,14 @@
 #include <vector>
 
 #include "club/SquadTable.h"
+#include "widgets/Placement.h"
 
 class QLabel;
 class QWidget;
 
 namespace turvel {
 
-class AccessibleTable;
-class ColumnList;
+class GameTable;
 
 /// The text of a cell of a squad table as shown: the position letters are
 /// marked words, the other cells numbers and names.
@@ -23,26 +23,34 @@ QString SquadCellText(const TableColumn& column, std::size_t row);
 
 class SquadTableView {
  public:
-  /// The lists of `kinds` from `topLeft` rightwards on `parent`. Every column
-  /// but the name column passes the focus to `inert`; the screen decides what
-  /// the name column does.
-  SquadTableView(QWidget* parent, QWidget* inert, std::span<const SquadColumn> kinds, QPoint topLeft);
+  /// The columns `kinds` from `topLeft` rightwards on `parent`, each `widths`
+  /// wide (left to right; empty: each kind's usual width), their letters
+  /// `textPixels` high; the table is called `name`. Only the name column
+  /// takes clicks; the separator row is no stop of the arrows.
+  SquadTableView(QWidget* parent, const QString& name, std::span<const SquadColumn> kinds, QPoint topLeft,
+                 std::span<const int> widths = {}, int textPixels = 11);
 
   /// Shows the core's table: the head texts and all 19 rows of every column.
-  void Fill(const std::vector<TableColumn>& table);
+  /// The rows of `marked` have their names in yellow and are the table's
+  /// selected rows, so a screen reader speaks them as selected.
+  void Fill(const std::vector<TableColumn>& table, const std::vector<int>& marked = {});
 
-  int ColumnCount() const { return static_cast<int>(columns_.size()); }
-  ColumnList* Column(int column) const { return columns_.at(static_cast<std::size_t>(column)); }
-  ColumnList* NameColumn() const { return nameColumn_; }
+  /// Centres the name's head over its column as the other heads are.
+  void CentreNameHead();
+
+  int ColumnCount() const { return static_cast<int>(headers_.size()); }
+  /// The column of the player names.
+  int NameColumn() const { return nameColumn_; }
+  /// The head text drawn over a column.
   QString Header(int column) const;
-  /// The lists as a screen reader reads them: one table, the heads as its column heads.
-  AccessibleTable* Table() const { return table_; }
+  /// The texts of a column, top to bottom.
+  QStringList ColumnTexts(int column) const;
+  GameTable* Table() const { return table_; }
 
  private:
-  std::vector<QLabel*> headers_;     ///< head texts, left to right
-  std::vector<ColumnList*> columns_; ///< the lists, left to right
-  ColumnList* nameColumn_ = nullptr; ///< "Имя и фамилия"
-  AccessibleTable* table_ = nullptr; ///< the lists read as one table
+  std::vector<QLabel*> headers_;  ///< head texts, left to right
+  GameTable* table_ = nullptr;    ///< the rows
+  int nameColumn_ = -1;           ///< "Имя и фамилия"
 };
 
 }  // namespace turvel

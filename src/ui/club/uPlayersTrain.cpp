@@ -2,7 +2,7 @@
 
 #include "data/SoundNames.h"
 #include "media/SoundInterface.h"
-#include "widgets/ColumnList.h"
+#include "widgets/GameTable.h"
 #include "widgets/GameColors.h"
 #include "widgets/InertFocus.h"
 #include "widgets/ScreenContext.h"
@@ -26,13 +26,12 @@ TfmPlayersTrain::TfmPlayersTrain(ScreenContext& context, QWidget* parent) : Game
   setWindowTitle(tr("Тренировочный процесс"));
   AddText(this, tr("Тренировочный процесс"), kHeadingYellow, 20, kHeadingPlace);
   inert_ = new InertFocus(this);
-  table_ = std::make_unique<SquadTableView>(this, inert_, kTrainingColumns, kTableCorner);
-  ColumnList* names = table_->NameColumn();
-  QPalette selection = names->palette();
-  selection.setColor(QPalette::Highlight, ToQColor(kTrainingSelectionColour));
-  selection.setColor(QPalette::HighlightedText, kListText);
-  names->setPalette(selection);
-  connect(names, &ColumnList::RowChosen, this, &TfmPlayersTrain::RowClicked);
+  table_ = std::make_unique<SquadTableView>(this, windowTitle(), kTrainingColumns, kTableCorner);
+  GameTable* table = table_->Table();
+  table->SetSelectsChosenRow(true);
+  table->SetSelectionShown(table_->NameColumn(), true);
+  table->SetSelectionColors(ToQColor(kTrainingSelectionColour), kListText);
+  connect(table, &GameTable::RowChosen, this, &TfmPlayersTrain::RowClicked);
 
   for (int focus = 0; focus < kTrainingKinds; ++focus) {
     auto* option = new LinkLabel(QString(), this);
@@ -69,7 +68,7 @@ void TfmPlayersTrain::RowClicked(int row) {
 
 void TfmPlayersTrain::OptionClicked(int option) {
   Sound().PlaySound(kSoundInverse);
-  const int row = table_->NameColumn()->SelectedRow();
+  const int row = table_->Table()->SelectedRow();
   const MessageCode code = NewTrain(Context().Game, row, TrainingOptionFocus(option));
   Context().ShowMessage(code);
   if (code == kMessageNone) ShowOptions(TrainingRowClicked(Context().Game, row));

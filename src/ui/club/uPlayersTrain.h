@@ -34,7 +34,7 @@ class TfmPlayersTrain : public GameScreen {
   void RowClicked(int row);
   void OptionClicked(int option);
 
-  InertFocus* inert_;                                 ///< takes the focus from the other columns
+  InertFocus* inert_;                                 ///< holds the focus when the screen opens
   std::unique_ptr<SquadTableView> table_;             ///< the player table
   std::array<LinkLabel*, kTrainingKinds> options_{};  ///< "Нет тренировок" .. "Техника (ведение)"
 };

@@ -6,7 +6,7 @@
 #include "media/SoundInterface.h"
 #include "widgets/AccessibleTable.h"
 #include "widgets/ColorButton.h"
-#include "widgets/ColumnList.h"
+#include "widgets/GameTable.h"
 #include "widgets/GameColors.h"
 #include "widgets/InertFocus.h"
 #include "widgets/ScreenContext.h"
@@ -17,14 +17,17 @@ namespace {
 
 const QColor kHeadingYellow{255, 255, 0};   ///< the screen's heading
 const QColor kSelectedBid{64, 128, 128};    ///< the chosen bidder's row
+constexpr int kClubColumn = 0;              ///< the bidders, the column a bid is chosen in
+constexpr int kPriceColumn = 1;             ///< their bids
 constexpr QRect kHeadingPlace{20, 14, 573, 32};
 constexpr QRect kPlayerPlace{30, 62, 560, 22};
 constexpr QRect kPositionPlace{30, 90, 560, 22};
 constexpr QRect kPricePlace{30, 118, 560, 22};
 constexpr QRect kClubHeaderPlace{30, 160, 400, 18};
 constexpr QRect kPriceHeaderPlace{436, 160, 120, 18};
-constexpr QRect kClubColumnPlace{30, 178, 400, kSaleOfferCount * ColumnList::kRowHeight};
-constexpr QRect kPriceColumnPlace{436, 178, 120, kSaleOfferCount * ColumnList::kRowHeight};
+/// The bids' table: the bidding clubs, then their bids.
+constexpr std::array<ColumnPlace, 2> kBidColumns{{{30, 400}, {436, 120}}};
+constexpr int kBidsTop = 178;
 constexpr QRect kSellButtonPlace{440, 375, 100, 35};
 
 QLabel* AddLeftText(QWidget* parent, const QColor& color, int pixels, const QRect& place) {
@@ -36,7 +39,7 @@ QLabel* AddLeftText(QWidget* parent, const QColor& color, int pixels, const QRec
 }  // namespace
 
 TfmSellPlayer::TfmSellPlayer(ScreenContext& context, QWidget* parent)
-    : GameScreen(context, parent), table_(std::make_unique<ColumnSet>()) {
+    : GameScreen(context, parent) {
   setWindowTitle(tr("Продажа футболиста"));
   AddText(this, tr("Продажа футболиста"), kHeadingYellow, 22, kHeadingPlace);
   inert_ = new InertFocus(this);
@@ -48,25 +51,16 @@ TfmSellPlayer::TfmSellPlayer(ScreenContext& context, QWidget* parent)
   QLabel* priceHead = AddLeftText(this, kLinkBlue, 12, kPriceHeaderPlace);
   priceHead->setText(tr("Цена"));
 
-  clubs_ = new ColumnList(this);
-  clubs_->setGeometry(kClubColumnPlace);
-  clubs_->setAccessibleName(tr("Команда"));
-  QPalette selection = clubs_->palette();
-  selection.setColor(QPalette::Highlight, kSelectedBid);
-  selection.setColor(QPalette::HighlightedText, kListText);
-  clubs_->setPalette(selection);
-  prices_ = new ColumnList(this);
-  prices_->setGeometry(kPriceColumnPlace);
-  prices_->setAccessibleName(tr("Цена"));
-  prices_->PassFocusTo(inert_);
-  table_->Add(clubs_);
-  table_->Add(prices_);
-  connect(clubs_, &ColumnList::RowChosen, this, [this] { Sound().PlaySound(kSoundInverse); });
-  // The offers read as one table under the two heads.
+  // The bids read as one table under the two heads.
   for (QLabel* head : {clubHead, priceHead}) AccessibleTable::ReadThroughTable(head);
-  offersTable_ = AccessibleTable::OverLists(windowTitle(), this, {clubs_, prices_}, [clubHead, priceHead](int column) {
-    return (column == 0 ? clubHead : priceHead)->text();
-  });
+  bids_ = new GameTable(this, windowTitle(), {clubHead->text(), priceHead->text()}, kBidColumns, kBidsTop,
+                        kSaleOfferCount * GameTable::kRowHeight);
+  bids_->SetSelectsChosenRow(true);
+  bids_->SetSelectionShown(kClubColumn, true);
+  bids_->SetSelectionColors(kSelectedBid, kListText);
+  bids_->SetClickable(kPriceColumn, false);
+  bids_->Model().SetLeadColumn(kClubColumn);
+  connect(bids_, &GameTable::RowChosen, this, [this] { Sound().PlaySound(kSoundInverse); });
 
   sellButton_ = AddCommandButton(tr("Продать"), kSellButtonPlace);
   sellButton_->setAccessibleName(tr("Продать"));
@@ -89,16 +83,17 @@ void TfmSellPlayer::OnOpen() {
   playerLine_->setText(Translated(screen.PlayerLine));
   positionLine_->setText(Translated(screen.PositionLine));
   priceLine_->setText(Translated(screen.PriceLine));
-  table_->Clear();
+  std::vector<GameRow> rows;
   for (std::size_t row = 0; row < static_cast<std::size_t>(screen.OfferRows); ++row) {
-    table_->AddRow({ToQString(screen.Clubs[row]), ToQString(screen.Prices[row])});
+    rows.push_back(GameRow::Texts({ToQString(screen.Clubs[row]), ToQString(screen.Prices[row])}));
   }
-  offersTable_->Refilled();
+  bids_->Fill(std::move(rows));
+  bids_->SelectRows({});
   inert_->setFocus();
 }
 
 void TfmSellPlayer::OnSell() {
-  const MessageCode code = SellToBidder(Context().Game, choice_, offers_, clubs_->SelectedRow());
+  const MessageCode code = SellToBidder(Context().Game, choice_, offers_, bids_->SelectedRow());
   Context().ShowMessage(code);
   if (code != kMessageNone) return;
   Sound().PlaySound(kSoundClick);

@@ -11,10 +11,8 @@ class QLabel;
 
 namespace turvel {
 
-class AccessibleTable;
 class ColorButton;
-class ColumnList;
-class ColumnSet;
+class GameTable;
 class InertFocus;
 
 class TfmSellPlayer : public GameScreen {
@@ -31,8 +29,8 @@ class TfmSellPlayer : public GameScreen {
   QString PlayerLine() const;
   QString PositionLine() const;
   QString PriceLine() const;
-  ColumnList* ClubColumn() const { return clubs_; }
-  ColumnList* PriceColumn() const { return prices_; }
+  /// The bids: "Команда" and "Цена", one row per bidder; the chosen one is selected.
+  GameTable* Bids() const { return bids_; }
   ColorButton* SellButton() const { return sellButton_; }
   QWidget* Inert() const;
 
@@ -45,14 +43,11 @@ class TfmSellPlayer : public GameScreen {
 
   SaleChoice choice_;                 ///< the player on sale and his place
   SaleOffers offers_{};               ///< the bids drawn on opening
-  InertFocus* inert_;                 ///< takes the focus from the price column
+  InertFocus* inert_;                 ///< holds the focus when the screen opens
   QLabel* playerLine_;                ///< "Фамилия и имя: " + name
   QLabel* positionLine_;              ///< "Амплуа: " + role
   QLabel* priceLine_;                 ///< "Цена: " + asking price
-  ColumnList* clubs_;                 ///< "Команда": the bidders, one can be selected
-  ColumnList* prices_;                ///< "Цена": the bids
-  std::unique_ptr<ColumnSet> table_;  ///< the two lists as one table
-  AccessibleTable* offersTable_;      ///< the two lists as a screen reader reads them
+  GameTable* bids_;                   ///< "Команда" and "Цена": the bidders, one can be selected
   ColorButton* sellButton_;           ///< "Продать"
 };
 

@@ -8,9 +8,10 @@
 #include "media/SoundInterface.h"
 #include "widgets/Accessibility.h"
 #include "widgets/ColorButton.h"
-#include "widgets/ColumnList.h"
+#include "widgets/GameTable.h"
 #include "widgets/GameColors.h"
 #include "widgets/InertFocus.h"
+#include "widgets/KeyboardFocus.h"
 #include "widgets/ScreenContext.h"
 #include "widgets/ScreenDirectory.h"
 #include "widgets/ScreenText.h"
@@ -18,7 +19,7 @@
 namespace turvel {
 namespace {
 
-const QColor kHeadingYellow{255, 255, 0};  ///< the club's name and a marked player's name
+const QColor kHeadingYellow{255, 255, 0};  ///< the club's name
 const QColor kValueLime = kCommandLime;    ///< the line ratings and the tactic
 
 constexpr QRect kClubNamePlace{10, 6, 360, 26};
@@ -64,12 +65,9 @@ TfmTeam::TfmTeam(ScreenContext& context, QWidget* parent) : GameScreen(context, 
   tacticLine_ = AddLeftText(this, QString(), kValueLime, 14, kTacticPlace);
   LabelFigure(tacticLine_, {tacticCaption});
 
-  table_ = std::make_unique<SquadTableView>(this, inert_, kSquadScreenColumns, kTableCorner);
-  ColumnList* names = table_->NameColumn();
-  names->PassFocusTo(inert_);  // marks are shown by "* ", never by a selection bar
-  names->KeepTabStop();
-  connect(names, &ColumnList::RowChosen, this, &TfmTeam::RowClicked);
-  connect(names, &ColumnList::doubleClicked, inert_, [this] { inert_->setFocus(); });
+  table_ = std::make_unique<SquadTableView>(this, windowTitle(), kSquadScreenColumns, kTableCorner);
+  // Marks are shown by "* " and yellow names, never by a selection bar.
+  connect(table_->Table(), &GameTable::RowChosen, this, &TfmTeam::RowClicked);
 
   for (std::size_t k = 0; k < kRatingCaptions.size(); ++k) {
     const int down = kRatingStep * static_cast<int>(k);
@@ -107,12 +105,9 @@ void TfmTeam::ShowSquad() {
 }
 
 void TfmTeam::ShowTable(const std::vector<TableColumn>& table) {
-  table_->Fill(table);
-  ColumnList* names = table_->NameColumn();
-  for (int row = 0; row < names->count(); ++row) {
-    const int place = PlaceOfRow(row);
-    names->item(row)->setForeground(place != 0 && marks_.IsMarked(place) ? kHeadingYellow : kListText);
-  }
+  std::vector<int> marked;
+  for (int place : marks_.MarkedPlaces()) marked.push_back(RowOfPlace(place));
+  table_->Fill(table, marked);
 }
 
 void TfmTeam::paintEvent(QPaintEvent* event) {
@@ -140,6 +135,8 @@ void TfmTeam::OnExchange() {
   }
   Sound().PlaySound(kSoundClick);
   ShowSquad();
+  // The keyboard goes on in the table, where the next marks are made.
+  if (KeyboardMode()) table_->Table()->setFocus(Qt::OtherFocusReason);
 }
 
 void TfmTeam::OnTactics() {

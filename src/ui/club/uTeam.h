@@ -53,7 +53,7 @@ class TfmTeam : public GameScreen {
   void OnSale();
 
   SquadMarks marks_;                              ///< the marked places, while the screen is open
-  InertFocus* inert_;                             ///< takes the focus after every click in the table
+  InertFocus* inert_;                             ///< holds the focus when the screen opens
   QLabel* clubName_;                              ///< the club's name
   QLabel* cityLine_;                              ///< "г. " + city
   std::array<QLabel*, 4> ratings_{};              ///< the four line ratings

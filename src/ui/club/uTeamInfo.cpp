@@ -1,15 +1,12 @@
 #include "club/uTeamInfo.h"
 
 #include "club/SquadTable.h"
-#include "club/SquadTableView.h"
 #include "data/SoundNames.h"
 #include "media/SoundInterface.h"
 #include "widgets/Accessibility.h"
-#include "widgets/AccessibleTable.h"
 #include "widgets/ColorButton.h"
-#include "widgets/ColumnList.h"
 #include "widgets/GameColors.h"
-#include "widgets/InertFocus.h"
+#include "widgets/GameTable.h"
 #include "widgets/ScreenContext.h"
 #include "widgets/ScreenDirectory.h"
 #include "widgets/ScreenText.h"
@@ -26,8 +23,6 @@ constexpr std::array<int, kTeamInfoColumns.size()> kColumnWidths{42, 160, 41, 41
 constexpr int kTableLeft = 10;
 constexpr int kTablePixels = 11;
 constexpr int kHeadTop = 62;
-constexpr int kHeadHeight = 18;
-constexpr int kListTop = 80;
 // The club's lines on the right: captions, a gap, and values wide enough
 // for "Крепость" and the largest rating.
 constexpr int kCaptionLeft = 402;
@@ -63,30 +58,11 @@ TfmTeamInfo::TfmTeamInfo(ScreenContext& context, QWidget* parent) : GameScreen(c
     ratings_[k] = addCaption(tr(kRatingCaptions[k]), kFirstRatingTop + static_cast<int>(k) * kLineHeight);
   }
 
-  auto* inert = new InertFocus(this);
-  int x = kTableLeft;
-  for (std::size_t k = 0; k < kColumnWidths.size(); ++k) {
-    const int width = kColumnWidths[k];
-    heads_.push_back(AddText(this, QString(), Qt::cyan, kTablePixels, {x, kHeadTop, width, kHeadHeight}));
-    AccessibleTable::ReadThroughTable(heads_.back());  // read as the table's column head
-    auto* column = new ColumnList(this);
-    QFont letters = column->font();
-    letters.setPixelSize(kTablePixels);
-    column->setFont(letters);
-    column->setGeometry(x, kListTop, width, kSquadTableRows * ColumnList::kRowHeight);
-    column->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    column->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    column->PassFocusTo(inert);
-    column->setUniformItemSizes(true);  // every row is one line: no measuring of each item
-    // The separator's dashes run wider than this narrower name column: they
-    // are cut at its edge as a dashed line instead of ending in "…".
-    if (kTeamInfoColumns[k] == SquadColumn::Name) column->setTextElideMode(Qt::ElideNone);
-    column->setAccessibleName(tr("Игроки команды"));
-    columns_.push_back(column);
-    x += width;
-  }
-  playersTable_ = AccessibleTable::OverLists(tr("Игроки команды"), this, columns_,
-                             [this](int column) { return heads_[static_cast<std::size_t>(column)]->text(); });
+  players_ = std::make_unique<SquadTableView>(this, tr("Игроки команды"), kTeamInfoColumns,
+                                              QPoint(kTableLeft, kHeadTop), kColumnWidths, kTablePixels);
+  players_->CentreNameHead();
+  // Only read here: no row is chosen.
+  for (int column = 0; column < players_->ColumnCount(); ++column) players_->Table()->SetClickable(column, false);
 
   historyButton_ = AddCommandButton(tr("Статистика"), kHistoryButtonPlace);
   historyButton_->setAccessibleName(historyButton_->text());
@@ -111,19 +87,7 @@ void TfmTeamInfo::Fill(int standingPosition) {
   city_->setText(Translated(info.CityLine));
   if (!info.Tactic.empty()) tactic_->setText(Translated("LeagueData", info.Tactic));
   for (std::size_t k = 0; k < ratings_.size(); ++k) ratings_[k]->setText(ToQString(info.Ratings[k]));
-  for (std::size_t c = 0; c < columns_.size() && c < info.Table.size(); ++c) {
-    const TableColumn& column = info.Table[c];
-    heads_[c]->setText(Translated("SquadTable", column.Header));
-    // The table always has the same rows: their texts are replaced in place.
-    if (columns_[c]->count() != static_cast<int>(column.Rows.size())) {
-      columns_[c]->clear();
-      for (std::size_t row = 0; row < column.Rows.size(); ++row) columns_[c]->addItem(QString());
-    }
-    for (std::size_t row = 0; row < column.Rows.size(); ++row) {
-      columns_[c]->item(static_cast<int>(row))->setText(SquadCellText(column, row));
-    }
-  }
-  playersTable_->Refilled();
+  players_->Fill(info.Table);
 }
 
 QStringList TfmTeamInfo::Ratings() const {
@@ -133,10 +97,7 @@ QStringList TfmTeamInfo::Ratings() const {
 }
 
 QStringList TfmTeamInfo::Column(int column) const {
-  const ColumnList* list = columns_[static_cast<std::size_t>(column)];
-  QStringList texts{heads_[static_cast<std::size_t>(column)]->text()};
-  for (int row = 0; row < list->count(); ++row) texts << list->item(row)->text();
-  return texts;
+  return QStringList{players_->Header(column)} + players_->ColumnTexts(column);
 }
 
 void TfmTeamInfo::OnHistory() {

@@ -3,16 +3,15 @@
 
 #include <QLabel>
 #include <array>
-#include <vector>
+#include <memory>
 
+#include "club/SquadTableView.h"
 #include "club/TeamInfo.h"
 #include "widgets/GameScreen.h"
 
 namespace turvel {
 
-class AccessibleTable;
 class ColorButton;
-class ColumnList;
 
 class TfmTeamInfo : public GameScreen {
   Q_OBJECT
@@ -32,6 +31,7 @@ class TfmTeamInfo : public GameScreen {
   QStringList Ratings() const;
   /// The heads and rows of the player table, column by column.
   QStringList Column(int column) const;
+  const SquadTableView& Players() const { return *players_; }
   ColorButton* HistoryButton() const { return historyButton_; }
   ColorButton* CalendarButton() const { return calendarButton_; }
 
@@ -48,9 +48,7 @@ class TfmTeamInfo : public GameScreen {
   QLabel* city_;                        ///< "г. " + city
   QLabel* tactic_;                      ///< the tactic name after "Тактика :"
   std::array<QLabel*, 4> ratings_{};    ///< the four line ratings
-  std::vector<QLabel*> heads_;          ///< the heads of the player table
-  std::vector<ColumnList*> columns_;    ///< the player table, one list per column
-  AccessibleTable* playersTable_;       ///< the player table as a screen reader reads it
+  std::unique_ptr<SquadTableView> players_;  ///< the player table
   ColorButton* historyButton_;          ///< "Статистика"
   ColorButton* calendarButton_;         ///< "Календарь"
 };

@@ -9,8 +9,8 @@
 #include "widgets/AccessibleTable.h"
 #include "widgets/ColorButton.h"
 #include "widgets/GameColors.h"
+#include "widgets/GameTable.h"
 #include "widgets/InertFocus.h"
-#include "widgets/KeyboardFocus.h"
 #include "widgets/Placement.h"
 #include "widgets/ScreenContext.h"
 #include "widgets/ScreenText.h"
@@ -23,7 +23,7 @@ constexpr int kHeaderY = 54;       // the column headers
 constexpr int kHeaderHeight = 18;
 constexpr int kTableY = 74;        // top of the lists
 // Eleven rows of 16 pixels and a little air, so no scroll bar appears.
-constexpr int kTableHeight = kTransferOffers * ColumnList::kRowHeight + 4;
+constexpr int kTableHeight = kTransferOffers * GameTable::kRowHeight + 4;
 
 /// One column: its header and its horizontal place. The price column takes
 /// any 32-bit price, the position column its English head "Pos" with room
@@ -50,6 +50,8 @@ TfmTransfer::TfmTransfer(ScreenContext& context, QWidget* parent) : GameScreen(c
   AddText(this, tr("Покупка футболистов"), QColor(255, 255, 0), 24, kHeading);
   CloseButton()->setAccessibleName(tr("Закрыть"));
   inert_ = new InertFocus(this);
+  std::array<ColumnPlace, kColumnCount> places{};
+  QStringList heads;
   for (int c = 0; c < kColumnCount; ++c) {
     const TransferColumn& entry = kColumns[static_cast<std::size_t>(c)];
     auto* header = new QLabel(tr(entry.header), this);
@@ -59,24 +61,21 @@ TfmTransfer::TfmTransfer(ScreenContext& context, QWidget* parent) : GameScreen(c
     header->setPalette(white);
     header->setGeometry(entry.place.Cell(kHeaderY, kHeaderHeight));
     AccessibleTable::ReadThroughTable(header);  // read as the table's column head
-
-    auto* column = new ColumnList(this);
-    column->setGeometry(entry.place.Cell(kTableY, kTableHeight));
-    column->setAccessibleName(tr(entry.header));
-    columns_[static_cast<std::size_t>(c)] = column;
-    table_.Add(column);
+    places[static_cast<std::size_t>(c)] = entry.place;
+    heads << tr(entry.header);
   }
-  ColumnList* name = columns_[kName];
-  ColumnList* price = columns_[kPrice];
-  name->SetBackground(ToQColor(kBuyNameColumnColour));
-  price->SetBackground(ToQColor(kBuyPriceColumnColour));
-  for (ColumnList* plain : {columns_[kPosition], columns_[kInjury], columns_[kClub]}) plain->PassFocusTo(inert_);
-  price->setFocusPolicy(Qt::ClickFocus);  // the table's Tab stop is the name column
-  connect(name, &ColumnList::RowChosen, this, [this, name, price] { OnRowClicked(name, price); });
-  connect(price, &ColumnList::RowChosen, this, [this, name, price] { OnRowClicked(price, name); });
-  offersTable_ = AccessibleTable::OverLists(windowTitle(), this, {columns_.begin(), columns_.end()}, [](int column) {
-    return tr(kColumns[static_cast<std::size_t>(column)].header);
-  });
+  offers_ = new GameTable(this, windowTitle(), heads, places, kTableY, kTableHeight);
+  offers_->SetColumnBackground(kName, ToQColor(kBuyNameColumnColour));
+  offers_->SetColumnBackground(kPrice, ToQColor(kBuyPriceColumnColour));
+  // A click in the name or the price selects the row in both; the other columns take no clicks.
+  offers_->SetSelectsChosenRow(true);
+  for (int c = 0; c < kColumnCount; ++c) {
+    const bool chosenHere = c == kName || c == kPrice;
+    offers_->SetSelectionShown(c, chosenHere);
+    offers_->SetClickable(c, chosenHere);
+  }
+  offers_->Model().SetLeadColumn(kName);
+  connect(offers_, &GameTable::RowChosen, this, [this] { Sound().PlaySound(kSoundClick); });
 
   cash_ = new QLabel(this);
   MakeBold(cash_, 16);
@@ -93,51 +92,37 @@ TfmTransfer::TfmTransfer(ScreenContext& context, QWidget* parent) : GameScreen(c
 void TfmTransfer::OnOpen() {
   inert_->setFocus();
   ShowCash();
-  table_.Clear();
   const auto rows = TransferRows(Context().Game);
-  for (int row = 0; row < kTransferOffers; ++row) {
-    table_.AddEmptyRow();
-    ShowRow(row, rows[static_cast<std::size_t>(row)]);
-  }
-  offersTable_->Refilled();
+  std::vector<GameRow> shown;
+  for (int row = 0; row < kTransferOffers; ++row) shown.push_back(RowOf(rows[static_cast<std::size_t>(row)]));
+  offers_->Fill(std::move(shown));
+  offers_->SelectRows({});
 }
 
-QStringList TfmTransfer::Row(int row) const {
-  QStringList texts;
-  for (const ColumnList* column : columns_) texts << column->item(row)->text();
-  return texts;
-}
+QStringList TfmTransfer::Row(int row) const { return offers_->Model().RowTexts(row); }
 
 QString TfmTransfer::CashText() const { return cash_->text(); }
 QWidget* TfmTransfer::Inert() const { return inert_; }
 
-void TfmTransfer::ShowRow(int row, const TransferRow& shown) {
-  const std::array<const std::string*, kColumnCount> texts{&shown.Name, &shown.Price, &shown.Position,
-                                                           &shown.Injury, &shown.Club};
-  for (int c = 0; c < kColumnCount; ++c) {
-    const std::string& text = *texts[static_cast<std::size_t>(c)];
-    columns_[static_cast<std::size_t>(c)]->item(row)->setText(&text == &shown.Position ? Translated("SquadTable", text)
-                                                                                         : ToQString(text));
-  }
+GameRow TfmTransfer::RowOf(const TransferRow& shown) {
+  return GameRow::Texts({ToQString(shown.Name), ToQString(shown.Price), Translated("SquadTable", shown.Position),
+                         ToQString(shown.Injury), ToQString(shown.Club)});
 }
 
 void TfmTransfer::ShowCash() { cash_->setText(Translated(CashLine(Context().Game))); }
 
-void TfmTransfer::OnRowClicked(ColumnList* clicked, ColumnList* other) {
-  Sound().PlaySound(kSoundClick);
-  other->setCurrentRow(clicked->currentRow());
-  if (!KeyboardMode()) other->setFocus(Qt::MouseFocusReason);  // a row chosen by keys keeps the keyboard
-}
-
 void TfmTransfer::OnBuy() {
   Sound().PlaySound(kSoundClick);
-  const int row = columns_[kName]->currentRow();
+  const int row = offers_->SelectedRow();
   const bool rowSelected = row >= 0 && row < kTransferOffers;
   // The full squad is refused even with no row selected.
   const MessageCode result = BuyOffer(Context().Game, rowSelected ? row + 1 : kNoOfferSelected);
   Context().ShowMessage(result);
   if (result == kMessageSquadFull || !rowSelected) return;
-  if (result == kMessageNone) ShowRow(row, TransferRows(Context().Game)[static_cast<std::size_t>(row)]);
+  if (result == kMessageNone) {
+    const GameRow bought = RowOf(TransferRows(Context().Game)[static_cast<std::size_t>(row)]);
+    for (int c = 0; c < kColumnCount; ++c) offers_->Model().SetCell(row, c, bought.Cells[static_cast<std::size_t>(c)]);
+  }
   ShowCash();
 }
 

@@ -5,14 +5,14 @@
 #include <array>
 
 #include "club/Transfer.h"
-#include "widgets/ColumnList.h"
 #include "widgets/GameScreen.h"
 
 class QLabel;
 
 namespace turvel {
 
-class AccessibleTable;
+class GameTable;
+struct GameRow;
 class InertFocus;
 
 class TfmTransfer : public GameScreen {
@@ -24,7 +24,8 @@ class TfmTransfer : public GameScreen {
 
   explicit TfmTransfer(ScreenContext& context, QWidget* parent = nullptr);
 
-  ColumnList* ColumnAt(Column column) const { return columns_[column]; }
+  /// The offers, one row each; the one chosen for "Купить" is selected.
+  GameTable* Offers() const { return offers_; }
   /// The texts of table row `row` (0..10), left to right.
   QStringList Row(int row) const;
   QString CashText() const;
@@ -38,17 +39,13 @@ class TfmTransfer : public GameScreen {
   void OnCloseButton() override;
 
  private:
-  /// Writes table row `row` from `shown`, the core's view of its offer.
-  void ShowRow(int row, const TransferRow& shown);
+  /// The cells of the row of `shown`, the core's view of an offer.
+  static GameRow RowOf(const TransferRow& shown);
   void ShowCash();
-  /// A click in the name or price column selects the same row in the other one.
-  void OnRowClicked(ColumnList* clicked, ColumnList* other);
   void OnBuy();
 
-  std::array<ColumnList*, kColumnCount> columns_{};  ///< the table, one list per column
-  ColumnSet table_;                                  ///< the five columns filled row by row
-  AccessibleTable* offersTable_;                     ///< the five columns as a screen reader reads them
-  InertFocus* inert_;                                ///< takes the focus from the three plain columns
+  GameTable* offers_;                                ///< the offers, the five columns
+  InertFocus* inert_;                                ///< holds the focus when the screen opens
   QLabel* cash_;                                     ///< "Наличные средства : ... $"
   ColorButton* buyButton_;                           ///< "Купить"
 };

@@ -1,12 +1,10 @@
 #include "shell/uSelectTeam.h"
 
-#include <QListWidget>
-
 #include "data/LeagueData.h"
 #include "data/SoundNames.h"
 #include "media/SoundInterface.h"
 #include "shell/ClubChoice.h"
-#include "widgets/ColumnList.h"
+#include "widgets/GameTable.h"
 #include "widgets/GameColors.h"
 #include "widgets/ScreenContext.h"
 #include "widgets/ScreenText.h"
@@ -16,9 +14,10 @@ namespace {
 
 constexpr QRect kHeadingPlace{20, 14, 573, 32};
 constexpr int kRowsPerColumn = kClubCount / 2;  // the 32 clubs in two columns, all in sight
-constexpr int kColumnWidth = 246;               // room for the longest club entry
-// Two pixels beyond the rows: the list starts a new column only past its last pixel.
-constexpr QRect kListPlace{60, 56, 2 * kColumnWidth, kRowsPerColumn * ColumnList::kRowHeight + 2};
+// The clubs in table order down the first column, then down the second;
+// each column has room for the longest club entry.
+constexpr std::array<ColumnPlace, 2> kClubColumns{{{60, 246}, {306, 246}}};
+constexpr int kListTop = 56;
 constexpr QPoint kTakePlace{280, 384};
 
 }  // namespace
@@ -26,19 +25,17 @@ constexpr QPoint kTakePlace{280, 384};
 TfmSelectTeam::TfmSelectTeam(ScreenContext& context, QWidget* parent) : GameScreen(context, parent) {
   setWindowTitle(tr("Выберите свою команду"));
   AddText(this, tr("Выберите свою команду"), QColor(255, 255, 0), 22, kHeadingPlace);
-  auto* list = new ColumnList(this);
-  list->setGeometry(kListPlace);
-  // Table order down the first column, then down the second; no scrolling.
-  list->setFlow(QListView::TopToBottom);
-  list->setWrapping(true);
-  list->setGridSize({kColumnWidth, ColumnList::kRowHeight});
-  list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  // Focused by Tab alone: a click leaves no focus band on a row that is not chosen.
-  list->KeepTabStop();
-  list->setAccessibleName(tr("Команды"));
-  clubs_ = list;
-  for (int c = 1; c <= kClubCount; ++c) clubs_->addItem(ToQString(ClubNames(c)));
-  connect(list, &ColumnList::RowChosen, this, [this] { Sound().PlaySound(kSoundClick); });
+  clubs_ = new GameTable(this, tr("Команды"), {QString(), QString()}, kClubColumns, kListTop,
+                         kRowsPerColumn * GameTable::kRowHeight + 2);
+  clubs_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  clubs_->SetChoosesCells(true);
+  for (int column = 0; column < 2; ++column) clubs_->SetSelectionShown(column, true);
+  std::vector<GameRow> rows(kRowsPerColumn);
+  for (int club = 1; club <= kClubCount; ++club) {
+    rows[static_cast<std::size_t>((club - 1) % kRowsPerColumn)].Cells.emplace_back(ToQString(ClubNames(club)));
+  }
+  clubs_->Fill(std::move(rows));
+  connect(clubs_, &GameTable::RowChosen, this, [this] { Sound().PlaySound(kSoundClick); });
 
   take_ = AddLink(tr("Взять"), kTakePlace.x(), kTakePlace.y());
   MakeBold(take_, 18);
@@ -47,16 +44,24 @@ TfmSelectTeam::TfmSelectTeam(ScreenContext& context, QWidget* parent) : GameScre
 }
 
 void TfmSelectTeam::OnOpen() {
-  clubs_->setCurrentRow(-1);
-  clubs_->clearSelection();
+  clubs_->SelectRows({});
+  clubs_->setCurrentIndex({});
+}
+
+int TfmSelectTeam::ChosenClub() const {
+  const QModelIndex chosen = clubs_->SelectedCell();
+  return chosen.isValid() ? chosen.column() * kRowsPerColumn + chosen.row() + 1 : 0;
+}
+
+QModelIndex TfmSelectTeam::ClubCell(int club) const {
+  return clubs_->Model().index((club - 1) % kRowsPerColumn, (club - 1) / kRowsPerColumn);
 }
 
 void TfmSelectTeam::OnTake() {
-  const QList<QListWidgetItem*> chosen = clubs_->selectedItems();
-  if (chosen.isEmpty()) return;  // nothing chosen: "Взять" does nothing
-  const int row = clubs_->row(chosen.front());
+  const int club = ChosenClub();
+  if (club == 0) return;  // nothing chosen: "Взять" does nothing
   Sound().PlaySound(kSoundInverse);
-  StartGameWithClub(Context().Game, row + 1);
+  StartGameWithClub(Context().Game, club);
   done(QDialog::Accepted);
 }
 

@@ -1,11 +1,13 @@
 // The club-choice screen: a new game with any of the 32 clubs.
 #pragma once
 
+#include <QModelIndex>
+
 #include "widgets/GameScreen.h"
 
-class QListWidget;
-
 namespace turvel {
+
+class GameTable;
 
 class TfmSelectTeam : public GameScreen {
   Q_OBJECT
@@ -13,7 +15,12 @@ class TfmSelectTeam : public GameScreen {
  public:
   explicit TfmSelectTeam(ScreenContext& context, QWidget* parent = nullptr);
 
-  QListWidget* ClubList() const { return clubs_; }
+  /// The 32 clubs in two columns: club k (1..32) in row (k-1) mod 16 of column (k-1) div 16.
+  GameTable* ClubList() const { return clubs_; }
+  /// The club chosen (1..32), 0 when none is.
+  int ChosenClub() const;
+  /// The cell of club 1..32 in ClubList().
+  QModelIndex ClubCell(int club) const;
   LinkLabel* TakeLink() const { return take_; }
 
  protected:
@@ -22,7 +29,7 @@ class TfmSelectTeam : public GameScreen {
  private:
   void OnTake();
 
-  QListWidget* clubs_;   ///< the 32 clubs in table order
+  GameTable* clubs_;     ///< the 32 clubs in table order
   LinkLabel* take_;      ///< "Взять"
 };
 

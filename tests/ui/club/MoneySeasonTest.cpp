@@ -20,6 +20,7 @@
 #include "season/uGamePlay.h"
 #include "season/uKubokPlay.h"
 #include "season/uResultsSeason.h"
+#include "widgets/GameTable.h"
 
 namespace turvel {
 namespace {
@@ -103,9 +104,9 @@ TEST(MoneySeason, PlayedThroughTheWindowsEndsAsWithoutThem) {
     if (const int offer = KeeperToBuy(game)) {
       s.Run<TfmFinance>(s.finance, [&](TfmFinance& finance) {
         WhenShown<TfmTransfer>([offer](TfmTransfer& buy) {
-          ColumnList* names = buy.ColumnAt(TfmTransfer::kName);
-          QTest::mouseClick(names->viewport(), Qt::LeftButton, {},
-                            names->visualItemRect(names->item(offer - 1)).center());
+          GameTable* offers = buy.Offers();
+          QTest::mouseClick(offers->viewport(), Qt::LeftButton, {},
+                            offers->CellRect(offer - 1, TfmTransfer::kName).center());
           QTest::mouseClick(buy.BuyButton(), Qt::LeftButton);
           QTest::mouseClick(buy.CloseButton(), Qt::LeftButton);
         });

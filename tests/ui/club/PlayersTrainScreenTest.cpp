@@ -10,7 +10,7 @@
 #include "data/Squad.h"
 #include "season/HeadlessUi.h"
 #include "season/RoundDriver.h"
-#include "widgets/ColumnList.h"
+#include "widgets/GameTable.h"
 #include "widgets/GameColors.h"
 
 namespace turvel {
@@ -30,7 +30,8 @@ class PlayersTrainScreen : public testing::Test {
     screens.training.Open();
     EXPECT_TRUE(shown);
   }
-  static void ClickPlace(TfmPlayersTrain& screen, int place) { ClickRow(screen.Table().NameColumn(), RowOfPlace(place)); }
+  static void ClickPlace(TfmPlayersTrain& screen, int place) { ClickName(screen.Table(), RowOfPlace(place)); }
+  static int SelectedRow(const TfmPlayersTrain& screen) { return screen.Table().Table()->SelectedRow(); }
   static QStringList OptionTexts(const TfmPlayersTrain& screen) {
     QStringList texts;
     for (int k = 0; k < kTrainingKinds; ++k) texts << screen.Option(k)->text();
@@ -64,12 +65,13 @@ TEST_F(PlayersTrainScreen, TableIsTheSquadTableWithoutGamesAndGoals) {
     ASSERT_EQ(table.ColumnCount(), 8);
     for (int c = 0; c < 8; ++c) {
       EXPECT_EQ(table.Header(c), ToQString(expected[c].Header));
-      ASSERT_EQ(table.Column(c)->count(), 19);
-      for (int row = 0; row < 19; ++row) EXPECT_EQ(table.Column(c)->item(row)->text(), ToQString(expected[c].Rows[row]));
+      const QStringList texts = table.ColumnTexts(c);
+      ASSERT_EQ(texts.size(), 19);
+      for (int row = 0; row < 19; ++row) EXPECT_EQ(texts[row], ToQString(expected[c].Rows[row]));
     }
     EXPECT_EQ(OptionTexts(screen), QStringList(5, QString()));
-    EXPECT_EQ(table.NameColumn()->SelectedRow(), -1);
-    EXPECT_EQ(table.NameColumn()->palette().color(QPalette::Highlight), QColor(64, 128, 128));
+    EXPECT_EQ(SelectedRow(screen), -1);
+    EXPECT_EQ(table.Table()->palette().color(QPalette::Highlight), QColor(64, 128, 128));
   });
 }
 
@@ -78,7 +80,7 @@ TEST_F(PlayersTrainScreen, LargestValuesASaveMayHoldShowWhole) {
   OpenAndAct([&](TfmPlayersTrain& screen) {
     ClickPlace(screen, 1);
     EXPECT_EQ(CutTexts(screen), std::vector<std::string>{});
-    EXPECT_EQ(screen.Table().Column(2)->item(0)->text(), QStringLiteral(" 999.9"));
+    EXPECT_EQ(screen.Table().ColumnTexts(2).front(), QStringLiteral(" 999.9"));
   });
 }
 
@@ -90,7 +92,7 @@ TEST_F(PlayersTrainScreen, RowShowsTheFocusAndAnOptionStoresIt) {
     ClickPlace(screen, 6);
     EXPECT_EQ(OptionTexts(screen), kLabels);
     EXPECT_EQ(RedOption(screen), 2);
-    EXPECT_EQ(screen.Table().NameColumn()->SelectedRow(), RowOfPlace(6));  // the selection bar stays
+    EXPECT_EQ(SelectedRow(screen), RowOfPlace(6));  // the selection bar stays
     QTest::mousePress(screen.Option(4), Qt::LeftButton);
     EXPECT_EQ(screens.game->TrainingFocus[player], 4);
     EXPECT_EQ(RedOption(screen), 4);
@@ -110,7 +112,7 @@ TEST_F(PlayersTrainScreen, OptionsWithoutAPlayerChangeNoFocus) {
   OpenAndAct([&](TfmPlayersTrain& screen) {
     screens.sound.Calls.clear();
     QTest::mousePress(screen.Option(0), Qt::LeftButton);  // no row selected
-    ClickRow(screen.Table().NameColumn(), kSeparatorRow);
+    ClickName(screen.Table(), kSeparatorRow);
     EXPECT_EQ(OptionTexts(screen), QStringList(5, QString()));
     QTest::mousePress(screen.Option(0), Qt::LeftButton);
     ClickPlace(screen, 2);
@@ -128,7 +130,7 @@ TEST_F(PlayersTrainScreen, ReopeningShowsNoOptionsUntilARowIsClicked) {
   OpenAndAct([&](TfmPlayersTrain& screen) { ClickPlace(screen, 3); });
   OpenAndAct([&](TfmPlayersTrain& screen) {
     EXPECT_EQ(OptionTexts(screen), QStringList(5, QString()));
-    EXPECT_EQ(screen.Table().NameColumn()->SelectedRow(), -1);
+    EXPECT_EQ(SelectedRow(screen), -1);
   });
 }
 
@@ -158,9 +160,11 @@ TEST_F(PlayersTrainScreen, RestingAnInjuredPlayerLetsHimHealFromTheNextRound) {
 TEST_F(PlayersTrainScreen, OtherColumnsTakeNoSelectionAndMinimisingChangesNothing) {
   OpenAndAct([&](TfmPlayersTrain& screen) {
     ClickPlace(screen, 5);
-    ClickRow(screen.Table().Column(2), RowOfPlace(5));
-    EXPECT_TRUE(screen.Table().Column(2)->selectedItems().isEmpty());
-    EXPECT_EQ(screen.focusWidget(), screen.Inert());
+    screens.sound.Calls.clear();
+    ClickCell(screen.Table().Table(), RowOfPlace(8), 2);  // a skill takes no click
+    EXPECT_EQ(SelectedRow(screen), RowOfPlace(5));
+    EXPECT_TRUE(screens.sound.Calls.isEmpty());
+    EXPECT_EQ(screen.focusWidget(), screen.Inert()) << "a click gives the table no focus";
     const QStringList options = OptionTexts(screen);
     const auto before = std::make_unique<GameState>(*screens.game);
     screen.setWindowState(Qt::WindowMinimized);
@@ -168,7 +172,7 @@ TEST_F(PlayersTrainScreen, OtherColumnsTakeNoSelectionAndMinimisingChangesNothin
     screen.show();
     QTest::qWait(20);
     EXPECT_EQ(OptionTexts(screen), options);
-    EXPECT_EQ(screen.Table().NameColumn()->SelectedRow(), RowOfPlace(5));
+    EXPECT_EQ(SelectedRow(screen), RowOfPlace(5));
     EXPECT_EQ(std::memcmp(before.get(), screens.game.get(), sizeof(GameState)), 0);
   });
 }

@@ -25,7 +25,7 @@
 #include "season/uResultsSeason.h"
 #include "menu/uTurvel.h"
 #include "widgets/ColorButton.h"
-#include "widgets/ColumnList.h"
+#include "widgets/GameTable.h"
 #include "widgets/PictureButton.h"
 
 namespace turvel {
@@ -89,12 +89,12 @@ void MendSquadThroughWindows(TfmTurvel& menu, GameState& game) {
       const std::optional<CarefulAction> action = CarefulPlayerStep(game);
       if (!action) break;
       if (action->What == CarefulAction::Kind::Exchange) {
-        ClickRow(screen.Table().NameColumn(), RowOfPlace(action->PlaceA));
-        ClickRow(screen.Table().NameColumn(), RowOfPlace(action->PlaceB));
+        ClickName(screen.Table(), RowOfPlace(action->PlaceA));
+        ClickName(screen.Table(), RowOfPlace(action->PlaceB));
         QTest::mouseClick(screen.ButtonAt(TfmTeam::kExchange), Qt::LeftButton);
       } else {
         WhenShown<TfmPlayersTrain>([place = action->PlaceA](TfmPlayersTrain& training) {
-          ClickRow(training.Table().NameColumn(), RowOfPlace(place));
+          ClickName(training.Table(), RowOfPlace(place));
           QTest::mousePress(training.Option(0), Qt::LeftButton);
           QTest::mouseClick(training.CloseButton(), Qt::LeftButton);
         });

@@ -9,7 +9,7 @@
 #include "data/Random.h"
 #include "data/Squad.h"
 #include "widgets/ColorButton.h"
-#include "widgets/ColumnList.h"
+#include "widgets/GameTable.h"
 
 namespace turvel {
 namespace {
@@ -51,11 +51,13 @@ TEST_F(SellPlayerScreen, ShowsThePlayerAndTheBidsDrawnOnOpening) {
     EXPECT_EQ(screen.PlayerLine(), ToQString(Rendered(expected.PlayerLine)));
     EXPECT_EQ(screen.PositionLine(), ToQString(Rendered(expected.PositionLine)));
     EXPECT_EQ(screen.PriceLine(), ToQString(Rendered(expected.PriceLine)));
-    ASSERT_EQ(screen.ClubColumn()->count(), 5);
-    ASSERT_EQ(screen.PriceColumn()->count(), 5);
+    const GameTableModel& bids = screen.Bids()->Model();
+    ASSERT_EQ(bids.rowCount(), 5);
+    ASSERT_EQ(bids.columnCount(), 2);
+    EXPECT_EQ(bids.Head(0), QStringLiteral("Команда"));
+    EXPECT_EQ(bids.Head(1), QStringLiteral("Цена"));
     for (int row = 0; row < 5; ++row) {
-      EXPECT_EQ(screen.ClubColumn()->item(row)->text(), ToQString(expected.Clubs[row]));
-      EXPECT_EQ(screen.PriceColumn()->item(row)->text(), ToQString(expected.Prices[row]));
+      EXPECT_EQ(bids.RowTexts(row), QStringList({ToQString(expected.Clubs[row]), ToQString(expected.Prices[row])}));
     }
     QTest::keyClick(&screen, Qt::Key_Escape);
   });
@@ -70,13 +72,14 @@ TEST_F(SellPlayerScreen, SellsToTheChosenBidder) {
   const int cash = game.Cash;
   OpenAndAct([&](TfmSellPlayer& screen) {
     screens.sound.Calls.clear();
-    ClickRow(screen.PriceColumn(), 1);  // bids cannot be chosen in the price column
-    EXPECT_TRUE(screen.PriceColumn()->selectedItems().isEmpty());
+    ClickCell(screen.Bids(), 1, 1);  // bids cannot be chosen in the price column
+    EXPECT_EQ(screen.Bids()->SelectedRow(), -1);
     EXPECT_EQ(screen.focusWidget(), screen.Inert());
     QTest::mouseClick(screen.SellButton(), Qt::LeftButton);  // no bidder chosen: nothing, silently
     EXPECT_TRUE(screen.isVisible());
     EXPECT_EQ(PlayerAt(game, kUserSlot, kSellPlace), player);
-    ClickRow(screen.ClubColumn(), 1);
+    ClickCell(screen.Bids(), 1, 0);
+    EXPECT_EQ(screen.Bids()->SelectedRow(), 1);
     QTest::mouseClick(screen.SellButton(), Qt::LeftButton);
     EXPECT_EQ(screens.sound.Calls, QStringList({"PlaySound Inverse", "PlaySound Click"}));
   });
@@ -102,7 +105,7 @@ TEST_F(SellPlayerScreen, WithoutFreePlacesNoBidsAndClosingStillUsesTheSale) {
   }
   const auto before = std::make_unique<GameState>(game);
   OpenAndAct([&](TfmSellPlayer& screen) {
-    EXPECT_EQ(screen.ClubColumn()->count(), 0);
+    EXPECT_EQ(screen.Bids()->Model().rowCount(), 0);
     screens.sound.Calls.clear();
     QTest::mouseClick(screen.SellButton(), Qt::LeftButton);
     EXPECT_TRUE(screens.sound.Calls.isEmpty());
@@ -118,14 +121,14 @@ TEST_F(SellPlayerScreen, MinimisingAndRestoringDrawsNoNewBids) {
   FreePlaces(8);
   OpenAndAct([&](TfmSellPlayer& screen) {
     QStringList bids;
-    for (int row = 0; row < screen.ClubColumn()->count(); ++row) bids << screen.PriceColumn()->item(row)->text();
+    for (int row = 0; row < screen.Bids()->Model().rowCount(); ++row) bids << screen.Bids()->Model().RowTexts(row);
     const auto before = std::make_unique<GameState>(*screens.game);
     screen.setWindowState(Qt::WindowMinimized);
     screen.setWindowState(Qt::WindowNoState);
     screen.show();
     QTest::qWait(20);
     QStringList after;
-    for (int row = 0; row < screen.ClubColumn()->count(); ++row) after << screen.PriceColumn()->item(row)->text();
+    for (int row = 0; row < screen.Bids()->Model().rowCount(); ++row) after << screen.Bids()->Model().RowTexts(row);
     EXPECT_EQ(after, bids);
     EXPECT_EQ(std::memcmp(before.get(), screens.game.get(), sizeof(GameState)), 0);
     QTest::mouseClick(screen.CloseButton(), Qt::LeftButton);

@@ -13,7 +13,7 @@
 #include "data/Squad.h"
 #include "menu/uTurvel.h"
 #include "widgets/ColorButton.h"
-#include "widgets/ColumnList.h"
+#include "widgets/GameTable.h"
 #include "widgets/GameColors.h"
 #include "widgets/PictureButton.h"
 
@@ -28,7 +28,7 @@ std::vector<QStringList> ShownTable(const SquadTableView& table) {
   std::vector<QStringList> columns;
   for (int c = 0; c < table.ColumnCount(); ++c) {
     QStringList rows{table.Header(c)};
-    for (int row = 0; row < table.Column(c)->count(); ++row) rows << table.Column(c)->item(row)->text();
+    rows << table.ColumnTexts(c);
     columns.push_back(rows);
   }
   return columns;
@@ -45,7 +45,10 @@ std::vector<QStringList> CoreTable(const std::vector<TableColumn>& table) {
   return columns;
 }
 
-QString NameOnRow(const TfmTeam& screen, int row) { return screen.Table().NameColumn()->item(row)->text(); }
+const GameCell& NameCell(const TfmTeam& screen, int row) {
+  return screen.Table().Table()->Model().Cell(row, screen.Table().NameColumn());
+}
+QString NameOnRow(const TfmTeam& screen, int row) { return NameCell(screen, row).Text; }
 
 class TeamScreen : public testing::Test {
  protected:
@@ -60,7 +63,7 @@ class TeamScreen : public testing::Test {
     screens.team.Open();
     EXPECT_TRUE(shown);
   }
-  void ClickPlace(TfmTeam& screen, int place) { ClickRow(screen.Table().NameColumn(), RowOfPlace(place)); }
+  void ClickPlace(TfmTeam& screen, int place) { ClickName(screen.Table(), RowOfPlace(place)); }
   void Press(TfmTeam& screen, TfmTeam::Button button) { QTest::mouseClick(screen.ButtonAt(button), Qt::LeftButton); }
   int& Place(int place) { return PlayerAt(*screens.game, kUserSlot, place); }
 
@@ -79,7 +82,7 @@ TEST_F(TeamScreen, ShowsTheClubAsTheCoreViewHasIt) {
     for (int line = 0; line < 4; ++line) EXPECT_EQ(screen.Rating(line), ToQString(view.Ratings[line]));
     EXPECT_EQ(screen.TacticLine(), ToQString(view.Tactic));
     EXPECT_EQ(ShownTable(screen.Table()), CoreTable(view.Table));
-    EXPECT_EQ(screen.Table().NameColumn()->count(), 19);
+    EXPECT_EQ(screen.Table().Table()->Model().rowCount(), 19);
     EXPECT_EQ(screen.focusWidget(), screen.Inert());
   });
   EXPECT_EQ(std::memcmp(expected.get(), screens.game.get(), sizeof(GameState)), 0);
@@ -91,17 +94,20 @@ TEST_F(TeamScreen, MarksTwoPlacesAtMostAndEveryClickSoundsOnce) {
     screens.sound.Calls.clear();
     ClickPlace(screen, 2);
     EXPECT_EQ(NameOnRow(screen, RowOfPlace(2)), QStringLiteral("* ") + second);
-    EXPECT_EQ(screen.Table().NameColumn()->item(RowOfPlace(2))->foreground().color(), kMarkedYellow);
+    EXPECT_EQ(NameCell(screen, RowOfPlace(2)).Color, kMarkedYellow);
     ClickPlace(screen, 14);
     ClickPlace(screen, 5);  // a third mark: nothing changes
     EXPECT_FALSE(NameOnRow(screen, RowOfPlace(5)).startsWith(QStringLiteral("* ")));
     EXPECT_EQ(screen.Marks().MarkedPlaces(), (std::vector<int>{2, 14}));
     ClickPlace(screen, 2);  // unmarks
     EXPECT_EQ(NameOnRow(screen, RowOfPlace(2)), second);
-    EXPECT_EQ(screen.Table().NameColumn()->item(RowOfPlace(2))->foreground().color(), kListText);
+    EXPECT_EQ(NameCell(screen, RowOfPlace(2)).Color, std::nullopt) << "unmarked: the table's white";
     EXPECT_EQ(screens.sound.Calls, QStringList(4, QStringLiteral("PlaySound Click")));
     EXPECT_EQ(screen.focusWidget(), screen.Inert());
-    EXPECT_TRUE(screen.Table().NameColumn()->selectedItems().isEmpty());
+    // The one mark left is the one selected row, as a screen reader speaks it.
+    const QModelIndexList selected = screen.Table().Table()->selectionModel()->selectedRows();
+    ASSERT_EQ(selected.size(), 1);
+    EXPECT_EQ(selected.front().row(), RowOfPlace(14));
   });
 }
 
@@ -131,7 +137,7 @@ TEST_F(TeamScreen, ExchangeRules) {
     const int playerB = PlayerAt(game, kUserSlot, b);
     WhenShown<TfmTeam>([&](TfmTeam& screen) {
       const QString ratingsBefore = screen.Rating(1) + screen.Rating(2) + screen.Rating(3);
-      for (int place : c.clicks) ClickRow(screen.Table().NameColumn(), place == 0 ? kSeparatorRow : RowOfPlace(place));
+      for (int place : c.clicks) ClickName(screen.Table(), place == 0 ? kSeparatorRow : RowOfPlace(place));
       fresh.sound.Calls.clear();
       QTest::mouseClick(screen.ButtonAt(TfmTeam::kExchange), Qt::LeftButton);
       EXPECT_EQ(fresh.sound.Calls, c.sounds);
@@ -198,7 +204,7 @@ TEST_F(TeamScreen, SaleOpensTheSellScreenAndTheSquadIsRedrawnAfterIt) {
     WhenShown<TfmSellPlayer>([&](TfmSellPlayer& sale) {
       sellShown = true;
       EXPECT_TRUE(sale.PlayerLine().contains(ToQString(PlayerNames(seller))));
-      ClickRow(sale.ClubColumn(), 0);
+      ClickCell(sale.Bids(), 0, 0);
       QTest::mouseClick(sale.SellButton(), Qt::LeftButton);
     });
     Press(screen, TfmTeam::kSale);
@@ -297,7 +303,7 @@ TEST_F(TeamScreen, LargestValuesASaveMayHoldShowWhole) {
   OpenAndAct([&](TfmTeam& screen) {
     ClickPlace(screen, 1);  // the longest name with the mark in front of it
     EXPECT_EQ(CutTexts(screen), std::vector<std::string>{});
-    EXPECT_EQ(screen.Table().Column(6)->item(0)->text(), QStringLiteral("  255"));
+    EXPECT_EQ(screen.Table().ColumnTexts(6).front(), QStringLiteral("  255"));
   });
 }
 

@@ -12,6 +12,7 @@
 #include "data/MessageCodes.h"
 #include "data/Squad.h"
 #include "widgets/GameColors.h"
+#include "widgets/GameTable.h"
 #include "widgets/InertFocus.h"
 
 namespace turvel {
@@ -34,8 +35,8 @@ int CheapestOfferNumber(const GameState& game) {
 
 /// Clicks row `row` of a column of the shown buy screen.
 void ClickRow(TfmTransfer& screen, TfmTransfer::Column column, int row) {
-  ColumnList* list = screen.ColumnAt(column);
-  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+  GameTable* offers = screen.Offers();
+  QTest::mouseClick(offers->viewport(), Qt::LeftButton, {}, offers->CellRect(row, column).center());
 }
 
 TEST(BuyScreen, ShowsTheCoreRowsAndCashWholeEvenForLargeSums) {
@@ -49,18 +50,13 @@ TEST(BuyScreen, ShowsTheCoreRowsAndCashWholeEvenForLargeSums) {
     EXPECT_EQ(shown.Row(6), QStringList({"", "", "", "", ""}));
     EXPECT_EQ(shown.Row(3)[TfmTransfer::kPrice], QStringLiteral("1234567890"));
     EXPECT_EQ(shown.CashText(), QStringLiteral("Наличные средства : -1500000 $"));
-    const QFontMetrics metrics(shown.ColumnAt(TfmTransfer::kPrice)->font());
-    for (int c = 0; c < TfmTransfer::kColumnCount; ++c) {
-      ColumnList* column = shown.ColumnAt(static_cast<TfmTransfer::Column>(c));
-      EXPECT_EQ(column->count(), kTransferOffers);
-      EXPECT_FALSE(column->verticalScrollBar()->isVisible()) << c;  // all eleven rows in view
-      for (int row = 0; row < kTransferOffers; ++row) {
-        EXPECT_LE(metrics.horizontalAdvance(column->item(row)->text()), column->viewport()->width()) << c << " " << row;
-      }
-    }
-    EXPECT_EQ(shown.ColumnAt(TfmTransfer::kName)->palette().color(QPalette::Base), QColor(64, 128, 128));
-    EXPECT_EQ(shown.ColumnAt(TfmTransfer::kPrice)->palette().color(QPalette::Base), QColor(44, 133, 82));
-    EXPECT_EQ(shown.ColumnAt(TfmTransfer::kClub)->palette().color(QPalette::Base), kFrameNavy);
+    GameTable* offers = shown.Offers();
+    EXPECT_EQ(offers->Model().rowCount(), kTransferOffers);
+    EXPECT_FALSE(offers->verticalScrollBar()->isVisible());  // all eleven rows in view
+    EXPECT_EQ(CutTexts(shown), std::vector<std::string>{});
+    EXPECT_EQ(offers->ColumnBackground(TfmTransfer::kName), QColor(64, 128, 128));
+    EXPECT_EQ(offers->ColumnBackground(TfmTransfer::kPrice), QColor(44, 133, 82));
+    EXPECT_EQ(offers->ColumnBackground(TfmTransfer::kClub), kFrameNavy);
     EXPECT_EQ(shown.BuyButton()->accessibleName(), QStringLiteral("Купить"));
   });
 }
@@ -74,18 +70,17 @@ TEST(BuyScreen, LargestValuesASaveMayHoldShowWhole) {
   });
 }
 
-TEST(BuyScreen, NameAndPriceColumnsSelectTogetherAndPlainColumnsPassTheFocus) {
+TEST(BuyScreen, NameAndPriceColumnsSelectTheRowAndPlainColumnsTakeNoClick) {
   MoneyScreens s;
   s.Run<TfmTransfer>(s.transfer, [&](TfmTransfer& shown) {
     ClickRow(shown, TfmTransfer::kName, 4);
-    EXPECT_EQ(shown.ColumnAt(TfmTransfer::kPrice)->currentRow(), 4);
-    EXPECT_TRUE(shown.ColumnAt(TfmTransfer::kPrice)->hasFocus());
+    EXPECT_EQ(shown.Offers()->SelectedRow(), 4);
     ClickRow(shown, TfmTransfer::kPrice, 8);
-    EXPECT_EQ(shown.ColumnAt(TfmTransfer::kName)->currentRow(), 8);
-    EXPECT_TRUE(shown.ColumnAt(TfmTransfer::kName)->hasFocus());
+    EXPECT_EQ(shown.Offers()->SelectedRow(), 8);
+    EXPECT_EQ(shown.Offers()->selectionModel()->selectedRows().size(), 1);
     ClickRow(shown, TfmTransfer::kClub, 2);
-    EXPECT_TRUE(shown.Inert()->hasFocus());
-    EXPECT_TRUE(shown.ColumnAt(TfmTransfer::kClub)->selectedItems().isEmpty());
+    EXPECT_EQ(shown.Offers()->SelectedRow(), 8);
+    EXPECT_TRUE(shown.Inert()->hasFocus()) << "a click gives the table no focus";
   });
   EXPECT_EQ(s.sound.Calls, (QStringList{"PlaySound Click", "PlaySound Click", "PlaySound Click"}));
 }

@@ -26,6 +26,7 @@
 #include "menu/uTurvel.h"
 #include "widgets/ColorButton.h"
 #include "widgets/GameColors.h"
+#include "widgets/GameTable.h"
 
 namespace turvel {
 namespace {
@@ -237,12 +238,14 @@ TEST_F(OptionsTest, ClubChoiceKeepsTheSlotsTacticAndIgnoresTakeWithoutAChoice) {
   const GameState before = *game;
   RunOptions([&](TfmOptions& shown) {
     WhenShown<TfmSelectTeam>([this, &before](TfmSelectTeam& choice) {
-      EXPECT_EQ(choice.ClubList()->count(), 32);
-      EXPECT_EQ(choice.ClubList()->item(19)->text(), QStringLiteral("Ураган (Тверь)"));
+      EXPECT_EQ(choice.ClubList()->Model().rowCount() * choice.ClubList()->Model().columnCount(), 32);
+      EXPECT_EQ(choice.ClubCell(20).data().toString(), QStringLiteral("Ураган (Тверь)"));
       QTest::mousePress(choice.TakeLink(), Qt::LeftButton);  // nothing chosen yet
       EXPECT_TRUE(choice.isVisible());
       EXPECT_EQ(std::memcmp(&*game, &before, sizeof(GameState)), 0);
-      choice.ClubList()->setCurrentRow(4);
+      const QModelIndex fifth = choice.ClubCell(5);
+      QTest::mouseClick(choice.ClubList()->viewport(), Qt::LeftButton, {},
+                        choice.ClubList()->CellRect(fifth.row(), fifth.column()).center());
       QTest::mousePress(choice.TakeLink(), Qt::LeftButton);
     });
     QTest::mouseClick(shown.NewGameIcon(), Qt::LeftButton);
@@ -344,27 +347,33 @@ TEST_F(OptionsTest, MessageScreenShowsEventsWithPictureAndMusic) {
 TEST_F(OptionsTest, ClubChoiceShowsEveryClubWholeWithNothingLookingChosen) {
   RunOptions([&](TfmOptions& shown) {
     WhenShown<TfmSelectTeam>([](TfmSelectTeam& choice) {
-      QListWidget* list = choice.ClubList();
-      ASSERT_EQ(list->count(), 32);
+      GameTable* list = choice.ClubList();
+      const auto placeOf = [&](int club) {
+        const QModelIndex cell = choice.ClubCell(club);
+        return list->CellRect(cell.row(), cell.column());
+      };
       const QRect inSight = list->viewport()->rect();
-      for (int row = 0; row < list->count(); ++row) {
-        EXPECT_TRUE(inSight.contains(list->visualItemRect(list->item(row)))) << row;
+      for (int club = 1; club <= 32; ++club) {
+        EXPECT_TRUE(inSight.contains(placeOf(club))) << club;
+        EXPECT_EQ(choice.ClubCell(club).data().toString(), ToQString(ClubNames(club))) << club;
       }
+      EXPECT_EQ(CutTexts(choice), std::vector<std::string>{});
       EXPECT_TRUE(choice.rect().contains(list->geometry()));
       EXPECT_FALSE(list->verticalScrollBar()->isVisible());
       EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
       EXPECT_FALSE(list->hasFocus());
-      EXPECT_EQ(list->currentRow(), -1);
-      EXPECT_TRUE(list->selectedItems().isEmpty());
+      EXPECT_FALSE(list->currentIndex().isValid());
+      EXPECT_EQ(choice.ChosenClub(), 0);
       // "Взять" turns red under the mouse and blue again over the list.
       QTest::mouseMove(choice.TakeLink(), {5, 5});
       EXPECT_EQ(choice.TakeLink()->TextColor(), kLinkRed);
-      QTest::mouseMove(list->viewport(), list->visualItemRect(list->item(20)).center());
+      QTest::mouseMove(list->viewport(), placeOf(21).center());
       EXPECT_EQ(choice.TakeLink()->TextColor(), kLinkBlue);
       // The last club can be chosen with the mouse, and minimising keeps the choice.
-      QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(31)).center());
+      QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, placeOf(32).center());
       MinimiseAndRestore(choice);
-      EXPECT_EQ(list->currentRow(), 31);
+      EXPECT_EQ(choice.ChosenClub(), 32);
+      EXPECT_EQ(list->selectionModel()->selectedIndexes().size(), 1) << "one club chosen, not its row";
       QTest::mousePress(choice.TakeLink(), Qt::LeftButton);
     });
     QTest::mouseClick(shown.NewGameIcon(), Qt::LeftButton);

@@ -37,6 +37,7 @@
 #include "widgets/AccessibleTable.h"
 #include "widgets/ColorButton.h"
 #include "widgets/HoverLabel.h"
+#include "widgets/GameTable.h"
 #include "widgets/LinkLabel.h"
 #include "widgets/PictureButton.h"
 
@@ -72,6 +73,9 @@ class AccessibleNamesTest : public testing::Test {
 TEST_F(AccessibleNamesTest, EveryClickableControlOfEveryScreenHasANameAndAnActionRole) {
   std::set<QWidget*> controls;  // a list and its rows area are one control
   for (QWidget* widget : menu.findChildren<QWidget*>()) {
+    // A table's own heads and corner, never shown, are read as the table's column heads.
+    auto* table = qobject_cast<GameTable*>(widget->parentWidget());
+    if (table && widget != table->viewport()) continue;
     if (IsClickable(widget)) controls.insert(ControlOf(widget));
   }
   std::map<QAccessible::Role, int> checked;  // controls seen per role: the walk reached every kind

@@ -21,7 +21,7 @@
 #include "menu/uTurvel.h"
 #include "shell/uSelectTeam.h"
 #include "widgets/ColorButton.h"
-#include "widgets/ColumnList.h"
+#include "widgets/GameTable.h"
 #include "widgets/GameColors.h"
 #include "widgets/GameScreen.h"
 #include "widgets/HoverLabel.h"
@@ -75,7 +75,7 @@ TEST_F(MenuByKeyboard, EnterOnAButtonOpensItsScreenWithTheClickAndEscapeGivesThe
   WhenShown<TfmTeam>([&](TfmTeam& screen) {
     opened = true;
     EXPECT_EQ(sound.Calls, QStringList{"PlaySound Click"});
-    EXPECT_EQ(screen.focusWidget(), screen.Table().NameColumn()) << "the screen opens on its first control";
+    EXPECT_EQ(screen.focusWidget(), screen.Table().Table()) << "the screen opens on its first control";
     QTest::keyClick(screen.focusWidget(), Qt::Key_Escape);
   });
   QTest::keyClick(squad, Qt::Key_Return);
@@ -221,38 +221,64 @@ class SquadByKeyboard : public KeyboardTest {
 
 TEST_F(SquadByKeyboard, SpaceOrEnterOnARowMarksItAsAClickDoesAndTheFocusStaysOnTheTable) {
   OpenAndAct([&](TfmTeam& screen) {
-    ColumnList* names = screen.Table().NameColumn();
-    ASSERT_EQ(screen.focusWidget(), names);
-    ASSERT_EQ(names->currentRow(), 0);
+    GameTable* table = screen.Table().Table();
+    const int names = screen.Table().NameColumn();
+    ASSERT_EQ(screen.focusWidget(), table);
+    ASSERT_EQ(table->currentIndex(), table->Model().index(0, names)) << "the keyboard enters at the first name";
     const int second = RowOfPlace(2);
-    for (int row = 0; row < second; ++row) QTest::keyClick(names, Qt::Key_Down);
+    for (int row = 0; row < second; ++row) QTest::keyClick(table, Qt::Key_Down);
     screens.sound.Calls.clear();
-    QTest::keyClick(names, Qt::Key_Space);
-    EXPECT_TRUE(names->item(second)->text().startsWith(QStringLiteral("* ")));
+    QTest::keyClick(table, Qt::Key_Space);
+    EXPECT_TRUE(table->Model().Cell(second, names).Text.startsWith(QStringLiteral("* ")));
     EXPECT_EQ(screen.Marks().MarkedPlaces(), std::vector<int>{2});
-    QTest::keyClick(names, Qt::Key_Down);
-    QTest::keyClick(names, Qt::Key_Return);
+    QTest::keyClick(table, Qt::Key_Down);
+    QTest::keyClick(table, Qt::Key_Right);  // Enter marks the row from any of its cells
+    QTest::keyClick(table, Qt::Key_Return);
     EXPECT_EQ(screen.Marks().MarkedPlaces(), (std::vector<int>{2, 3}));
     EXPECT_EQ(screens.sound.Calls, QStringList(2, QStringLiteral("PlaySound Click")));
-    EXPECT_EQ(screen.focusWidget(), names);
-    EXPECT_TRUE(names->selectedItems().isEmpty()) << "marks show as \"* \", never as a selection bar";
+    EXPECT_EQ(screen.focusWidget(), table);
+    // The marked rows are the selected ones, as a screen reader speaks them; the bar is never drawn.
+    QModelIndexList selected = table->selectionModel()->selectedRows();
+    std::sort(selected.begin(), selected.end());
+    ASSERT_EQ(selected.size(), 2);
+    EXPECT_EQ(selected[0].row(), RowOfPlace(2));
+    EXPECT_EQ(selected[1].row(), RowOfPlace(3));
   });
 }
 
-TEST_F(SquadByKeyboard, ExchangeByKeysDoesWhatTheClicksDo) {
+TEST_F(SquadByKeyboard, TheArrowsReachEveryColumnAndStepOverTheSeparator) {
+  OpenAndAct([&](TfmTeam& screen) {
+    GameTable* table = screen.Table().Table();
+    ASSERT_EQ(screen.focusWidget(), table);
+    const int injury = screen.Table().ColumnCount() - 1;
+    ASSERT_EQ(table->Model().Head(injury), QStringLiteral("Пропуск игр по травме"));
+    QTest::keyClick(table, Qt::Key_End);
+    EXPECT_EQ(table->currentIndex().column(), injury) << "End goes to the injury column";
+    for (int row = 0; row < kSeparatorRow; ++row) QTest::keyClick(table, Qt::Key_Down);
+    EXPECT_EQ(table->currentIndex().row(), kSeparatorRow + 1) << "the separator is no stop";
+    QTest::keyClick(table, Qt::Key_Up);
+    EXPECT_EQ(table->currentIndex().row(), kSeparatorRow - 1);
+    QTest::keyClick(table, Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(table->currentIndex(), table->Model().index(0, 0));
+  });
+}
+
+TEST_F(SquadByKeyboard, ExchangeByKeysDoesWhatTheClicksDoAndTheFocusGoesBackToTheTable) {
   GameState& game = *screens.game;
   const int starter = PlayerAt(game, kUserSlot, 4);
   const int reserve = PlayerAt(game, kUserSlot, 15);
   OpenAndAct([&](TfmTeam& screen) {
-    ColumnList* names = screen.Table().NameColumn();
+    GameTable* table = screen.Table().Table();
     for (int place : {4, 15}) {
-      names->setCurrentRow(RowOfPlace(place), QItemSelectionModel::NoUpdate);
-      QTest::keyClick(names, Qt::Key_Space);
+      table->SetCurrentRow(RowOfPlace(place));
+      QTest::keyClick(table, Qt::Key_Space);
     }
     // From the table, Tab reaches "Тренинг" first, then "Замена".
     EXPECT_EQ(PressFocusKey(screen, Qt::Key_Tab), screen.ButtonAt(TfmTeam::kTraining));
     EXPECT_EQ(PressFocusKey(screen, Qt::Key_Tab), screen.ButtonAt(TfmTeam::kExchange));
     QTest::keyClick(screen.ButtonAt(TfmTeam::kExchange), Qt::Key_Return);
+    EXPECT_EQ(screen.focusWidget(), table) << "the next marks are made in the table";
+    EXPECT_EQ(table->currentIndex().row(), RowOfPlace(15));
   });
   EXPECT_EQ(PlayerAt(game, kUserSlot, 4), reserve);
   EXPECT_EQ(PlayerAt(game, kUserSlot, 15), starter);
@@ -263,7 +289,7 @@ TEST_F(SquadByKeyboard, AMousePlayersScreenOpensOnItsInertFocusAsBefore) {
   WhenShown<TfmTeam>([&](TfmTeam& screen) {
     shown = true;
     EXPECT_EQ(screen.focusWidget(), screen.Inert()) << "no list shows a focus band to a mouse player";
-    EXPECT_EQ(PressFocusKey(screen, Qt::Key_Tab), screen.Table().NameColumn()) << "the first Tab goes to the first control";
+    EXPECT_EQ(PressFocusKey(screen, Qt::Key_Tab), screen.Table().Table()) << "the first Tab goes to the first control";
     screen.done(0);
   });
   screens.team.Open();
@@ -279,14 +305,19 @@ class ClubChoiceByKeyboard : public KeyboardTest {
 TEST_F(ClubChoiceByKeyboard, ArrowsAndSpaceChooseAClubAndEnterOnTakeStartsWithIt) {
   OnToTheKeyboard();
   WhenShown<TfmSelectTeam>([&](TfmSelectTeam& choice) {
-    QListWidget* clubs = choice.ClubList();
+    GameTable* clubs = choice.ClubList();
     ASSERT_EQ(choice.focusWidget(), clubs) << "the screen opens on its list";
     for (int down = 0; down < 4; ++down) QTest::keyClick(clubs, Qt::Key_Down);
     screens.sound.Calls.clear();
     QTest::keyClick(clubs, Qt::Key_Space);
     EXPECT_EQ(screens.sound.Calls, QStringList{"PlaySound Click"}) << "the click's sound";
-    ASSERT_EQ(clubs->selectedItems().size(), 1);
-    EXPECT_EQ(clubs->row(clubs->selectedItems().front()), 4);
+    EXPECT_EQ(choice.ChosenClub(), 5);
+    QTest::keyClick(clubs, Qt::Key_Right);  // the second column: the clubs 17..32
+    QTest::keyClick(clubs, Qt::Key_Enter);
+    EXPECT_EQ(choice.ChosenClub(), 21);
+    QTest::keyClick(clubs, Qt::Key_Left);
+    QTest::keyClick(clubs, Qt::Key_Space);
+    EXPECT_EQ(clubs->selectionModel()->selectedIndexes(), QModelIndexList{choice.ClubCell(5)});
     ASSERT_TRUE(TabTo(choice, choice.TakeLink()));
     QTest::keyClick(choice.TakeLink(), Qt::Key_Return);
   });
