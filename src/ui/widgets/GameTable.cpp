@@ -37,7 +37,7 @@ class GameCellDelegate : public QStyledItemDelegate {
  public:
   explicit GameCellDelegate(GameTable* table) : QStyledItemDelegate(table), table_(table) {}
 
-  QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override { return {0, GameTable::kRowHeight}; }
+  QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override { return {0, table_->RowHeight()}; }
 
   void paint(QPainter* painter, const QStyleOptionViewItem& given, const QModelIndex& index) const override {
     QStyleOptionViewItem option = given;
@@ -295,6 +295,12 @@ void GameTable::SetTextPixels(int pixels) {
   // shaping: the glyphs are looked up directly and come out the same.
   letters.setStyleStrategy(QFont::PreferNoShaping);
   setFont(letters);
+}
+
+void GameTable::SetRowHeight(int pixels) {
+  rowHeight_ = pixels;
+  verticalHeader()->setDefaultSectionSize(pixels);
+  for (int row = 0; row < model_.rowCount(); ++row) setRowHeight(row, pixels);
 }
 
 void GameTable::SetBackground(const QColor& color) {

@@ -112,6 +112,9 @@ class GameTable : public QTableView {
 
   /// The letters' size in pixels (12 unless a screen wants another).
   void SetTextPixels(int pixels);
+  /// The height of every row in pixels (kRowHeight unless a screen wants another).
+  void SetRowHeight(int pixels);
+  int RowHeight() const { return rowHeight_; }
   /// The background of every column, navy unless a screen wants another.
   void SetBackground(const QColor& color);
   /// The background of one column.
@@ -166,6 +169,7 @@ class GameTable : public QTableView {
   std::vector<Qt::Alignment> alignments_;      ///< each column's alignment
   std::vector<bool> selectionShown_;           ///< the columns that draw the selection bar
   bool selectsChosenRow_ = false;              ///< a chosen row becomes the selected one
+  int rowHeight_ = kRowHeight;                 ///< every row's height in pixels
 };
 
 }  // namespace turvel
