@@ -112,6 +112,8 @@ class GameTable : public QTableView {
 
   /// The letters' size in pixels (12 unless a screen wants another).
   void SetTextPixels(int pixels);
+  /// The letters' size in pixels of one column, when it differs from the table's.
+  void SetColumnTextPixels(int column, int pixels);
   /// The height of every row in pixels (kRowHeight unless a screen wants another).
   void SetRowHeight(int pixels);
   int RowHeight() const { return rowHeight_; }
@@ -162,12 +164,15 @@ class GameTable : public QTableView {
   QColor BackgroundOf(int column) const;
   bool ShowsSelection(int column) const;
   Qt::Alignment AlignmentOf(int column) const;
+  /// The letters' size of `column`; 0: the table's.
+  int TextPixelsOf(int column) const;
 
   GameTableModel model_;                       ///< what the table shows
   std::vector<ColumnPlace> places_;            ///< where each column stands on the screen
   std::vector<QColor> backgrounds_;            ///< each column's background
   std::vector<Qt::Alignment> alignments_;      ///< each column's alignment
   std::vector<bool> selectionShown_;           ///< the columns that draw the selection bar
+  std::vector<int> textPixels_;                ///< each column's letter size; 0: the table's
   bool selectsChosenRow_ = false;              ///< a chosen row becomes the selected one
   int rowHeight_ = kRowHeight;                 ///< every row's height in pixels
 };
