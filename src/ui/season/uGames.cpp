@@ -84,9 +84,9 @@ void TfmGames::OnOpen() { Fill(league_); }
 void TfmGames::Fill(int league) {
   grid_ = ResultsGridOf(Context().Game, league);
   // The heads as spoken: the row's number, the clubs, and for each result
-  // column its away club, which the painted head gives by number.
+  // column its painted number followed by its away club.
   QStringList heads{Translated("LeagueViews", LeagueTable::kHeads[0]), Translated("LeagueViews", ResultsGrid::kNamesHead)};
-  for (const std::string& club : grid_.Clubs) heads << ToQString(club);
+  for (std::size_t c = 0; c < grid_.Clubs.size(); ++c) heads << ToQString(grid_.Numbers[c] + " " + grid_.Clubs[c]);
   table_->Model().SetHeads(heads);
   std::vector<GameRow> rows;
   for (std::size_t r = 0; r < grid_.Clubs.size(); ++r) {

@@ -285,7 +285,8 @@ TEST_F(ShownTables, TheResultsGridReadsEveryScoreWithItsHomeClubAndItsAwayClub) 
     // A score is heard with its away club as the head, its home club as the row.
     shown.Table()->setFocus(Qt::TabFocusReason);
     shown.Table()->setCurrentIndex(shown.Table()->Model().index(2, 2 + 3));
-    EXPECT_EQ(FocusedCell(table), QStringList({ToQString(shown.Shown().Cells[2][3]), ToQString(shown.Shown().Clubs[3]),
+    EXPECT_EQ(FocusedCell(table), QStringList({ToQString(shown.Shown().Cells[2][3]),
+                                               ToQString(shown.Shown().Numbers[3] + " " + shown.Shown().Clubs[3]),
                                                ToQString(shown.Shown().Clubs[2])}));
     checked = true;
     shown.done(0);
