@@ -1100,6 +1100,14 @@ ends at once.
         <source>Календарь</source>
         <translation>Fixtures</translation>
     </message>
+    <message>
+        <source>Туры 1-15</source>
+        <translation>Rounds 1-15</translation>
+    </message>
+    <message>
+        <source>Туры 16-30</source>
+        <translation>Rounds 16-30</translation>
+    </message>
 </context>
 <context>
     <name>turvel::TfmChange</name>
@@ -1463,10 +1471,6 @@ The language changes at the next start.</source>
     <message>
         <source>Турнирная таблица</source>
         <translation>League table</translation>
-    </message>
-    <message>
-        <source>Команда на %1 месте</source>
-        <translation>Club in position %1</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,8 @@ the message screen's text must be its description ("read ..." lines).
 From the main menu it presses the controls it finds by name, one after the
 other, through each control's own "Press" action; controls that differ only
 by a number (the rows of a table, the save slots) are pressed once for all.
+A table whose rows open a screen (the league table's clubs) is pressed as a
+player does: the focus is put on it and Return pressed on its current row.
 Every window that appears is checked and walked the same way, then closed
 with its "Закрыть" (or "Выход") control; popups close by themselves. A
 screen already walked is only checked and closed when it shows again. Every
@@ -46,6 +48,8 @@ SCORE = re.compile(r'^[0-9]+-[0-9]+$')
 # Controls not pressed, in the screen they stand on: they end the program,
 # replace the game, or switch the match animation off for the rest of the walk.
 NOT_PRESSED = {(MAIN_MENU, 'Выход'), ('Настройка игры', 'Новая игра'), ('Настройка игры', 'Анимация матчей')}
+# Tables whose row a player chooses by Return, in the screen they stand on.
+ROW_CHOSEN_TABLES = {('Турнирная таблица', 'Турнирная таблица')}
 # Pressed before the rest of their screen: saving or loading hides the club choice's icon for good.
 PRESSED_FIRST = ('Выбрать команду',)
 # Controls that show only after a while and work only at some moments: the
@@ -247,6 +251,22 @@ def signature(window):
     return (window.name, tuple(sorted(control.name for control in controls(window))))
 
 
+def chosen_by_row(control):
+    """Whether the control is a table whose current row Return chooses."""
+    try:
+        window = top_window(control)
+        return control.getRole() == pyatspi.ROLE_TABLE and (window.name, control.name) in ROW_CHOSEN_TABLES
+    except Exception:  # the object went away with its window
+        return False
+
+
+def top_window(accessible):
+    """The window the accessible stands in."""
+    while accessible.parent is not None and accessible.parent.getRole() != pyatspi.ROLE_APPLICATION:
+        accessible = accessible.parent
+    return accessible
+
+
 def pressable(control):
     try:
         states = control.getState()
@@ -254,7 +274,7 @@ def pressable(control):
         return False
     return (all(states.contains(state) for state in (pyatspi.STATE_SHOWING, pyatspi.STATE_ENABLED,
                                                       pyatspi.STATE_SENSITIVE))
-            and press_index(control) is not None)
+            and (press_index(control) is not None or chosen_by_row(control)))
 
 
 def kind(control):
@@ -264,6 +284,12 @@ def kind(control):
 
 
 def press(control):
+    if chosen_by_row(control):
+        # The table takes the focus, which lands on its first row, and Return chooses that row.
+        control.queryComponent().grabFocus()
+        time.sleep(0.3)
+        subprocess.run(['xdotool', 'key', 'Return'], check=False, timeout=30)
+        return
     control.queryAction().doAction(press_index(control))
 
 

@@ -22,12 +22,11 @@ shot_has_colour() {
 }
 
 # names_have_colour NAME WINDOW RRGGBB: that colour is in screenshot NAME
-# between the league table's first and last club names
+# within the league table's rows
 names_have_colour() {
-  local x y width bottom height
-  read -r x y width _ < <(display_rect "$2" "Команда на 1 месте")
-  read -r _ bottom _ height < <(display_rect "$2" "Команда на 16 месте")
-  area_has_colour "$out/$1.png" "$x" "$y" "$width" $((bottom + height - y)) "$3"
+  local x y width height
+  read -r x y width height < <(display_rect "$2" "Турнирная таблица")
+  area_has_colour "$out/$1.png" "$x" "$y" "$width" "$height" "$3"
 }
 
 # open_screen NAME CLICK_WINDOW CONTROL: clicks the control of that name and
@@ -66,7 +65,8 @@ if hub=$(open_hub); then
     ok "league table shown"
     shot league_table
     names_have_colour league_table "$table" FFFFFF && ok "table: white club names" || fail "table: white club names"
-    if club=$(open_screen '^Команда$' "$table" "Команда на 3 месте"); then
+    # The third row's club: a click on the middle of the table's row is on the club's name.
+    if click_named "$table" "Турнирная таблица" 2 && club=$(wait_window '^Команда$' 10); then
       ok "other club's view shown"
       shot other_club
       if calendar=$(open_screen '^Календарь$' "$club" Календарь); then

@@ -1,14 +1,12 @@
 // The statistics screen of the live match: the match counters and the tactic button.
 #pragma once
 
-#include <QLabel>
-#include <vector>
-
 #include "widgets/GameScreen.h"
 
 namespace turvel {
 
 class ColorButton;
+class GameTable;
 class MatchController;
 
 class TfmStatistics : public GameScreen {
@@ -18,11 +16,14 @@ class TfmStatistics : public GameScreen {
   TfmStatistics(ScreenContext& context, MatchController& controller, QWidget* parent = nullptr);
 
   /// Number of rows on the screen.
-  int RowCount() const { return static_cast<int>(captions_.size()); }
+  int RowCount() const;
   QString Caption(int row) const;  ///< row 0.. from the top
   QString ValueA(int row) const;   ///< the home side's value of a row
   QString ValueB(int row) const;   ///< the away side's value of a row
   ColorButton* TacticButton() const { return tacticButton_; }
+  /// The rows: one Tab stop, walked cell by cell, a value spoken with its
+  /// row's caption and its club as the column's head.
+  GameTable* Table() const { return table_; }
 
  protected:
   void OnOpen() override;
@@ -31,11 +32,9 @@ class TfmStatistics : public GameScreen {
   /// Fills every row from the match counters.
   void Fill();
 
-  MatchController& controller_;   ///< the match on show
-  std::vector<QLabel*> captions_;  ///< row captions, white
-  std::vector<QLabel*> valuesA_;   ///< the home side's values, blue
-  std::vector<QLabel*> valuesB_;   ///< the away side's values, red
-  ColorButton* tacticButton_;      ///< "Тактика"
+  MatchController& controller_;  ///< the match on show
+  GameTable* table_;             ///< caption, home value, guest value in each row
+  ColorButton* tacticButton_;    ///< "Тактика"
 };
 
 }  // namespace turvel

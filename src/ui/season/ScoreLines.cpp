@@ -1,40 +1,45 @@
 #include "season/ScoreLines.h"
 
 #include <QCoreApplication>
+#include <array>
 
-#include "widgets/AccessibleTable.h"
+#include "widgets/GameColors.h"
+#include "widgets/GameTable.h"
 #include "widgets/ScreenText.h"
 
 namespace turvel {
 namespace {
 
+constexpr int kColumnCount = 6;
 constexpr int kDashWidth = 14;   // the columns holding only "-"
 constexpr int kGoalsWidth = 24;  // the goals columns
+constexpr int kTextPixels = 12;
+
+// What a screen reader calls each column.
+constexpr std::array<const char*, kColumnCount> kHeads = {
+    QT_TRANSLATE_NOOP("turvel::ScoreLines", "Хозяева"),     QT_TRANSLATE_NOOP("turvel::ScoreLines", "Тире"),
+    QT_TRANSLATE_NOOP("turvel::ScoreLines", "Гости"),       QT_TRANSLATE_NOOP("turvel::ScoreLines", "Голы хозяев"),
+    QT_TRANSLATE_NOOP("turvel::ScoreLines", "Тире"),        QT_TRANSLATE_NOOP("turvel::ScoreLines", "Голы гостей")};
 
 }  // namespace
 
-ScoreLines::ScoreLines(QWidget* screen, QWidget* inert, int x, int y, int nameWidth, int rows) {
+ScoreLines::ScoreLines(QWidget* screen, int x, int y, int nameWidth, int rows) {
   const std::array<int, kColumnCount> widths = {nameWidth, kDashWidth, nameWidth, kGoalsWidth, kDashWidth, kGoalsWidth};
-  // What a screen reader calls each column.
-  const std::array<const char*, kColumnCount> names = {
-      QT_TRANSLATE_NOOP("turvel::ScoreLines", "Хозяева"),     QT_TRANSLATE_NOOP("turvel::ScoreLines", "Тире"),
-      QT_TRANSLATE_NOOP("turvel::ScoreLines", "Гости"),       QT_TRANSLATE_NOOP("turvel::ScoreLines", "Голы хозяев"),
-      QT_TRANSLATE_NOOP("turvel::ScoreLines", "Тире"),        QT_TRANSLATE_NOOP("turvel::ScoreLines", "Голы гостей")};
-  for (int i = 0; i < kColumnCount; ++i) {
-    auto* column = new ColumnList(screen);
-    column->SetBackground(Qt::black);
-    MakeBold(column);
-    column->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    column->setGeometry(x, y, widths[i], rows * ColumnList::kRowHeight);
-    column->PassFocusTo(inert);
-    column->setUniformItemSizes(true);  // every line is one row: no measuring of each item
-    column->setAccessibleName(QCoreApplication::translate("turvel::ScoreLines", names[static_cast<std::size_t>(i)]));
-    columns_[i] = column;
-    set_.Add(column);
+  std::array<ColumnPlace, kColumnCount> places{};
+  QStringList heads;
+  for (std::size_t i = 0; i < places.size(); ++i) {
+    places[i] = {x, widths[i]};
     x += widths[i];
+    heads << QCoreApplication::translate("turvel::ScoreLines", kHeads[i]);
   }
-  table_ = AccessibleTable::OverLists(screen->windowTitle(), screen, {columns_.begin(), columns_.end()},
-                                      [names](int column) { return names[static_cast<std::size_t>(column)]; });
+  table_ = new GameTable(screen, screen->windowTitle(), heads, places, y, rows * GameTable::kRowHeight);
+  table_->setFont(BoldFont(table_->font(), 0));
+  table_->SetTextPixels(kTextPixels);
+  table_->SetBackground(Qt::black);
+  table_->SetTextColor(kListText);
+  table_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  for (int column : {1, 3, 4, 5}) table_->SetColumnAlignment(column, Qt::AlignCenter);  // dashes and goals centred
+  table_->Model().SetLeadColumn(0);  // a cell is spoken with its line's home side
 }
 
 void ScoreLines::Show(const std::vector<ScoreLine>& lines) {
@@ -47,18 +52,13 @@ void ScoreLines::Show(const std::vector<ScoreLine>& lines) {
 }
 
 void ScoreLines::ShowRows(const std::vector<QStringList>& rows) {
-  set_.Clear();
-  for (const QStringList& row : rows) set_.AddRow(row);
-  for (int i : {1, 3, 4, 5}) {  // the dashes and the goals stand centred under each other
-    for (int row = 0; row < columns_[i]->count(); ++row) columns_[i]->item(row)->setTextAlignment(Qt::AlignCenter);
-  }
-  table_->Refilled();
+  std::vector<GameRow> shown;
+  for (const QStringList& row : rows) shown.push_back(GameRow::Texts(row));
+  table_->Fill(std::move(shown));
 }
 
-QStringList ScoreLines::Row(int row) const {
-  QStringList cells;
-  for (const ColumnList* column : columns_) cells << column->item(row)->text();
-  return cells;
-}
+int ScoreLines::RowCount() const { return table_->Model().rowCount(); }
+
+QStringList ScoreLines::Row(int row) const { return table_->Model().RowTexts(row); }
 
 }  // namespace turvel

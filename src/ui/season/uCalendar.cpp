@@ -1,10 +1,10 @@
 #include "season/uCalendar.h"
 
 #include "season/LeagueViews.h"
-#include "widgets/AccessibleTable.h"
+#include "widgets/GameColors.h"
+#include "widgets/GameTable.h"
 #include "widgets/Placement.h"
 #include "widgets/ScreenContext.h"
-#include "widgets/GameColors.h"
 #include "widgets/ScreenText.h"
 
 namespace turvel {
@@ -12,6 +12,9 @@ namespace {
 
 // One half of the calendar: round, date and opponent; the right half stands kHalfShift further.
 constexpr std::array<ColumnPlace, TfmCalendar::kColumns> kColumnPlaces{{{22, 36}, {62, 56}, {122, 170}}};
+// The same columns as table cells: a cell keeps its text kCellMargin clear of
+// its edges, so the left-aligned opponents' column starts that much further left.
+constexpr int kCellMargin = 3;
 constexpr int kHalfShift = 295;
 constexpr QRect kTitlePlace{10, 10, 593, 24};
 constexpr QRect kSeasonPlace{10, 36, 593, 20};
@@ -19,6 +22,19 @@ constexpr int kHeadTop = 66;
 constexpr int kFirstRowTop = 88;
 constexpr int kRowHeight = 19;
 constexpr int kTextSize = 13;
+// A table centres its letters a pixel higher in a row than a label as tall:
+// its rows start that much lower, so the letters stand where they always did.
+constexpr int kTableTextDrop = 1;
+constexpr int kOpponentColumn = 2;
+
+constexpr std::array<ColumnPlace, TfmCalendar::kColumns> CellPlaces(int half) {
+  std::array<ColumnPlace, TfmCalendar::kColumns> places = kColumnPlaces;
+  for (ColumnPlace& place : places) place.X += half * kHalfShift;
+  places[kOpponentColumn].X -= kCellMargin;
+  places[kOpponentColumn].Width += kCellMargin;
+  return places;
+}
+constexpr std::array<std::array<ColumnPlace, TfmCalendar::kColumns>, 2> kCellPlaces{CellPlaces(0), CellPlaces(1)};
 
 }  // namespace
 
@@ -26,36 +42,26 @@ TfmCalendar::TfmCalendar(ScreenContext& context, QWidget* parent) : GameScreen(c
   setWindowTitle(tr("Календарь"));
   title_ = AddText(this, QString(), Qt::yellow, 16, kTitlePlace);
   season_ = AddText(this, QString(), Qt::yellow, 14, kSeasonPlace);
+  QStringList heads;
+  for (std::string_view head : Calendar::kHeads) heads << Translated("LeagueViews", head);
   for (int half = 0; half < 2; ++half) {
     for (int c = 0; c < kColumns; ++c) {
       const ColumnPlace& place = kColumnPlaces[static_cast<std::size_t>(c)];
-      const int x = place.X + half * kHalfShift;
-      QLabel* head = AddText(this, Translated("LeagueViews", Calendar::kHeads[static_cast<std::size_t>(c)]), Qt::cyan,
-                             kTextSize, {x, kHeadTop, place.Width, kRowHeight});
-      // The left half's heads are the table's; the right half's repeat them for the eye and are read as they stand.
-      if (half == 0) AccessibleTable::ReadThroughTable(head);
-      for (int r = 0; r < kFirstHalfRounds; ++r) {
-        QLabel* cell = AddText(this, QString(), kListText, kTextSize,
-                               {x, kFirstRowTop + r * kRowHeight, place.Width, kRowHeight});
-        if (c == 2) cell->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        AccessibleTable::ReadThroughTable(cell);
-        rows_[static_cast<std::size_t>(half * kFirstHalfRounds + r)][static_cast<std::size_t>(c)] = cell;
-      }
+      AddText(this, heads[c], Qt::cyan, kTextSize, {place.X + half * kHalfShift, kHeadTop, place.Width, kRowHeight});
     }
+    const QString name = half == 0 ? tr("Туры 1-15") : tr("Туры 16-30");
+    auto* table = new GameTable(this, name, heads, kCellPlaces[static_cast<std::size_t>(half)], kFirstRowTop + kTableTextDrop,
+                                kFirstHalfRounds * kRowHeight);
+    table->setFont(BoldFont(table->font(), 0));
+    table->SetTextPixels(kTextSize);
+    table->SetRowHeight(kRowHeight);
+    table->SetBackground(Qt::black);
+    table->SetTextColor(kListText);
+    table->SetColumnAlignment(0, Qt::AlignCenter);
+    table->SetColumnAlignment(1, Qt::AlignCenter);
+    table->Model().SetLeadColumn(0);  // a cell is spoken with its round
+    halves_[static_cast<std::size_t>(half)] = table;
   }
-  // Both halves read as one table, round 1 to the last.
-  TableCells cells;
-  cells.Rows = [] { return kRoundsPerSeason; };
-  cells.Columns = [] { return kColumns; };
-  cells.Head = [](int column) { return Translated("LeagueViews", Calendar::kHeads[static_cast<std::size_t>(column)]); };
-  cells.Text = [this](int row, int column) { return RoundRow(row + 1).at(column); };
-  cells.Place = [this](int row, int column) {
-    return rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)]->geometry();
-  };
-  table_ = new AccessibleTable(windowTitle(), this,
-                               QRect(kColumnPlaces[0].X, kHeadTop, kWidth - 2 * kColumnPlaces[0].X,
-                                     kFirstRowTop + kFirstHalfRounds * kRowHeight - kHeadTop),
-                               std::move(cells));
 }
 
 void TfmCalendar::Open(int slot) {
@@ -66,24 +72,22 @@ void TfmCalendar::Open(int slot) {
 void TfmCalendar::OnOpen() { Fill(slot_); }
 
 void TfmCalendar::Fill(int slot) {
+  slot_ = slot;
   const Calendar calendar = CalendarOf(Context().Game, slot);
   title_->setText(Translated(calendar.Title));
   season_->setText(Translated(calendar.Season));
-  for (int r = 0; r < kFirstHalfRounds; ++r) {
-    for (int half = 0; half < 2; ++half) {
-      const CalendarRow& row = (half == 0 ? calendar.Left : calendar.Right)[static_cast<std::size_t>(r)];
-      auto& cells = rows_[static_cast<std::size_t>(half * kFirstHalfRounds + r)];
-      cells[0]->setText(ToQString(row.Round));
-      cells[1]->setText(ToQString(row.Date));
-      cells[2]->setText(Translated(row.Opponent));
+  for (int half = 0; half < 2; ++half) {
+    std::vector<GameRow> rows;
+    for (const CalendarRow& row : half == 0 ? calendar.Left : calendar.Right) {
+      rows.push_back(GameRow::Texts({ToQString(row.Round), ToQString(row.Date), Translated(row.Opponent)}));
     }
+    halves_[static_cast<std::size_t>(half)]->Fill(std::move(rows));
   }
-  table_->Refilled();
 }
 
 QStringList TfmCalendar::RoundRow(int round) const {
-  const auto& cells = rows_[static_cast<std::size_t>(round - 1)];
-  return {cells[0]->text(), cells[1]->text(), cells[2]->text()};
+  const int half = round <= kFirstHalfRounds ? 0 : 1;
+  return halves_[static_cast<std::size_t>(half)]->Model().RowTexts((round - 1) % kFirstHalfRounds);
 }
 
 }  // namespace turvel

@@ -4,13 +4,12 @@
 #include <QLabel>
 #include <array>
 
-#include "data/GameState.h"
 #include "season/LeagueRound.h"
 #include "widgets/GameScreen.h"
 
 namespace turvel {
 
-class AccessibleTable;
+class GameTable;
 
 class TfmCalendar : public GameScreen {
   Q_OBJECT
@@ -29,8 +28,8 @@ class TfmCalendar : public GameScreen {
   QString Season() const { return season_->text(); }
   /// The three cells of round 1..30.
   QStringList RoundRow(int round) const;
-  /// The 30 rounds as a screen reader reads them.
-  AccessibleTable* Table() const { return table_; }
+  /// Rounds 1..15 (half 0) or 16..30 (half 1): each half one table, walked cell by cell.
+  GameTable* Half(int half) const { return halves_[static_cast<std::size_t>(half)]; }
 
  protected:
   void OnOpen() override;
@@ -39,8 +38,7 @@ class TfmCalendar : public GameScreen {
   int slot_ = 0;    ///< the club shown: its TeamSlot
   QLabel* title_;   ///< "Календарь игр команды " + the club
   QLabel* season_;  ///< "в " + year + " году"
-  std::array<std::array<QLabel*, kColumns>, kRoundsPerSeason> rows_{};  ///< rounds 1..30
-  AccessibleTable* table_;  ///< both halves read as one table, round by round
+  std::array<GameTable*, 2> halves_{};  ///< rounds 1..15 and 16..30
 };
 
 }  // namespace turvel

@@ -7,7 +7,6 @@
 #include "media/SoundInterface.h"
 #include "season/RoundScreenTexts.h"
 #include "widgets/GameColors.h"
-#include "widgets/InertFocus.h"
 #include "widgets/ScreenContext.h"
 #include "widgets/ScreenText.h"
 
@@ -26,8 +25,7 @@ TfmGamePlay::TfmGamePlay(ScreenContext& context, QWidget* parent) : GameScreen(c
   setWindowTitle(tr("Игры текущего тура"));
   heading_ = AddText(this, QString(), kLinkBlue, 22, kHeadingPlace);
   heading_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  auto* inert = new InertFocus(this);
-  lines_ = std::make_unique<ScoreLines>(this, inert, kLinesCorner.x(), kLinesCorner.y(), kLinesWidth,
+  lines_ = std::make_unique<ScoreLines>(this, kLinesCorner.x(), kLinesCorner.y(), kLinesWidth,
                                         kMatchesPerLeagueRound);
   AddPicture(this, QStringLiteral(":/pictures/splash.png"), kPictureAt.x(), kPictureAt.y());
   leagueSwitch_ = AddLink(QString(), kLeagueSwitchAt.x(), kLeagueSwitchAt.y());

@@ -2,9 +2,8 @@
 
 #include <QPainter>
 
-#include "widgets/AccessibleTable.h"
-#include "widgets/FittedText.h"
 #include "widgets/GameColors.h"
+#include "widgets/GameTable.h"
 #include "widgets/Placement.h"
 #include "widgets/ScreenContext.h"
 #include "widgets/ScreenText.h"
@@ -29,50 +28,50 @@ constexpr int kGridBottom = kTop + kHeadHeight + kLeagueSize * kRowHeight;
 constexpr int kNameSize = 11;
 constexpr int kCellSize = 10;
 const QColor kGridLine{70, 70, 110};
-constexpr int kFirstResultColumn = 2;  // read as columns: the row number, the club, then one per opponent
+constexpr int kFirstResultColumn = 2;  // the table's columns: the row number, the club, then one per opponent
+constexpr int kCellMargin = 3;         // a table cell keeps its text this clear of its edges
 
-// Draws `text` in `cell` in the painter's font, or in a smaller one when it
-// would not fit (a loaded game may hold large scores).
-void DrawFitted(QPainter& painter, const QRect& cell, const QString& text,
-                Qt::Alignment alignment = Qt::AlignCenter) {
-  if (text.isEmpty()) return;
-  if (painter.fontMetrics().horizontalAdvance(text) <= cell.width() - 2) {
-    painter.drawText(cell, alignment, text);
-    return;
+// The table's columns: the number, the name (its text where the names stood),
+// then the 16 result columns; a centred column is widened by the margin on
+// both sides, so its text keeps the whole width of the grid's cell.
+constexpr std::array<ColumnPlace, kFirstResultColumn + kLeagueSize> TableColumns() {
+  std::array<ColumnPlace, kFirstResultColumn + kLeagueSize> places{};
+  places[0] = {kNumberLeft - kCellMargin, kNumberWidth + 2 * kCellMargin};
+  places[1] = {kNameText.X - kCellMargin, kNameText.Width + kCellMargin};
+  for (int column = 0; column < kLeagueSize; ++column) {
+    places[static_cast<std::size_t>(kFirstResultColumn + column)] = {kCellLeft + column * kCellWidth - kCellMargin,
+                                                                     kCellWidth + 2 * kCellMargin};
   }
-  painter.save();
-  painter.setFont(FontToFit(painter.font(), text, cell.width() - 2));
-  painter.drawText(cell, alignment, text);
-  painter.restore();
+  return places;
 }
+
+// The heads before the first fill: the number, the clubs, the columns' numbers.
+QStringList FirstHeads() {
+  QStringList heads{Translated("LeagueViews", LeagueTable::kHeads[0]), Translated("LeagueViews", ResultsGrid::kNamesHead)};
+  for (int column = 1; column <= kLeagueSize; ++column) heads << QString::number(column);
+  return heads;
+}
+constexpr auto kTableColumns = TableColumns();
 
 }  // namespace
 
 TfmGames::TfmGames(ScreenContext& context, QWidget* parent) : GameScreen(context, parent) {
   setWindowTitle(tr("Результаты игр"));
-  // The painted grid read row by row, named by its painted title.
-  TableCells cells;
-  cells.Rows = [] { return kLeagueSize; };
-  cells.Columns = [] { return kFirstResultColumn + kLeagueSize; };
-  cells.Head = [this](int column) {
-    if (column == 1) return Translated("LeagueViews", ResultsGrid::kNamesHead);
-    if (column < kFirstResultColumn) return QString();
-    return ToQString(grid_.Numbers[static_cast<std::size_t>(column - kFirstResultColumn)]);
-  };
-  cells.Text = [this](int row, int column) {
-    const auto r = static_cast<std::size_t>(row);
-    if (column == 0) return ToQString(grid_.Numbers[r]);
-    if (column == 1) return ToQString(grid_.Clubs[r]);
-    return ToQString(grid_.Cells[r][static_cast<std::size_t>(column - kFirstResultColumn)]);
-  };
-  cells.Place = [](int row, int column) {
-    const int y = kTop + kHeadHeight + row * kRowHeight;
-    if (column == 0) return QRect(kNumberLeft, y, kNumberWidth, kRowHeight);
-    if (column == 1) return kNameText.Cell(y, kRowHeight);
-    return QRect(kCellLeft + (column - kFirstResultColumn) * kCellWidth, y, kCellWidth, kRowHeight);
-  };
-  const QRect grid{kNumberLeft, kTop, kGridRight - kNumberLeft, kGridBottom - kTop};
-  table_ = new AccessibleTable(windowTitle(), this, grid, std::move(cells));
+  table_ = new GameTable(this, windowTitle(), FirstHeads(), kTableColumns, kTop + kHeadHeight,
+                         kLeagueSize * kRowHeight);
+  table_->setFont(BoldFont(table_->font(), 0));
+  table_->SetTextPixels(kCellSize);
+  table_->SetColumnTextPixels(0, kNameSize);
+  table_->SetColumnTextPixels(1, kNameSize);
+  table_->SetRowHeight(kRowHeight);
+  table_->SetBackground(Qt::transparent);  // the grid lines painted below show through
+  table_->SetTextColor(kListText);
+  table_->setTextElideMode(Qt::ElideNone);  // a long score runs to the cell's edges, never to "..."
+  table_->SetColumnAlignment(0, Qt::AlignCenter);
+  for (int column = kFirstResultColumn; column < kFirstResultColumn + kLeagueSize; ++column) {
+    table_->SetColumnAlignment(column, Qt::AlignCenter);
+  }
+  table_->Model().SetLeadColumn(1);  // a score is spoken with its home club
 }
 
 void TfmGames::Open(int league) {
@@ -84,8 +83,21 @@ void TfmGames::OnOpen() { Fill(league_); }
 
 void TfmGames::Fill(int league) {
   grid_ = ResultsGridOf(Context().Game, league);
+  // The heads as spoken: the row's number, the clubs, and for each result
+  // column its painted number followed by its away club.
+  QStringList heads{Translated("LeagueViews", LeagueTable::kHeads[0]), Translated("LeagueViews", ResultsGrid::kNamesHead)};
+  for (std::size_t c = 0; c < grid_.Clubs.size(); ++c) heads << ToQString(grid_.Numbers[c] + " " + grid_.Clubs[c]);
+  table_->Model().SetHeads(heads);
+  std::vector<GameRow> rows;
+  for (std::size_t r = 0; r < grid_.Clubs.size(); ++r) {
+    GameCell number(ToQString(grid_.Numbers[r]));
+    number.Color = QColor(Qt::cyan);
+    GameRow row({number, ToQString(grid_.Clubs[r])});
+    for (const std::string& cell : grid_.Cells[r]) row.Cells.emplace_back(ToQString(cell));
+    rows.push_back(std::move(row));
+  }
+  table_->Fill(std::move(rows));
   table_->setAccessibleName(Translated("LeagueViews", grid_.Title));
-  table_->Refilled();
   update();
 }
 
@@ -115,21 +127,6 @@ void TfmGames::paintEvent(QPaintEvent* event) {
   for (int column = 0; column < kLeagueSize; ++column) {
     painter.drawText(QRect(kCellLeft + column * kCellWidth, kTop, kCellWidth, kHeadHeight), Qt::AlignCenter,
                      ToQString(grid_.Numbers[static_cast<std::size_t>(column)]));
-  }
-  for (int row = 0; row < kLeagueSize; ++row) {
-    const auto r = static_cast<std::size_t>(row);
-    const int y = kTop + kHeadHeight + row * kRowHeight;
-    painter.setPen(Qt::cyan);
-    painter.setFont(BoldFont(font(), kNameSize));
-    painter.drawText(QRect(kNumberLeft, y, kNumberWidth, kRowHeight), Qt::AlignCenter, ToQString(grid_.Numbers[r]));
-    painter.setPen(kListText);
-    DrawFitted(painter, kNameText.Cell(y, kRowHeight), ToQString(grid_.Clubs[r]),
-               Qt::AlignLeft | Qt::AlignVCenter);
-    painter.setFont(BoldFont(font(), kCellSize));
-    for (int column = 0; column < kLeagueSize; ++column) {
-      DrawFitted(painter, QRect(kCellLeft + column * kCellWidth, y, kCellWidth, kRowHeight),
-                 ToQString(grid_.Cells[r][static_cast<std::size_t>(column)]));
-    }
   }
 }
 

@@ -6,7 +6,7 @@
 
 namespace turvel {
 
-class AccessibleTable;
+class GameTable;
 
 class TfmGames : public GameScreen {
   Q_OBJECT
@@ -21,8 +21,9 @@ class TfmGames : public GameScreen {
 
   /// The grid as it is painted.
   const ResultsGrid& Shown() const { return grid_; }
-  /// The grid as a screen reader reads it, named by the title.
-  AccessibleTable* Table() const { return table_; }
+  /// The grid's rows, named by the title: one Tab stop, walked cell by cell,
+  /// a score spoken with its home club (the row) and its away club (the head).
+  GameTable* Table() const { return table_; }
 
  protected:
   void OnOpen() override;
@@ -31,7 +32,7 @@ class TfmGames : public GameScreen {
  private:
   int league_ = 1;    ///< the league shown, 1 or 2
   ResultsGrid grid_;  ///< the texts painted: title, row numbers, clubs, cells
-  AccessibleTable* table_;  ///< the grid read row by row
+  GameTable* table_;  ///< the numbers, clubs and scores over the painted grid
 };
 
 }  // namespace turvel

@@ -4,7 +4,6 @@
 
 #include "data/SoundNames.h"
 #include "media/SoundInterface.h"
-#include "widgets/InertFocus.h"
 #include "widgets/ScreenContext.h"
 #include "widgets/ScreenText.h"
 
@@ -37,8 +36,7 @@ TfmKubok::TfmKubok(ScreenContext& context, QWidget* parent) : GameScreen(context
     stageLinks_[static_cast<std::size_t>(s)] = link;
   }
   PlaceStageLinks();
-  auto* inert = new InertFocus(this);
-  lines_ = std::make_unique<ScoreLines>(this, inert, kLinesAt.x(), kLinesAt.y(), kNameWidth, kMostTies);
+  lines_ = std::make_unique<ScoreLines>(this, kLinesAt.x(), kLinesAt.y(), kNameWidth, kMostTies);
 }
 
 TfmKubok::~TfmKubok() = default;

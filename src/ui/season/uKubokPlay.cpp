@@ -6,7 +6,6 @@
 #include "media/SoundInterface.h"
 #include "season/Cup.h"
 #include "season/RoundScreenTexts.h"
-#include "widgets/InertFocus.h"
 #include "widgets/ScreenContext.h"
 #include "widgets/ScreenText.h"
 
@@ -23,8 +22,7 @@ constexpr int kLinesWidth = 250;
 TfmKubokPlay::TfmKubokPlay(ScreenContext& context, QWidget* parent) : GameScreen(context, parent) {
   setWindowTitle(tr("Кубок России"));
   caption_ = AddText(this, QString(), Qt::yellow, 22, kCaptionPlace);
-  auto* inert = new InertFocus(this);
-  lines_ = std::make_unique<ScoreLines>(this, inert, kLinesCorner.x(), kLinesCorner.y(), kLinesWidth, kMostTies);
+  lines_ = std::make_unique<ScoreLines>(this, kLinesCorner.x(), kLinesCorner.y(), kLinesWidth, kMostTies);
 }
 
 TfmKubokPlay::~TfmKubokPlay() = default;

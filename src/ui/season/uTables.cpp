@@ -1,13 +1,13 @@
 #include "season/uTables.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 
 #include "data/SoundNames.h"
 #include "media/SoundInterface.h"
 #include "season/LeagueViews.h"
-#include "widgets/AccessibleTable.h"
 #include "widgets/GameColors.h"
-#include "widgets/HoverLabel.h"
+#include "widgets/GameTable.h"
 #include "widgets/Placement.h"
 #include "widgets/ScreenContext.h"
 #include "widgets/ScreenDirectory.h"
@@ -16,55 +16,55 @@
 namespace turvel {
 namespace {
 
+// The columns' places as the cells' texts stand; a table cell keeps its text
+// kCellMargin clear of its edges, so a left-aligned column starts that much further left.
+constexpr int kCellMargin = 3;
 constexpr std::array<ColumnPlace, TfmTables::kColumns> kColumnPlaces{
     {{20, 56}, {80, 270}, {354, 40}, {396, 40}, {438, 40}, {480, 62}, {546, 50}}};
-constexpr QRect kFrame{14, 14, 585, 350};   // the white frame round the table
+constexpr std::array<ColumnPlace, TfmTables::kColumns> kCellPlaces{{{20, 56},
+                                                                     {80 - kCellMargin, 270 + kCellMargin},
+                                                                     {354, 40},
+                                                                     {396, 40},
+                                                                     {438, 40},
+                                                                     {480, 62},
+                                                                     {546, 50}}};
+constexpr int kNameColumn = 1;
+constexpr QRect kFrame{14, 14, 585, 350};  // the white frame round the table
 constexpr int kHeadTop = 20;
 constexpr int kFirstRowTop = 44;
 constexpr int kRowHeight = 19;
 constexpr int kTextSize = 13;
+// A table centres its letters a pixel higher in a row than a label as tall:
+// its rows start that much lower, so the letters stand where they always did.
+constexpr int kTableTextDrop = 1;
 constexpr QPoint kResultsLinkAt{20, 378};
+
+QStringList Heads() {
+  QStringList heads;
+  for (std::string_view head : LeagueTable::kHeads) heads << Translated("LeagueViews", head);
+  return heads;
+}
 
 }  // namespace
 
 TfmTables::TfmTables(ScreenContext& context, QWidget* parent) : GameScreen(context, parent) {
   setWindowTitle(tr("Турнирная таблица"));
+  const QStringList heads = Heads();
   for (int c = 0; c < kColumns; ++c) {
-    const ColumnPlace& place = kColumnPlaces[static_cast<std::size_t>(c)];
-    AccessibleTable::ReadThroughTable(AddText(this, Translated("LeagueViews", LeagueTable::kHeads[static_cast<std::size_t>(c)]),
-                                              Qt::cyan, kTextSize, place.Cell(kHeadTop, kRowHeight)));
-    for (int r = 0; r < kLeagueSize; ++r) {
-      const QRect cell = place.Cell(kFirstRowTop + r * kRowHeight, kRowHeight);
-      QLabel* label = nullptr;
-      if (c == 1) {
-        auto* name = new HoverLabel(this);
-        MakeBold(name, kTextSize);
-        name->setGeometry(cell);
-        name->setAccessibleName(tr("Команда на %1 месте").arg(r + 1));
-        connect(name, &HoverLabel::Hovered, this, [this, r] {
-          Links().Highlight(0);
-          ShowHover(r + 1);
-        });
-        connect(name, &HoverLabel::Pressed, this, [this, r] { OnClubPressed(r + 1); });
-        label = name;
-      } else {
-        label = AddText(this, QString(), kListText, kTextSize, cell);
-        AccessibleTable::ReadThroughTable(label);
-      }
-      if (c == 1) label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-      cells_[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = label;
-    }
+    AddText(this, heads[c], Qt::cyan, kTextSize, kColumnPlaces[static_cast<std::size_t>(c)].Cell(kHeadTop, kRowHeight));
   }
-  // Read row by row; the club names stay links of their own as well, to be pressed.
-  TableCells table;
-  table.Rows = [] { return kLeagueSize; };
-  table.Columns = [] { return kColumns; };
-  table.Head = [](int column) { return Translated("LeagueViews", LeagueTable::kHeads[static_cast<std::size_t>(column)]); };
-  table.Text = [this](int row, int column) { return Row(row + 1).at(column); };
-  table.Place = [this](int row, int column) {
-    return cells_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)]->geometry();
-  };
-  table_ = new AccessibleTable(windowTitle(), this, kFrame, std::move(table));
+  table_ = new GameTable(this, windowTitle(), heads, kCellPlaces, kFirstRowTop + kTableTextDrop, kLeagueSize * kRowHeight);
+  table_->setFont(BoldFont(table_->font(), 0));
+  table_->SetTextPixels(kTextSize);
+  table_->SetRowHeight(kRowHeight);
+  table_->SetBackground(Qt::black);
+  table_->SetTextColor(kListText);
+  for (int c = 0; c < kColumns; ++c) {
+    if (c != kNameColumn) table_->SetColumnAlignment(c, Qt::AlignCenter);
+  }
+  table_->Model().SetLeadColumn(kNameColumn);  // a cell is spoken with its row's club
+  table_->viewport()->installEventFilter(this);
+  connect(table_, &GameTable::RowChosen, this, [this](int row) { OnClubPressed(row + 1); });
   resultsLink_ = AddLink(Translated("LeagueViews", LeagueTable::kResultsLink), kResultsLinkAt.x(), kResultsLinkAt.y());
   MakeBold(resultsLink_, 16);
   resultsLink_->adjustSize();
@@ -77,40 +77,61 @@ void TfmTables::Open(int league) {
   GameScreen::Open();
 }
 
-void TfmTables::OnOpen() {
-  Fill(league_);
-  ShowHover(0);
-}
+void TfmTables::OnOpen() { Fill(league_); }
 
 void TfmTables::Fill(int league) {
   league_ = league;
+  hovered_ = 0;
   const LeagueTable table = LeagueTableOf(Context().Game, league);
-  for (int r = 0; r < kLeagueSize; ++r) {
-    const LeagueTableRow& row = table.Rows[static_cast<std::size_t>(r)];
-    const std::array<const std::string*, kColumns> texts = {&row.Number, &row.Club,  &row.Won,   &row.Drawn,
-                                                            &row.Lost,   &row.Goals, &row.Points};
-    for (int c = 0; c < kColumns; ++c) {
-      cells_[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]->setText(
-          ToQString(*texts[static_cast<std::size_t>(c)]));
-    }
+  const LeagueTableColours colours = LeagueTableColoursFor(0, false);
+  std::vector<GameRow> rows;
+  for (std::size_t r = 0; r < table.Rows.size(); ++r) {
+    const LeagueTableRow& row = table.Rows[r];
+    GameCell club(ToQString(row.Club));
+    club.Color = ToQColor(colours.Names[r]);
+    rows.push_back(GameRow({ToQString(row.Number), club, ToQString(row.Won), ToQString(row.Drawn),
+                            ToQString(row.Lost), ToQString(row.Goals), ToQString(row.Points)}));
   }
-  table_->Refilled();
-  ShowHover(0);
+  table_->Fill(std::move(rows));
 }
 
-QStringList TfmTables::Row(int row) const {
-  QStringList texts;
-  for (const QLabel* cell : cells_[static_cast<std::size_t>(row - 1)]) texts << cell->text();
-  return texts;
-}
+QStringList TfmTables::Row(int row) const { return table_->Model().RowTexts(row - 1); }
 
-HoverLabel* TfmTables::ClubName(int row) const {
-  return static_cast<HoverLabel*>(cells_[static_cast<std::size_t>(row - 1)][1]);
+QColor TfmTables::NameColor(int row) const {
+  return table_->Model().Cell(row - 1, kNameColumn).Color.value_or(kListText);
 }
 
 void TfmTables::ShowHover(int row) {
+  if (row == hovered_) return;
+  hovered_ = row;
   const LeagueTableColours colours = LeagueTableColoursFor(row, false);
-  for (int r = 1; r <= kLeagueSize; ++r) ClubName(r)->SetTextColor(ToQColor(colours.Names[static_cast<std::size_t>(r - 1)]));
+  for (int r = 0; r < kLeagueSize; ++r) {
+    GameCell name = table_->Model().Cell(r, kNameColumn);
+    name.Color = ToQColor(colours.Names[static_cast<std::size_t>(r)]);
+    table_->Model().SetCell(r, kNameColumn, name);
+  }
+}
+
+int TfmTables::NameRowAt(const QPoint& point) const {
+  const QModelIndex index = table_->indexAt(point);
+  if (!index.isValid() || index.column() != kNameColumn) return 0;
+  return table_->CellRect(index.row(), kNameColumn).contains(point) ? index.row() + 1 : 0;
+}
+
+bool TfmTables::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == table_->viewport()) {
+    if (event->type() == QEvent::MouseMove) {
+      Links().Highlight(0);
+      ShowHover(NameRowAt(static_cast<QMouseEvent*>(event)->position().toPoint()));
+      return true;
+    }
+    // Only a club's name answers the mouse, as it always did; the other cells are text.
+    if ((event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) &&
+        NameRowAt(static_cast<QMouseEvent*>(event)->position().toPoint()) == 0) {
+      return true;
+    }
+  }
+  return GameScreen::eventFilter(watched, event);
 }
 
 void TfmTables::mouseMoveEvent(QMouseEvent* event) {

@@ -1,16 +1,13 @@
 // The league table of either league; a club's name opens that club's view.
 #pragma once
 
-#include <QLabel>
-#include <array>
+#include <QStringList>
 
-#include "data/GameState.h"
 #include "widgets/GameScreen.h"
 
 namespace turvel {
 
-class AccessibleTable;
-class HoverLabel;
+class GameTable;
 
 class TfmTables : public GameScreen {
   Q_OBJECT
@@ -28,25 +25,30 @@ class TfmTables : public GameScreen {
   int League() const { return league_; }
   /// The seven cells of row 1..16.
   QStringList Row(int row) const;
-  HoverLabel* ClubName(int row) const;
+  /// The colour the club name of row 1..16 is drawn in.
+  QColor NameColor(int row) const;
   LinkLabel* ResultsLink() const { return resultsLink_; }
-  AccessibleTable* Table() const { return table_; }
+  /// The 16 rows under the seven heads: one Tab stop, walked cell by cell.
+  GameTable* Table() const { return table_; }
 
  protected:
   void OnOpen() override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   /// Colours the names for the mouse over row 1..16 (0: none).
   void ShowHover(int row);
+  /// The row 1..16 whose club name is at `point` of the table's rows area; 0 for none.
+  int NameRowAt(const QPoint& point) const;
   void OnClubPressed(int row);
   void OnResultsLink();
 
-  int league_ = 1;         ///< the league shown: 1 top, 2 first
-  std::array<std::array<QLabel*, kColumns>, kLeagueSize> cells_{};  ///< rows 1..16; column 1 is a HoverLabel
+  int league_ = 1;          ///< the league shown: 1 top, 2 first
+  int hovered_ = 0;         ///< the row whose name is under the mouse, 0 none
+  GameTable* table_;        ///< the 16 rows
   LinkLabel* resultsLink_;  ///< "Результаты игр"
-  AccessibleTable* table_;  ///< the cells as a screen reader reads them, row by row
 };
 
 }  // namespace turvel

@@ -38,12 +38,16 @@ class GameCellDelegate : public QStyledItemDelegate {
  public:
   explicit GameCellDelegate(GameTable* table) : QStyledItemDelegate(table), table_(table) {}
 
-  QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override { return {0, GameTable::kRowHeight}; }
+  QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override { return {0, table_->RowHeight()}; }
 
   void paint(QPainter* painter, const QStyleOptionViewItem& given, const QModelIndex& index) const override {
     QStyleOptionViewItem option = given;
     // The cell ends at its column's width; the rest up to the next column is the screen's.
     option.rect.setWidth(table_->Place(index.column()).Width);
+    if (const int pixels = table_->TextPixelsOf(index.column()); pixels > 0) {
+      option.font.setPixelSize(pixels);
+      option.fontMetrics = QFontMetrics(option.font);
+    }
     // The focus is the table's own mark; a row the arrows pass over looks like any other.
     option.state &= ~QStyle::State_HasFocus;
     if (table_->isEnabled()) option.state |= QStyle::State_Enabled;
@@ -279,6 +283,7 @@ GameTable::GameTable(QWidget* screen, const QString& name, const QStringList& he
   alignments_.assign(places_.size(), Qt::AlignLeft | Qt::AlignVCenter);
   selectionShown_.assign(places_.size(), false);
   clickable_.assign(places_.size(), true);
+  textPixels_.assign(places_.size(), 0);
   QPalette colors = palette();
   colors.setColor(QPalette::Text, kListText);
   setPalette(colors);
@@ -302,6 +307,17 @@ void GameTable::SetTextPixels(int pixels) {
   // shaping: the glyphs are looked up directly and come out the same.
   letters.setStyleStrategy(QFont::PreferNoShaping);
   setFont(letters);
+}
+
+void GameTable::SetColumnTextPixels(int column, int pixels) {
+  textPixels_.at(static_cast<std::size_t>(column)) = pixels;
+  viewport()->update();
+}
+
+void GameTable::SetRowHeight(int pixels) {
+  rowHeight_ = pixels;
+  verticalHeader()->setDefaultSectionSize(pixels);
+  for (int row = 0; row < model_.rowCount(); ++row) setRowHeight(row, pixels);
 }
 
 void GameTable::SetBackground(const QColor& color) {
@@ -401,6 +417,8 @@ QColor GameTable::ColumnBackground(int column) const { return backgrounds_.at(st
 bool GameTable::ShowsSelection(int column) const { return selectionShown_.at(static_cast<std::size_t>(column)); }
 
 Qt::Alignment GameTable::AlignmentOf(int column) const { return alignments_.at(static_cast<std::size_t>(column)); }
+
+int GameTable::TextPixelsOf(int column) const { return textPixels_.at(static_cast<std::size_t>(column)); }
 
 QItemSelectionModel::SelectionFlags GameTable::selectionCommand(const QModelIndex&, const QEvent*) const {
   // Neither a click nor a key selects by itself: Choose and the screen do.

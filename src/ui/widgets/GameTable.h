@@ -117,6 +117,11 @@ class GameTable : public QTableView {
 
   /// The letters' size in pixels (12 unless a screen wants another).
   void SetTextPixels(int pixels);
+  /// The letters' size in pixels of one column, when it differs from the table's.
+  void SetColumnTextPixels(int column, int pixels);
+  /// The height of every row in pixels (kRowHeight unless a screen wants another).
+  void SetRowHeight(int pixels);
+  int RowHeight() const { return rowHeight_; }
   /// The background of every column, navy unless a screen wants another.
   void SetBackground(const QColor& color);
   /// The background of one column.
@@ -177,6 +182,8 @@ class GameTable : public QTableView {
   void Choose(const QModelIndex& cell);
   bool ShowsSelection(int column) const;
   Qt::Alignment AlignmentOf(int column) const;
+  /// The letters' size of `column`; 0: the table's.
+  int TextPixelsOf(int column) const;
 
   GameTableModel model_;                       ///< what the table shows
   std::vector<ColumnPlace> places_;            ///< where each column stands on the screen
@@ -185,7 +192,9 @@ class GameTable : public QTableView {
   std::vector<bool> selectionShown_;           ///< the columns that draw the selection bar
   std::vector<bool> clickable_;                ///< the columns in which a click chooses the row
   int entryColumn_ = 0;                        ///< where the keyboard enters a table without a current cell
+  std::vector<int> textPixels_;                ///< each column's letter size; 0: the table's
   bool selectsChosenRow_ = false;              ///< a chosen row becomes the selected one
+  int rowHeight_ = kRowHeight;                 ///< every row's height in pixels
 };
 
 }  // namespace turvel

@@ -24,6 +24,7 @@
 #include "season/uSt.h"
 #include "widgets/ColorButton.h"
 #include "widgets/GameColors.h"
+#include "widgets/GameTable.h"
 #include "widgets/HoverLabel.h"
 #include "widgets/ScreenContext.h"
 
@@ -60,6 +61,9 @@ void FromHub(Hub& hub, TablesLink link, std::function<void(T&)> act) {
 }
 
 void Close(GameScreen& screen) { QTest::mouseClick(screen.CloseButton(), Qt::LeftButton); }
+
+/// The middle of cell (row, column) of a table, 0-based, in its rows area.
+QPoint CellPoint(const GameTable& table, int row, int column) { return table.CellRect(row, column).center(); }
 
 /// The hub over a game in round 12: eleven rounds, the 1/16 and 1/8 finals
 /// played, the 1/4 finals drawn.
@@ -176,12 +180,15 @@ TEST_F(RoundTwelve, LeagueTableScreenRowsEqualTheTableAndNamesLightUpUnderTheMou
   EXPECT_EQ(tables.ResultsLink()->text(), QStringLiteral("Результаты игр"));
   tables.show();  // the mouse reaches only a window on the screen
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&tables));
-  QTest::mouseMove(tables.ClubName(3));
-  for (int row = 1; row <= kLeagueSize; ++row) {
-    EXPECT_EQ(tables.ClubName(row)->TextColor(), row == 3 ? kLinkBlue : kListText) << row;
-  }
+  QWidget* rows = tables.Table()->viewport();
+  QTest::mouseMove(rows, CellPoint(*tables.Table(), 2, 1));
+  for (int row = 1; row <= kLeagueSize; ++row) EXPECT_EQ(tables.NameColor(row), row == 3 ? kLinkBlue : kListText) << row;
+  QTest::mouseMove(rows, CellPoint(*tables.Table(), 2, 6));  // the same row's points are no link
+  for (int row = 1; row <= kLeagueSize; ++row) EXPECT_EQ(tables.NameColor(row), kListText) << row;
+  QTest::mouseMove(rows, CellPoint(*tables.Table(), 5, 1));
+  EXPECT_EQ(tables.NameColor(6), kLinkBlue);
   QTest::mouseMove(&tables, {300, 395});
-  for (int row = 1; row <= kLeagueSize; ++row) EXPECT_EQ(tables.ClubName(row)->TextColor(), kListText);
+  for (int row = 1; row <= kLeagueSize; ++row) EXPECT_EQ(tables.NameColor(row), kListText);
   QTest::mouseMove(tables.ResultsLink());
   EXPECT_EQ(tables.ResultsLink()->TextColor(), kLinkRed);
   tables.hide();
@@ -201,9 +208,15 @@ TEST(LeagueTableScreen, AClubNameOpensThatClubAndTheLinkOpensTheGrid) {
     Close(info);
   });
   hub.sound.Calls.clear();
-  QTest::mousePress(tables.ClubName(4), Qt::LeftButton);
+  QTest::mousePress(tables.Table()->viewport(), Qt::LeftButton, {}, CellPoint(*tables.Table(), 3, 1));
   EXPECT_TRUE(clubShown);
   EXPECT_EQ(hub.sound.Calls.value(0), QStringLiteral("PlaySound Inverse"));
+  // Only the name answers the mouse: a click on the row's points opens nothing.
+  clubShown = false;
+  hub.sound.Calls.clear();
+  QTest::mousePress(tables.Table()->viewport(), Qt::LeftButton, {}, CellPoint(*tables.Table(), 3, 6));
+  EXPECT_FALSE(clubShown);
+  EXPECT_TRUE(hub.sound.Calls.isEmpty());
 
   bool gridShown = false;
   WhenShown<TfmGames>([&](TfmGames& grid) {
@@ -215,6 +228,28 @@ TEST(LeagueTableScreen, AClubNameOpensThatClubAndTheLinkOpensTheGrid) {
   QTest::mousePress(tables.ResultsLink(), Qt::LeftButton);
   EXPECT_TRUE(gridShown);
   EXPECT_EQ(hub.sound.Calls, QStringList({"PlaySound Click", "PlaySound Click"}));
+}
+
+TEST(LeagueTableScreen, SpaceOrEnterOnAnyCellOfARowOpensThatRowsClubAsAClickOnItsNameDoes) {
+  auto game = SimulatedGame(12);
+  auto expected = CopyOf(*game);
+  Hub hub(*game);
+  TfmTables& tables = hub.screens.LeagueTable();
+  tables.Fill(2);
+  for (const auto& [key, column] : {std::pair{Qt::Key_Return, 0}, std::pair{Qt::Key_Space, 6}, std::pair{Qt::Key_Enter, 1}}) {
+    SCOPED_TRACE(column);
+    QString shown;
+    WhenShown<TfmTeamInfo>([&](TfmTeamInfo& info) {
+      shown = info.ClubName();
+      Close(info);
+    });
+    tables.Table()->setCurrentIndex(tables.Table()->Model().index(3, column));
+    hub.sound.Calls.clear();
+    QTest::keyClick(tables.Table(), key);
+    // Row 4 of the first league is standing position 20.
+    EXPECT_EQ(shown, Text(CreateInfoTable(*expected, 20).ClubName));
+    EXPECT_EQ(hub.sound.Calls.value(0), QStringLiteral("PlaySound Inverse"));
+  }
 }
 
 TEST_F(RoundTwelve, ResultsGridScreenFirstLeagueStartsAtSlot17AndShowsThePlayedMatches) {

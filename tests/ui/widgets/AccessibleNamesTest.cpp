@@ -33,9 +33,11 @@
 #include "season/HeadlessUi.h"
 #include "season/uError.h"
 #include "season/uGames.h"
+#include "season/LeagueViews.h"
 #include "season/uTables.h"
 #include "widgets/AccessibleTable.h"
 #include "widgets/ColorButton.h"
+#include "widgets/GameTable.h"
 #include "widgets/HoverLabel.h"
 #include "widgets/GameTable.h"
 #include "widgets/LinkLabel.h"
@@ -197,11 +199,15 @@ TEST_F(AccessibleNamesTest, TheMainMenuPaintsNothingItsTreeDoesNotHold) {
   EXPECT_TRUE(missing.isEmpty()) << missing.join(QStringLiteral(" | ")).toStdString();
 }
 
-/// The texts of a table's children in the tree's order.
-QStringList ChildTexts(QAccessibleInterface* table) {
-  QStringList texts;
-  for (int i = 0; i < table->childCount(); ++i) texts << table->child(i)->text(QAccessible::Name);
-  return texts;
+/// What a screen reader hears of the cell the focus is on: its text, its
+/// column's head and its row's head (the club).
+QStringList FocusedCell(QAccessibleInterface* table) {
+  QAccessibleInterface* cell = table->focusChild();
+  if (cell == nullptr || cell->tableCellInterface() == nullptr) return {};
+  QStringList heard{cell->text(QAccessible::Name)};
+  for (QAccessibleInterface* head : cell->tableCellInterface()->columnHeaderCells()) heard << head->text(QAccessible::Name);
+  for (QAccessibleInterface* head : cell->tableCellInterface()->rowHeaderCells()) heard << head->text(QAccessible::Name);
+  return heard;
 }
 
 /// A screen of the game in the middle of a season, opened through its screen set.
@@ -215,37 +221,41 @@ class ShownTables : public testing::Test {
   ScreenSet screens{context, nullptr};
 };
 
-TEST_F(ShownTables, TheLeagueTableIsReadAsATableRowAfterRowUnderItsHeads) {
+TEST_F(ShownTables, TheLeagueTableIsWalkedByArrowsCellByCellEachCellReadWithItsHeadAndClub) {
+  const LeagueTable expected = LeagueTableOf(*game, 1);
+  const QString leader = ToQString(expected.Rows[0].Club);
   bool checked = false;
   WhenShown<TfmTables>([&](TfmTables& shown) {
-    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(shown.Table());
+    GameTable* view = shown.Table();
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(view);
     ASSERT_EQ(table->role(), QAccessible::Table);
+    EXPECT_EQ(table->text(QAccessible::Name), QStringLiteral("Турнирная таблица"));
     QAccessibleTableInterface* cells = table->tableInterface();
     ASSERT_NE(cells, nullptr);
     EXPECT_EQ(cells->rowCount(), kLeagueSize);
-    EXPECT_EQ(cells->columnCount(), TfmTables::kColumns);
-    QStringList inOrder;
+    ASSERT_EQ(cells->columnCount(), TfmTables::kColumns);
     for (int c = 0; c < TfmTables::kColumns; ++c) {
-      inOrder << ToQString(LeagueTable::kHeads[static_cast<std::size_t>(c)]);
-      QAccessibleInterface* first = cells->cellAt(0, c);
-      const QList<QAccessibleInterface*> heads = first->tableCellInterface()->columnHeaderCells();
-      ASSERT_EQ(heads.size(), 1);
-      EXPECT_EQ(heads[0]->text(QAccessible::Name), inOrder.back());
-      EXPECT_EQ(heads[0]->role(), QAccessible::ColumnHeader);
-      EXPECT_EQ(cells->columnDescription(c), inOrder.back());
+      EXPECT_EQ(cells->columnDescription(c), ToQString(LeagueTable::kHeads[static_cast<std::size_t>(c)]));
     }
+    // The player arrives by Tab and walks the leader's row by the arrows.
+    view->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(view, Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(FocusedCell(table), QStringList({"1", "Номер", leader}));
+    QTest::keyClick(view, Qt::Key_Right);
+    EXPECT_EQ(FocusedCell(table), QStringList({leader, "Команда", leader}));
+    QTest::keyClick(view, Qt::Key_End);
+    EXPECT_EQ(FocusedCell(table), QStringList({ToQString(expected.Rows[0].Points), "Очки", leader}));
+    QTest::keyClick(view, Qt::Key_Down);
+    EXPECT_EQ(FocusedCell(table), QStringList({ToQString(expected.Rows[1].Points), "Очки",
+                                               ToQString(expected.Rows[1].Club)}));
+    QTest::keyClick(view, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(FocusedCell(table).value(0), ToQString(expected.Rows[15].Points));
+    EXPECT_EQ(view->currentIndex().row(), kLeagueSize - 1);
+    // The whole table is in the tree, every cell under its head.
     for (int r = 1; r <= kLeagueSize; ++r) {
-      inOrder << shown.Row(r);
-      EXPECT_EQ(cells->cellAt(r - 1, 1)->text(QAccessible::Name), shown.ClubName(r)->text());
-      EXPECT_EQ(cells->cellAt(r - 1, 1)->tableCellInterface()->rowIndex(), r - 1);
-    }
-    EXPECT_EQ(ChildTexts(table), inOrder);  // rows first: a row is read whole before the next
-    // The table stands where the labels did: the labels it reads are not read a second time.
-    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&shown);
-    EXPECT_GE(window->indexOfChild(table), 0);
-    for (int i = 0; i < window->childCount(); ++i) {
-      EXPECT_NE(window->child(i)->text(QAccessible::Name), ToQString(LeagueTable::kHeads[2]))
-          << "a head label is read outside the table";
+      for (int c = 0; c < TfmTables::kColumns; ++c) {
+        EXPECT_EQ(cells->cellAt(r - 1, c)->text(QAccessible::Name), shown.Row(r).at(c));
+      }
     }
     checked = true;
     shown.done(0);
@@ -255,7 +265,7 @@ TEST_F(ShownTables, TheLeagueTableIsReadAsATableRowAfterRowUnderItsHeads) {
   EXPECT_TRUE(checked);
 }
 
-TEST_F(ShownTables, TheResultsGridReadsEveryScoreAtItsClubsRowAndOpponentsColumn) {
+TEST_F(ShownTables, TheResultsGridReadsEveryScoreWithItsHomeClubAndItsAwayClub) {
   bool checked = false;
   WhenShown<TfmGames>([&](TfmGames& shown) {
     QAccessibleInterface* table = QAccessible::queryAccessibleInterface(shown.Table());
@@ -276,11 +286,12 @@ TEST_F(ShownTables, TheResultsGridReadsEveryScoreAtItsClubsRowAndOpponentsColumn
       }
     }
     EXPECT_GT(scores, kLeagueSize) << "eleven rounds played: the grid holds scores";
-    EXPECT_EQ(cells->cellAt(0, 5)->tableCellInterface()->columnHeaderCells().at(0)->text(QAccessible::Name),
-              ToQString(shown.Shown().Numbers[3]));
-    // A cell is found where it is painted.
-    const QRect place = cells->cellAt(2, 6)->rect();
-    EXPECT_EQ(table->childAt(place.center().x(), place.center().y()), cells->cellAt(2, 6));
+    // A score is heard with its away club as the head, its home club as the row.
+    shown.Table()->setFocus(Qt::TabFocusReason);
+    shown.Table()->setCurrentIndex(shown.Table()->Model().index(2, 2 + 3));
+    EXPECT_EQ(FocusedCell(table), QStringList({ToQString(shown.Shown().Cells[2][3]),
+                                               ToQString(shown.Shown().Numbers[3] + " " + shown.Shown().Clubs[3]),
+                                               ToQString(shown.Shown().Clubs[2])}));
     checked = true;
     shown.done(0);
   });
