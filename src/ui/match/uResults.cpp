@@ -1,6 +1,5 @@
 #include "match/uResults.h"
 
-#include <QAccessible>
 #include <QLabel>
 
 #include "widgets/GameColors.h"
@@ -17,6 +16,9 @@ TfmResults::TfmResults(ScreenContext& context, QWidget* parent)
     : GameScreen(context, parent,
                  {.Width = kWidth, .Height = kHeight, .Background = Qt::white, .Border = Qt::black,
                   .Text = std::nullopt, .HasCloseButton = false, .StaysOnTop = true}) {
+  // Shown for the eye only: the match window keeps the focus and speaks the event itself.
+  setWindowFlag(Qt::WindowDoesNotAcceptFocus);
+  setAttribute(Qt::WA_ShowWithoutActivating);
   label_ = AddText(this, QString(), kLinkBlue, 14, kTextPlace);
   closeTimer_.setInterval(kShownMs);
   connect(&closeTimer_, &QTimer::timeout, this, &TfmResults::OnCloseTimer);
@@ -29,7 +31,6 @@ void TfmResults::Announce(const QString& text) {
 
 void TfmResults::SetText(const QString& text) {
   label_->setText(text);
-  setAccessibleDescription(text);
 }
 
 QString TfmResults::Text() const { return label_->text(); }
@@ -42,9 +43,6 @@ void TfmResults::OnCloseTimer() {
 void TfmResults::showEvent(QShowEvent* event) {
   closeTimer_.start();
   GameScreen::showEvent(event);
-  // The announcement is spoken as it shows: the focus stays where it was.
-  QAccessibleEvent alert(this, QAccessible::Alert);
-  QAccessible::updateAccessibility(&alert);
 }
 
 void TfmResults::OnCloseButton() { done(QDialog::Rejected); }

@@ -9,7 +9,9 @@ class QLabel;
 
 namespace turvel {
 
-/// A small dialog in the screens' frame: white, black edge, no "X", above the match window.
+/// A small dialog in the screens' frame: white, black edge, no "X", above the
+/// match window. It takes neither the focus nor the activation: a screen
+/// reader stays on the match window, which speaks the event.
 class TfmResults : public GameScreen {
   Q_OBJECT
 
@@ -32,8 +34,7 @@ class TfmResults : public GameScreen {
   void OnCloseTimer();
 
  protected:
-  /// Every showing, a restore from minimised too, gives the announcement its full
-  /// time and tells a screen reader (an alert; the text is the window's description).
+  /// Every showing, a restore from minimised too, gives the announcement its full time.
   void showEvent(QShowEvent* event) override;
   /// Escape closes the popup without a sound.
   void OnCloseButton() override;

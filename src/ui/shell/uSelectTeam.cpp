@@ -49,6 +49,10 @@ TfmSelectTeam::TfmSelectTeam(ScreenContext& context, QWidget* parent) : GameScre
 void TfmSelectTeam::OnOpen() {
   clubs_->setCurrentRow(-1);
   clubs_->clearSelection();
+  // Said with the title as the window opens, and by the list when it has the focus.
+  const QString current = tr("Ваша команда: %1").arg(ToQString(ClubNames(Context().Game.ClubOf(Context().Game.UserTeam))));
+  setAccessibleDescription(current);
+  clubs_->setAccessibleDescription(current);
 }
 
 void TfmSelectTeam::OnTake() {
@@ -57,6 +61,7 @@ void TfmSelectTeam::OnTake() {
   const int row = clubs_->row(chosen.front());
   Sound().PlaySound(kSoundInverse);
   StartGameWithClub(Context().Game, row + 1);
+  SayOnClose(tr("Новая игра за команду %1").arg(ToQString(ClubNames(Context().Game.ClubOf(Context().Game.UserTeam)))));
   done(QDialog::Accepted);
 }
 
