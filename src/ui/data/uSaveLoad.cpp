@@ -64,11 +64,11 @@ void TfmSaveLoad::OnOpen() {
   heading_->setText(Translated("SaveSlots", SaveLoadHeading(mode_)));
   FillListing();
   // Said with the title as the window opens: every slot's game or that it is empty.
-  QStringList slots;
+  QStringList shown;
   for (int n = 1; n <= kSaveSlotCount; ++n) {
-    slots << tr("%1: %2").arg(slotButtons_[static_cast<std::size_t>(n - 1)]->accessibleName(), SlotText(n));
+    shown << tr("%1: %2").arg(slotButtons_[static_cast<std::size_t>(n - 1)]->accessibleName(), SlotText(n));
   }
-  setAccessibleDescription(heading_->text() + QStringLiteral(". ") + slots.join(QStringLiteral(". ")));
+  setAccessibleDescription(heading_->text() + QStringLiteral(". ") + shown.join(QStringLiteral(". ")));
 }
 
 QString TfmSaveLoad::SlotText(int slot) const {

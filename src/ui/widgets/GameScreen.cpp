@@ -54,12 +54,12 @@ GameScreen::GameScreen(ScreenContext& context, QWidget* parent, const ScreenFram
 
 void GameScreen::Open() {
   const QPointer<QWidget> opener = QApplication::focusWidget();
+  // A mouse player's window may hold no focused control: its window speaks then.
+  const QPointer<QWidget> speaker = opener ? opener.data() : QApplication::activeWindow();
   sayOnClose_.clear();
   exec();
-  if (opener && opener->isVisible()) {
-    opener->setFocus(Qt::OtherFocusReason);
-    if (!sayOnClose_.isEmpty()) Say(opener, sayOnClose_);
-  }
+  if (opener && opener->isVisible()) opener->setFocus(Qt::OtherFocusReason);
+  if (speaker && speaker->isVisible() && !sayOnClose_.isEmpty()) Say(speaker, sayOnClose_);
   sayOnClose_.clear();
 }
 
