@@ -22,7 +22,8 @@ class TfmResults : public GameScreen {
 
   explicit TfmResults(ScreenContext& context, QWidget* parent = nullptr);
 
-  /// Shows `text` modally; returns when the popup has closed itself.
+  /// Shows `text` and holds every key and mouse press back until the popup
+  /// has closed itself, as a modal window would, without taking the focus.
   void Announce(const QString& text);
   /// Sets the text the popup shows when it is next shown.
   void SetText(const QString& text);
@@ -38,6 +39,8 @@ class TfmResults : public GameScreen {
   void showEvent(QShowEvent* event) override;
   /// Escape closes the popup without a sound.
   void OnCloseButton() override;
+  /// While an announcement is up: the player's presses wait.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   QLabel* label_;      ///< the centred bold blue announcement
