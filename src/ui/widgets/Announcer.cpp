@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QEvent>
 
 namespace turvel {
 namespace {
@@ -27,6 +28,13 @@ Announcer::Announcer(QWidget* window) : QWidget(window) {
   setFocusPolicy(Qt::NoFocus);
   setGeometry(0, 0, 1, 1);
   hide();
+  window->installEventFilter(this);
+}
+
+bool Announcer::eventFilter(QObject* watched, QEvent* event) {
+  // Left shown, it would be shown again with its window and said again.
+  if (watched == parentWidget() && event->type() == QEvent::Hide) hide();
+  return QWidget::eventFilter(watched, event);
 }
 
 void Announcer::Say(const QString& text) {

@@ -28,6 +28,10 @@ class Announcer : public QWidget {
   /// The announcer of `window`, made on first use.
   static Announcer& Of(QWidget* window);
 
+ protected:
+  /// Hides the announcer with its window, so that reopening the window says nothing old.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   QStringList said_;  ///< what was said, for the screens' tests
 };

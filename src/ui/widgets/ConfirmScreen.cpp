@@ -44,7 +44,7 @@ QString ConfirmScreen::Question() const {
 }
 
 void ConfirmScreen::OnOpen() {
-  setAccessibleDescription(Question());
+  // A screen reader reads the two lines with the title as the dialog opens.
   no_->setFocus(Qt::OtherFocusReason);
 }
 

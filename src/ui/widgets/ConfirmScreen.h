@@ -10,7 +10,7 @@ namespace turvel {
 /// A small dialog in the screens' frame with a question of one or two lines
 /// and the buttons "Да" and "Нет". "Нет" is the default: it has the focus as
 /// the dialog opens (Enter answers it), and Escape answers it too. A screen
-/// reader reads the question with the dialog's title as it opens.
+/// reader reads the question's lines with the dialog's title as it opens.
 class ConfirmScreen : public GameScreen {
   Q_OBJECT
 

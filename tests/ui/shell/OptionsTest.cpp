@@ -11,6 +11,7 @@
 #include <QTest>
 #include <fstream>
 
+#include "AccessibleTree.h"
 #include "FakeSound.h"
 #include "Minimise.h"
 #include "ModalDriver.h"
@@ -177,7 +178,7 @@ TEST_F(OptionsTest, ANewGameAsksFirstWhenTheRunningGameHasUnsavedWeeks) {
     RunOptions([&](TfmOptions&) {
       WhenShown<ConfirmScreen>([&](ConfirmScreen& question) {
         EXPECT_EQ(question.Question(), QStringLiteral("Начать новую игру? Несохранённая игра будет потеряна."));
-        EXPECT_EQ(question.accessibleDescription(), question.Question()) << "read as it opens";
+        EXPECT_TRUE(TreeTexts(&question).contains(QStringLiteral("Начать новую игру?"))) << "read as it opens";
         EXPECT_EQ(question.focusWidget(), question.NoButton()) << "Нет is the default";
         a.answer(question);
       });
