@@ -987,6 +987,21 @@ ends at once.
     </message>
 </context>
 <context>
+    <name>turvel::ConfirmScreen</name>
+    <message>
+        <source>Вопрос</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>Да</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Нет</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
     <name>turvel::GameScreen</name>
     <message>
         <source>Закрыть</source>
@@ -1176,6 +1191,14 @@ ends at once.
         <source>Наличные средства :</source>
         <translation>Cash:</translation>
     </message>
+    <message>
+        <source>Наличные средства: %1</source>
+        <translation>Cash: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 $. Баланс: %3</source>
+        <translation>%1: %2 $. Balance: %3</translation>
+    </message>
 </context>
 <context>
     <name>turvel::TfmGamePlay</name>
@@ -1186,6 +1209,10 @@ ends at once.
     <message>
         <source>Перейти к результатам игр в другой лиге</source>
         <translation>Go to the results of the other division</translation>
+    </message>
+    <message>
+        <source>Ваш матч: %1 %2 : %3 %4</source>
+        <translation>Your match: %1 %2 : %3 %4</translation>
     </message>
 </context>
 <context>
@@ -1295,6 +1322,26 @@ The language changes at the next start.</source>
         <source>Язык: %1</source>
         <translation>Language: %1</translation>
     </message>
+    <message>
+        <source>включено</source>
+        <translation>on</translation>
+    </message>
+    <message>
+        <source>выключено</source>
+        <translation>off</translation>
+    </message>
+    <message>
+        <source>Начать новую игру?</source>
+        <translation>Start a new game?</translation>
+    </message>
+    <message>
+        <source>Несохранённая игра будет потеряна.</source>
+        <translation>The unsaved game will be lost.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>turvel::TfmPlayersTrain</name>
@@ -1356,6 +1403,30 @@ The language changes at the next start.</source>
         <source>Название игры в ячейке %1</source>
         <translation>Name of the game in slot %1</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>пусто</source>
+        <translation>empty</translation>
+    </message>
+    <message>
+        <source>без названия</source>
+        <translation>untitled</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Игра загружена</source>
+        <translation>Game loaded</translation>
+    </message>
+    <message>
+        <source>Игра сохранена</source>
+        <translation>Game saved</translation>
+    </message>
 </context>
 <context>
     <name>turvel::TfmSelectTable</name>
@@ -1382,6 +1453,18 @@ The language changes at the next start.</source>
         <source>Расстановка игроков: %1</source>
         <translation>Formation: %1</translation>
     </message>
+    <message>
+        <source>Текущая тактика: %1</source>
+        <translation>Current tactic: %1</translation>
+    </message>
+    <message>
+        <source>текущая</source>
+        <translation>current</translation>
+    </message>
+    <message>
+        <source>Выбрана тактика: %1</source>
+        <translation>Tactic chosen: %1</translation>
+    </message>
 </context>
 <context>
     <name>turvel::TfmSelectTeam</name>
@@ -1396,6 +1479,14 @@ The language changes at the next start.</source>
     <message>
         <source>Взять</source>
         <translation>Take charge</translation>
+    </message>
+    <message>
+        <source>Ваша команда: %1</source>
+        <translation>Your club: %1</translation>
+    </message>
+    <message>
+        <source>Новая игра за команду %1</source>
+        <translation>New game with %1</translation>
     </message>
 </context>
 <context>
@@ -1658,6 +1749,42 @@ The language changes at the next start.</source>
     <message>
         <source>%1 %2 - %3 %4, %5</source>
         <translation>%1 %2 - %3 %4, %5</translation>
+    </message>
+    <message>
+        <source>%1 %2 : %3 %4</source>
+        <translation>%1 %2 : %3 %4</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Старт. %1</source>
+        <translation>Kick-off. %1</translation>
+    </message>
+    <message>
+        <source>Гол. %1</source>
+        <translation>Goal. %1</translation>
+    </message>
+    <message>
+        <source>Гол: %1. %2</source>
+        <translation>Goal: %1. %2</translation>
+    </message>
+    <message>
+        <source>Замена: %1 вместо %2</source>
+        <translation>Substitution: %1 for %2</translation>
+    </message>
+    <message>
+        <source>Замена</source>
+        <translation>Substitution</translation>
+    </message>
+    <message>
+        <source>Дополнительное время. %1</source>
+        <translation>Extra time. %1</translation>
+    </message>
+    <message>
+        <source>Финиш. %1</source>
+        <translation>Full time. %1</translation>
     </message>
 </context>
 </TS>

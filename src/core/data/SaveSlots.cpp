@@ -137,6 +137,25 @@ TextPattern FileFaultText(const FileFault& fault) {
   return {"SaveSlots", Translatable("SaveSlots", "Ошибка системы номер %1."), {{std::to_string(fault.Errno)}}};
 }
 
+bool HasUnsavedWeeks(const GameState& state, const fs::path& base) {
+  if (state.SeasonYear == kFirstSeasonYear && state.CurrentRound <= 1) return false;
+  auto slotImage = std::make_unique<StateImage>();
+  auto asSaved = std::make_unique<GameState>();
+  auto gameImage = std::make_unique<StateImage>();
+  for (int slot = 1; slot <= kSaveSlotCount; ++slot) {
+    if (ReadSlotImage(SlotPath(base, slot), *slotImage)) continue;
+    CopyImageToState(*slotImage, *asSaved);
+    // The game as a save into this slot would have written it.
+    const auto savedAt = asSaved->SavedAt;
+    *asSaved = state;
+    asSaved->SavedAt = savedAt;
+    KeepStateInBounds(*asSaved);
+    CopyStateToImage(*asSaved, *gameImage);
+    if (*gameImage == *slotImage) return false;
+  }
+  return true;
+}
+
 bool CanSaveOnRound(int currentRound) {
   return currentRound == 1 || currentRound == 10 || currentRound == 20 || currentRound == 30 ||
          currentRound == kLastRound;

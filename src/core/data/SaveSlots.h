@@ -73,6 +73,12 @@ struct SlotListing {
 /// regular file, lists nothing.
 std::array<std::optional<SlotListing>, kSaveSlotCount> ListSaveSlots(const std::filesystem::path& base);
 
+/// True when the game has played weeks that no save slot holds, which a new
+/// game would lose: it is past the first round of its first season, and no
+/// slot's image is this game as it stands (the save time aside, and with the
+/// values a save keeps within their bounds as the save keeps them).
+bool HasUnsavedWeeks(const GameState& state, const std::filesystem::path& base);
+
 /// The direction the save screen is opened in (`SaveLoadMode`).
 enum class SaveLoadMode { Save = 1, Load = 2 };
 /// "Сохранение игры" or "Загрузка игры" (context "SaveSlots").

@@ -6,6 +6,7 @@
 #include "data/SoundNames.h"
 #include "media/SoundInterface.h"
 #include "widgets/Accessibility.h"
+#include "widgets/Announcer.h"
 #include "widgets/GameColors.h"
 #include "widgets/ColorButton.h"
 #include "widgets/ScreenContext.h"
@@ -90,7 +91,11 @@ TfmFinance::TfmFinance(ScreenContext& context, QWidget* parent) : GameScreen(con
   LabelFigure(cash_, {cashCaption});
 }
 
-void TfmFinance::OnOpen() { CreateFinance(); }
+void TfmFinance::OnOpen() {
+  CreateFinance();
+  // Said with the title as the window opens.
+  setAccessibleDescription(tr("Наличные средства: %1").arg(cash_->text()));
+}
 
 QString TfmFinance::Balance() const { return balance_->text(); }
 QString TfmFinance::Cash() const { return cash_->text(); }
@@ -111,11 +116,15 @@ void TfmFinance::OnLink(Link link) {
     case kMedicalStaff:
       StepMedicalStaff(game);
       Sound().PlaySound(kSoundClick);
-      break;
+      CreateFinance();
+      SayStaffLevel(kMedicalStaff);
+      return;
     case kTransferAgents:
       StepTransferAgents(game);
       Sound().PlaySound(kSoundClick);
-      break;
+      CreateFinance();
+      SayStaffLevel(kTransferAgents);
+      return;
     case kFootballers:
       if (const MessageCode code = CanOpenBuyScreen(game); code != kMessageNone) {
         Context().ShowMessage(code);
@@ -131,6 +140,11 @@ void TfmFinance::OnLink(Link link) {
       break;
   }
   CreateFinance();
+}
+
+void TfmFinance::SayStaffLevel(Link link) {
+  const auto row = static_cast<std::size_t>(link);  // the link rows follow the tickets row
+  Say(this, tr("%1: %2 $. Баланс: %3").arg(labels_[row]->text(), expense_[row]->text(), balance_->text()));
 }
 
 }  // namespace turvel

@@ -37,6 +37,8 @@ class TfmFinance : public GameScreen {
   /// Writes every shown value from the game (the report's own CreateFinance).
   void CreateFinance();
   void OnLink(Link link);
+  /// Says a staff row's new spending and the balance after a press on it.
+  void SayStaffLevel(Link link);
 
   std::array<LinkLabel*, 4> links_{};     ///< the four link rows, link numbers 1..4
   std::array<QLabel*, kFinanceCategoryCount> labels_{};   ///< every row's label, links included

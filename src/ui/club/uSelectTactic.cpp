@@ -7,6 +7,8 @@
 #include "data/LeagueData.h"
 #include "data/SoundNames.h"
 #include "media/SoundInterface.h"
+#include "widgets/Accessibility.h"
+#include "widgets/Announcer.h"
 #include "widgets/GameColors.h"
 #include "widgets/ScreenContext.h"
 #include "widgets/ScreenText.h"
@@ -74,13 +76,25 @@ TfmSelectTactic::TfmSelectTactic(ScreenContext& context, QWidget* parent) : Game
   formation_->setAccessibleName(tr("Расстановка игроков"));
 }
 
-void TfmSelectTactic::OnOpen() { ShowTactic(); }
+void TfmSelectTactic::OnOpen() {
+  ShowTactic();
+  // Said with the title as the window opens.
+  setAccessibleDescription(CurrentTacticText());
+}
+
+QString TfmSelectTactic::CurrentTacticText() const {
+  return tr("Текущая тактика: %1")
+      .arg(Translated("LeagueData", TacticName(Context().Game.Tactic[Context().Game.UserTeam])));
+}
 
 void TfmSelectTactic::ShowTactic() {
   const int tactic = Context().Game.Tactic[Context().Game.UserTeam];
   const std::array<Rgb, kTacticCount> colours = TacticLabelColours(tactic);
   for (std::size_t k = 0; k < labels_.size(); ++k) labels_[k]->SetTextColor(ToQColor(colours[k]));
   formation_->ShowTactic(tactic);
+  for (std::size_t k = 0; k < labels_.size(); ++k) {
+    SetLinkState(labels_[k], static_cast<int>(k) == tactic ? tr("текущая") : QString());
+  }
   // The picture is read as the tactic it draws.
   formation_->setAccessibleName(tr("Расстановка игроков: %1").arg(Translated("LeagueData", TacticName(tactic))));
 }
@@ -89,6 +103,7 @@ void TfmSelectTactic::ChooseTactic(int tacticCode) {
   Sound().PlaySound(kSoundInverse);
   SetUserTactic(Context().Game, tacticCode);
   ShowTactic();
+  Say(this, tr("Выбрана тактика: %1").arg(Translated("LeagueData", TacticName(tacticCode))));
 }
 
 std::vector<QPoint> TfmSelectTactic::DrawnFigures() const { return formation_->Figures(); }

@@ -21,6 +21,8 @@ class TfmSelectTactic : public GameScreen {
   LinkLabel* TacticLabel(int tacticCode) const { return labels_.at(static_cast<std::size_t>(tacticCode)); }
   /// The figure corners drawn over the pitch picture (none for a tactic outside 0..3).
   std::vector<QPoint> DrawnFigures() const;
+  /// "Текущая тактика: Атака", read as the screen opens.
+  QString CurrentTacticText() const;
 
  protected:
   void OnOpen() override;

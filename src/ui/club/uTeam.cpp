@@ -93,6 +93,8 @@ TfmTeam::~TfmTeam() = default;
 void TfmTeam::OnOpen() {
   ShowSquad();
   inert_->setFocus();
+  // Said with the title as the window opens: whose squad this is.
+  setAccessibleDescription(QStringLiteral("%1. %2").arg(clubName_->text(), cityLine_->text()));
 }
 
 void TfmTeam::ShowSquad() {

@@ -65,6 +65,19 @@ QString TfmSaveLoad::SavedAtText(int slot) const { return savedAtLabels_[static_
 void TfmSaveLoad::OnOpen() {
   heading_->setText(Translated("SaveSlots", SaveLoadHeading(mode_)));
   FillListing();
+  // Said with the title as the window opens: every slot's game or that it is empty.
+  QStringList shown;
+  for (int n = 1; n <= kSaveSlotCount; ++n) {
+    shown << tr("%1: %2").arg(slotButtons_[static_cast<std::size_t>(n - 1)]->accessibleName(), SlotText(n));
+  }
+  setAccessibleDescription(heading_->text() + QStringLiteral(". ") + shown.join(QStringLiteral(". ")));
+}
+
+QString TfmSaveLoad::SlotText(int slot) const {
+  const auto i = static_cast<std::size_t>(slot - 1);
+  if (savedAtLabels_[i]->text().isEmpty() && titleEdits_[i]->text().isEmpty()) return tr("пусто");
+  const QString title = titleEdits_[i]->text().isEmpty() ? tr("без названия") : titleEdits_[i]->text();
+  return tr("%1, %2").arg(title, savedAtLabels_[i]->text());
 }
 
 void TfmSaveLoad::FillListing() {
@@ -73,6 +86,7 @@ void TfmSaveLoad::FillListing() {
     titleEdits_[i]->setText(listing[i] ? ToQString(listing[i]->SaveName) : QString());
     savedAtLabels_[i]->setText(listing[i] ? ToQString(listing[i]->SavedAt) : QString());
     titleEdits_[i]->setEnabled(false);
+    slotButtons_[i]->setAccessibleDescription(SlotText(static_cast<int>(i) + 1));
   }
   focusAway_->setFocus();
 }
@@ -102,6 +116,7 @@ void TfmSaveLoad::OnSlotButton(int slot) {
     return;
   }
   Sound().PlaySound(kSoundLoad);
+  SayOnClose(tr("Игра загружена"));
   done(QDialog::Accepted);
 }
 
@@ -116,6 +131,7 @@ void TfmSaveLoad::OnTitleEntered(int slot) {
     return;
   }
   Sound().PlaySound(kSoundSave);
+  SayOnClose(tr("Игра сохранена"));
   done(QDialog::Accepted);
 }
 

@@ -29,6 +29,8 @@ class TfmSaveLoad : public GameScreen {
   QLineEdit* TitleEdit(int slot) const { return titleEdits_[static_cast<std::size_t>(slot - 1)]; }
   QString SavedAtText(int slot) const;
   QString Heading() const;
+  /// What slot 1..6 holds as it is read: "title, date", or "пусто".
+  QString SlotText(int slot) const;
 
  protected:
   void OnOpen() override;

@@ -1,6 +1,7 @@
 #include "match/uResults.h"
 
-#include <QAccessible>
+#include <QApplication>
+#include <QEventLoop>
 #include <QLabel>
 
 #include "widgets/GameColors.h"
@@ -17,6 +18,12 @@ TfmResults::TfmResults(ScreenContext& context, QWidget* parent)
     : GameScreen(context, parent,
                  {.Width = kWidth, .Height = kHeight, .Background = Qt::white, .Border = Qt::black,
                   .Text = std::nullopt, .HasCloseButton = false, .StaysOnTop = true}) {
+  // Shown for the eye only: the match window keeps the focus and speaks the
+  // event itself. A modal window would be activated as it maps, so the popup
+  // is not modal and holds the player's input back itself while it is up.
+  setModal(false);
+  setWindowFlag(Qt::WindowDoesNotAcceptFocus);
+  setAttribute(Qt::WA_ShowWithoutActivating);
   label_ = AddText(this, QString(), kLinkBlue, 14, kTextPlace);
   closeTimer_.setInterval(kShownMs);
   connect(&closeTimer_, &QTimer::timeout, this, &TfmResults::OnCloseTimer);
@@ -24,12 +31,31 @@ TfmResults::TfmResults(ScreenContext& context, QWidget* parent)
 
 void TfmResults::Announce(const QString& text) {
   SetText(text);
-  Open();
+  qApp->installEventFilter(this);
+  QEventLoop shown;
+  connect(this, &QDialog::finished, &shown, &QEventLoop::quit);
+  show();
+  if (isVisible()) shown.exec();
+  qApp->removeEventFilter(this);
+}
+
+bool TfmResults::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+      return true;  // the match waits while the announcement shows
+    default:
+      return GameScreen::eventFilter(watched, event);
+  }
 }
 
 void TfmResults::SetText(const QString& text) {
   label_->setText(text);
-  setAccessibleDescription(text);
 }
 
 QString TfmResults::Text() const { return label_->text(); }
@@ -42,9 +68,6 @@ void TfmResults::OnCloseTimer() {
 void TfmResults::showEvent(QShowEvent* event) {
   closeTimer_.start();
   GameScreen::showEvent(event);
-  // The announcement is spoken as it shows: the focus stays where it was.
-  QAccessibleEvent alert(this, QAccessible::Alert);
-  QAccessible::updateAccessibility(&alert);
 }
 
 void TfmResults::OnCloseButton() { done(QDialog::Rejected); }

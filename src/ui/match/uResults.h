@@ -9,7 +9,9 @@ class QLabel;
 
 namespace turvel {
 
-/// A small dialog in the screens' frame: white, black edge, no "X", above the match window.
+/// A small dialog in the screens' frame: white, black edge, no "X", above the
+/// match window. It takes neither the focus nor the activation: a screen
+/// reader stays on the match window, which speaks the event.
 class TfmResults : public GameScreen {
   Q_OBJECT
 
@@ -20,7 +22,8 @@ class TfmResults : public GameScreen {
 
   explicit TfmResults(ScreenContext& context, QWidget* parent = nullptr);
 
-  /// Shows `text` modally; returns when the popup has closed itself.
+  /// Shows `text` and holds every key and mouse press back until the popup
+  /// has closed itself, as a modal window would, without taking the focus.
   void Announce(const QString& text);
   /// Sets the text the popup shows when it is next shown.
   void SetText(const QString& text);
@@ -32,11 +35,12 @@ class TfmResults : public GameScreen {
   void OnCloseTimer();
 
  protected:
-  /// Every showing, a restore from minimised too, gives the announcement its full
-  /// time and tells a screen reader (an alert; the text is the window's description).
+  /// Every showing, a restore from minimised too, gives the announcement its full time.
   void showEvent(QShowEvent* event) override;
   /// Escape closes the popup without a sound.
   void OnCloseButton() override;
+  /// While an announcement is up: the player's presses wait.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   QLabel* label_;      ///< the centred bold blue announcement

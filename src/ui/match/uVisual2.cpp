@@ -1,9 +1,11 @@
 #include "match/uVisual2.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 
 #include "match/PitchView.h"
 #include "media/SoundInterface.h"
+#include "widgets/Announcer.h"
 #include "widgets/GameColors.h"
 #include "widgets/LiveText.h"
 #include "widgets/ScreenContext.h"
@@ -25,6 +27,12 @@ constexpr QRect kDashPlace{292, 46, 29, 42};  ///< the "-" between the two digit
 constexpr QRect kRightDigitPlace{321, 46, 26, 42};
 constexpr QRect kClockPlace{246, 90, 121, 22};
 constexpr QRect kLivePlace{10, 46, GameScreen::kWidth - 20, 66};  ///< the names, the score and the clock
+
+/// A club's name without its city in brackets: "Ураган (Пермь)" is "Ураган".
+QString WithoutCity(const QString& name) {
+  const qsizetype bracket = name.indexOf(QLatin1Char('('));
+  return (bracket < 0 ? name : name.left(bracket)).trimmed();
+}
 
 }  // namespace
 
@@ -51,6 +59,7 @@ TfmVisual2::TfmVisual2(ScreenContext& context, MatchState& match, QWidget* paren
   pitch_->move(kPitchX, kPitchY);
   pitch_->setAccessibleName(tr("Поле"));
   live_ = new LiveText(this, kLivePlace);
+  announcer_ = &Announcer::Of(this);
 
   statisticsLink_ = AddLink(tr("Статистика"), kPitchX, kLinksY);
   substitutionsLink_ = AddLink(tr("Замены"), kPitchX, kLinksY);
@@ -93,6 +102,28 @@ void TfmVisual2::OnOpen() {
   closed_ = false;
   controller_.FormShow();
   ShowControllerState();
+  saidGoalsA_ = match_.LiveGoalsA;
+  saidGoalsB_ = match_.LiveGoalsB;
+  // Said with the window's title as it opens.
+  setAccessibleDescription(ScoreAndClock());
+}
+
+QString TfmVisual2::ScoreLine() const {
+  return tr("%1 %2 : %3 %4")
+      .arg(WithoutCity(leftName_->text()))
+      .arg(match_.LiveGoalsA)
+      .arg(match_.LiveGoalsB)
+      .arg(WithoutCity(rightName_->text()));
+}
+
+QString TfmVisual2::ScoreAndClock() const { return tr("%1, %2").arg(ScoreLine(), clock_->text()); }
+
+void TfmVisual2::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == kScoreKey) {
+    announcer_->Say(ScoreAndClock());
+    return;
+  }
+  GameScreen::keyPressEvent(event);
 }
 
 void TfmVisual2::OnCloseButton() {
@@ -143,8 +174,37 @@ void TfmVisual2::SetTimer(MatchTimer timer, bool running) {
 void TfmVisual2::ShowPopup(std::string_view text) {
   ShowControllerState();
   const QString shown = Translated("MatchController", text);
-  live_->Announce(shown);
+  if (const QString spoken = Spoken(text); !spoken.isEmpty()) announcer_->Say(spoken);
   popup_.Announce(shown);
+}
+
+QString TfmVisual2::Spoken(std::string_view event) {
+  const std::string_view said = event;
+  QString spoken;
+  if (said == "Старт") {
+    spoken = tr("Старт. %1").arg(ScoreLine());
+  } else if (said == "Гол") {
+    // The side whose count went up scored; both when the window missed a goal.
+    QStringList scorers;
+    if (match_.LiveGoalsA > saidGoalsA_) scorers << WithoutCity(leftName_->text());
+    if (match_.LiveGoalsB > saidGoalsB_) scorers << WithoutCity(rightName_->text());
+    spoken = scorers.isEmpty() ? tr("Гол. %1").arg(ScoreLine())
+                               : tr("Гол: %1. %2").arg(scorers.join(QStringLiteral(", ")), ScoreLine());
+  } else if (said == "Замена") {
+    const SubstitutionLists& lists = controller_.Lists();
+    const auto on = static_cast<std::size_t>(match_.SubPlace - 1);
+    const auto off = static_cast<std::size_t>(match_.SubReserve - 1);
+    spoken = on < lists.Starting.size() && off < lists.Reserves.size()
+                 ? tr("Замена: %1 вместо %2").arg(ToQString(lists.Starting[on]), ToQString(lists.Reserves[off]))
+                 : tr("Замена");
+  } else if (said == "Дополнительно") {
+    spoken = tr("Дополнительное время. %1").arg(ScoreLine());
+  } else if (said == "Финиш") {
+    spoken = tr("Финиш. %1").arg(ScoreLine());
+  }
+  saidGoalsA_ = match_.LiveGoalsA;
+  saidGoalsB_ = match_.LiveGoalsB;
+  return spoken;
 }
 
 void TfmVisual2::PlaySound(std::string_view name) { Sound().PlaySound(name); }

@@ -16,6 +16,7 @@ class QLabel;
 
 namespace turvel {
 
+class Announcer;
 class LiveText;
 class PitchView;
 class TDigit;
@@ -51,8 +52,17 @@ class TfmVisual2 : public GameScreen, public LiveMatchWindow {
   QString ClockText() const;
   const TDigit& LeftDigit() const { return *leftDigit_; }
   const TDigit& RightDigit() const { return *rightDigit_; }
+  /// The key that has the score and the clock spoken on request.
+  static constexpr int kScoreKey = Qt::Key_F8;
+
   /// The score, the clock and the latest event as a screen reader follows them.
   const LiveText& Live() const { return *live_; }
+  /// What the window says without moving the focus: the match's events, the score on request.
+  const Announcer& Speech() const { return *announcer_; }
+  /// "Ураган 1 : 1 Оскол": both clubs without their cities and the score.
+  QString ScoreLine() const;
+  /// The score line and the clock: "Ураган 1 : 1 Оскол, 90:00".
+  QString ScoreAndClock() const;
   LinkLabel* StatisticsLink() const { return statisticsLink_; }
   LinkLabel* SubstitutionsLink() const { return substitutionsLink_; }
   TfmResults& Popup() { return popup_; }
@@ -67,8 +77,14 @@ class TfmVisual2 : public GameScreen, public LiveMatchWindow {
  protected:
   void OnOpen() override;
   void OnCloseButton() override;
+  /// The score key speaks the score and the clock; every other key as on any screen.
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  /// What is spoken for a popup's event: the kick-off, a goal with its club,
+  /// a substitution, extra time and the final whistle, each with the score;
+  /// nothing for a set piece.
+  QString Spoken(std::string_view event);
   /// Shows what the match controller holds: texts, digits, links, pitch.
   void ShowControllerState();
 
@@ -83,7 +99,10 @@ class TfmVisual2 : public GameScreen, public LiveMatchWindow {
   TDigit* leftDigit_;                   ///< the home club's goals
   TDigit* rightDigit_;                  ///< the away club's goals
   QLabel* clock_;                       ///< the match minute
-  LiveText* live_;                      ///< names, score and clock in one line; the latest event
+  LiveText* live_;                      ///< names, score and clock in one line
+  Announcer* announcer_;                ///< speaks the events without moving the focus
+  int saidGoalsA_ = 0;                  ///< SideA's goals when the last event was spoken
+  int saidGoalsB_ = 0;                  ///< SideB's goals when the last event was spoken
   PitchView* pitch_;                    ///< the animated pitch
   LinkLabel* statisticsLink_;           ///< "Статистика"
   LinkLabel* substitutionsLink_;        ///< "Замены"

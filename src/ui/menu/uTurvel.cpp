@@ -70,6 +70,8 @@ TfmTurvel::TfmTurvel(GameState& game, Switches& switches, SoundInterface& sound,
     NamePicture(button, tr(place.name));
     const QKeySequence key(place.key);
     button->setToolTip(tr("%1 (%2)").arg(button->accessibleName(), key.toString(QKeySequence::NativeText)));
+    // A screen reader says the name already: the hint adds the key alone.
+    button->setAccessibleDescription(key.toString(QKeySequence::NativeText));
     connect(new QShortcut(key, this), &QShortcut::activated, button, &PictureButton::click);
     connect(button, &PictureButton::clicked, this, [this, b] { OnButton(static_cast<Button>(b)); });
   }

@@ -48,6 +48,22 @@ void TfmGamePlay::OnOpen() {
   shownLeague_ = LeagueOfSlot(Context().Game.UserTeam);
   heading_->setText(Translated(RoundResultsHeading(Context().Game.CurrentRound)));
   ShowLeague();
+  // Said with the title as the window opens: the player's own match first.
+  setAccessibleDescription(UserMatchText());
+}
+
+QString TfmGamePlay::UserMatchText() const {
+  const GameState& game = Context().Game;
+  const std::string own = SlotShortName(game, game.UserTeam);
+  for (const ScoreLine& line : LeagueRoundTexts(game, matches_, LeagueOfSlot(game.UserTeam)).Lines) {
+    if (line.Home != own && line.Away != own) continue;
+    return tr("Ваш матч: %1 %2 : %3 %4")
+        .arg(ToQString(line.Home))
+        .arg(line.HomeGoals)
+        .arg(line.AwayGoals)
+        .arg(ToQString(line.Away));
+  }
+  return {};
 }
 
 void TfmGamePlay::ShowLeague() {

@@ -30,6 +30,8 @@ class TfmGamePlay : public GameScreen {
   const ScoreLines& Lines() const { return *lines_; }
   /// The league whose scores are listed: 1 top league, 2 first league.
   int ShownLeague() const { return shownLeague_; }
+  /// "Ваш матч: Ураган 2 : 1 Оскол", read as the screen opens; empty when the player's club did not play.
+  QString UserMatchText() const;
 
  protected:
   void OnOpen() override;

@@ -12,6 +12,8 @@
 #include "shell/WorldChoice.h"
 #include "text/Translation.h"
 #include "widgets/Accessibility.h"
+#include "widgets/Announcer.h"
+#include "widgets/ConfirmScreen.h"
 #include "widgets/HoverLabel.h"
 #include "widgets/ScreenContext.h"
 #include "widgets/ScreenDirectory.h"
@@ -96,6 +98,7 @@ TfmOptions::TfmOptions(ScreenContext& context, QWidget* parent)
   iconTimer_.setInterval(kIconFrameMs);
   connect(&iconTimer_, &QTimer::timeout, this, &TfmOptions::AdvanceIcon);
   ShowIconFrame();
+  newGameQuestion_ = new ConfirmScreen(context, this);
 }
 
 void TfmOptions::OnOpen() {
@@ -164,6 +167,7 @@ void TfmOptions::Refresh(int highlighted) {
     QFont font = ItemLink(item)->font();
     font.setStrikeOut(on == 0);
     ItemLink(item)->setFont(font);
+    SetLinkState(ItemLink(item), on != 0 ? tr("включено") : tr("выключено"));
   }
 }
 
@@ -182,7 +186,7 @@ void TfmOptions::OnItem(Item item) {
       break;
     case kNewGame:
       Sound().PlaySound(kSoundClick);
-      StartDefaultNewGame(Context().Game);
+      if (!StartNewGame()) break;
       emit GameReplaced();
       HideIconForGood();
       done(QDialog::Accepted);
@@ -192,14 +196,14 @@ void TfmOptions::OnItem(Item item) {
       if (ScreenDirectory* screens = Context().Screens) screens->OpenAbout();
       break;
     case kAnimation:
-      Toggle(SwitchKind::Animation);
-      break;
+      Toggle(item, SwitchKind::Animation);
+      return;
     case kSound:
-      Toggle(SwitchKind::Sound);
-      break;
+      Toggle(item, SwitchKind::Sound);
+      return;
     case kMusic:
-      Toggle(SwitchKind::Music);
-      break;
+      Toggle(item, SwitchKind::Music);
+      return;
     case kWorld:
       ChooseWorld();
       break;
@@ -213,9 +217,20 @@ void TfmOptions::OnItem(Item item) {
   Refresh(item);
 }
 
-void TfmOptions::Toggle(SwitchKind kind) {
+bool TfmOptions::StartNewGame() {
+  if (HasUnsavedWeeks(Context().Game, Context().Folder) &&
+      !newGameQuestion_->Ask(tr("Начать новую игру?"), tr("Несохранённая игра будет потеряна."))) {
+    return false;
+  }
+  StartDefaultNewGame(Context().Game);
+  return true;
+}
+
+void TfmOptions::Toggle(Item item, SwitchKind kind) {
   Sound().PlaySound(kSoundInverse);
   TurnSwitch(Context().GameSwitches, kind);
+  Refresh(item);
+  Say(this, tr("%1: %2").arg(ItemLink(item)->text(), LinkState(ItemLink(item))));
 }
 
 void TfmOptions::HideIconForGood() {

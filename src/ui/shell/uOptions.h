@@ -13,6 +13,8 @@ class QLabel;
 
 namespace turvel {
 
+class ConfirmScreen;
+
 class TfmOptions : public GameScreen {
   Q_OBJECT
 
@@ -33,6 +35,8 @@ class TfmOptions : public GameScreen {
   /// Shows the next picture of the icon: 1, 2, ..., 8, 0, 1, ...
   void AdvanceIcon();
   const QTimer& IconTimer() const { return iconTimer_; }
+  /// The question asked before "Новая игра" replaces a game with unsaved weeks.
+  ConfirmScreen& NewGameQuestion() const { return *newGameQuestion_; }
 
  signals:
   /// Another game replaced the one in progress (loaded or started anew).
@@ -45,7 +49,10 @@ class TfmOptions : public GameScreen {
 
  private:
   void OnItem(Item item);
-  void Toggle(SwitchKind kind);
+  /// Turns a switch and says its new state.
+  void Toggle(Item item, SwitchKind kind);
+  /// Starts the default new game once the player agreed to lose unsaved weeks; false when he did not.
+  bool StartNewGame();
   /// The language the next start speaks: the one chosen here, else the one spoken now.
   Language NextLanguage() const;
   void ShowLanguage();
@@ -65,6 +72,7 @@ class TfmOptions : public GameScreen {
   int iconFrame_ = 0;                     ///< the picture now shown, 0..8
   bool iconHiddenForGood_ = false;        ///< once hidden, never shown again in this run
   QTimer iconTimer_;                      ///< advances the icon while it is visible
+  ConfirmScreen* newGameQuestion_;        ///< "Начать новую игру?"
 };
 
 }  // namespace turvel

@@ -46,6 +46,10 @@ TfmSelectTeam::TfmSelectTeam(ScreenContext& context, QWidget* parent) : GameScre
 void TfmSelectTeam::OnOpen() {
   clubs_->SelectRows({});
   clubs_->setCurrentIndex({});
+  // Said with the title as the window opens, and by the list when it has the focus.
+  const QString current = tr("Ваша команда: %1").arg(ToQString(ClubNames(Context().Game.ClubOf(Context().Game.UserTeam))));
+  setAccessibleDescription(current);
+  clubs_->setAccessibleDescription(current);
 }
 
 int TfmSelectTeam::ChosenClub() const {
@@ -62,6 +66,7 @@ void TfmSelectTeam::OnTake() {
   if (club == 0) return;  // nothing chosen: "Взять" does nothing
   Sound().PlaySound(kSoundInverse);
   StartGameWithClub(Context().Game, club);
+  SayOnClose(tr("Новая игра за команду %1").arg(ToQString(ClubNames(Context().Game.ClubOf(Context().Game.UserTeam)))));
   done(QDialog::Accepted);
 }
 

@@ -10,6 +10,9 @@
 namespace turvel {
 namespace {
 
+/// The dynamic property holding a link's state (SetLinkState).
+constexpr char kLinkState[] = "turvelLinkState";
+
 /// A clickable label seen as a link. Pressing it through the accessibility
 /// interface emits the label's Pressed() signal from the event loop, so a
 /// screen it opens does not hold up the caller's request.
@@ -20,6 +23,11 @@ class AccessibleLink : public QAccessibleWidget {
   QString text(QAccessible::Text kind) const override {
     QString shown = QAccessibleWidget::text(kind);
     if (kind == QAccessible::Name && shown.isEmpty()) shown = static_cast<QLabel*>(widget())->text();
+    // The mouse hint repeats the name: a screen reader would say it twice.
+    if (kind == QAccessible::Description) {
+      shown = widget()->property(kLinkState).isValid() ? widget()->property(kLinkState).toString()
+                                                        : widget()->accessibleDescription();
+    }
     return shown;
   }
 
@@ -94,6 +102,10 @@ void LabelFigure(QLabel* figure, std::vector<QLabel*> captions) {
   for (QLabel* caption : captions) held.append(caption);
   figure->setProperty(kFigureCaptions, QVariant::fromValue(held));
 }
+
+void SetLinkState(QLabel* link, const QString& state) { link->setProperty(kLinkState, state); }
+
+QString LinkState(const QLabel* link) { return link->property(kLinkState).toString(); }
 
 void NamePicture(QWidget* picture, const QString& name) {
   picture->setAccessibleName(name);

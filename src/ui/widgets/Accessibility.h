@@ -15,6 +15,14 @@ namespace turvel {
 /// their one action "Press" does what a left click does. Safe to call again.
 void InstallAccessibleLinks();
 
+/// Sets what a screen reader reads after a link's name as its state (a
+/// switch's "включено"), with no event of its own: the press that changed it
+/// says so (Announcer). A link without a state reads its accessible
+/// description, never its mouse hint.
+void SetLinkState(QLabel* link, const QString& state);
+/// The state SetLinkState gave `link`.
+QString LinkState(const QLabel* link);
+
 /// Names a control that shows a picture instead of words: `name` is what a
 /// screen reader says and the hint the mouse gets over it.
 void NamePicture(QWidget* picture, const QString& name);

@@ -12,6 +12,7 @@
 #include "data/SoundNames.h"
 #include "media/SoundInterface.h"
 #include "widgets/AccessibleTable.h"
+#include "widgets/Announcer.h"
 #include "widgets/ColorButton.h"
 #include "widgets/GameColors.h"
 #include "widgets/KeyboardFocus.h"
@@ -53,8 +54,13 @@ GameScreen::GameScreen(ScreenContext& context, QWidget* parent, const ScreenFram
 
 void GameScreen::Open() {
   const QPointer<QWidget> opener = QApplication::focusWidget();
+  // A mouse player's window may hold no focused control: its window speaks then.
+  const QPointer<QWidget> speaker = opener ? opener.data() : QApplication::activeWindow();
+  sayOnClose_.clear();
   exec();
   if (opener && opener->isVisible()) opener->setFocus(Qt::OtherFocusReason);
+  if (speaker && speaker->isVisible() && !sayOnClose_.isEmpty()) Say(speaker, sayOnClose_);
+  sayOnClose_.clear();
 }
 
 LinkLabel* GameScreen::AddLink(const QString& text, int x, int y) {

@@ -57,6 +57,10 @@ class GameScreen : public QDialog {
   /// where it was.
   void Open();
 
+  /// Says `text` in the window the focus goes back to once this screen has
+  /// closed (a save screen's "Игра сохранена"); said once, after the closing.
+  void SayOnClose(const QString& text) { sayOnClose_ = text; }
+
   /// "X"; null for a dialog framed without it.
   ColorButton* CloseButton() const { return closeButton_; }
   LinkGroup& Links() { return links_; }
@@ -93,6 +97,7 @@ class GameScreen : public QDialog {
   ColorButton* closeButton_ = nullptr;  ///< the "X" at 556,375 of a full-size screen; none for a dialog without
   LinkGroup links_;            ///< this screen's link labels
   bool open_ = false;          ///< shown and not closed since: a restore from minimised is no new opening
+  QString sayOnClose_;         ///< said in the opener's window after the closing; empty: nothing
 };
 
 }  // namespace turvel

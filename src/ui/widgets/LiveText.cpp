@@ -29,13 +29,4 @@ void LiveText::SetState(const QString& state) {
   if (state != accessibleName()) setAccessibleName(state);  // sends NameChanged
 }
 
-void LiveText::Announce(const QString& event) {
-  if (event != accessibleDescription()) {
-    setAccessibleDescription(event);  // sends DescriptionChanged
-    return;
-  }
-  QAccessibleEvent repeated(this, QAccessible::DescriptionChanged);
-  QAccessible::updateAccessibility(&repeated);
-}
-
 }  // namespace turvel

@@ -679,5 +679,28 @@ TEST(SaveSlots, SavingIsOfferedOnFiveRoundsOnly) {
   }
 }
 
+TEST(SaveSlots, UnsavedWeeksAreThoseNoSlotHolds) {
+  TempDir dir;
+  auto state = NewGameState(20);
+  EXPECT_FALSE(HasUnsavedWeeks(*state, dir.Path())) << "a game that has played no week loses nothing";
+  state->CurrentRound = 2;
+  EXPECT_TRUE(HasUnsavedWeeks(*state, dir.Path())) << "a week played and no slot at all";
+
+  ASSERT_EQ(SaveGame(*state, dir.Path(), 3, "Неделя", "01.01.2026  10:00:00"), kMessageNone);
+  EXPECT_FALSE(HasUnsavedWeeks(*state, dir.Path())) << "the save holds the game; its time is no difference";
+  state->CurrentRound = 3;
+  EXPECT_TRUE(HasUnsavedWeeks(*state, dir.Path())) << "a week played since the save";
+
+  ASSERT_EQ(SaveGame(*state, dir.Path(), 5, "Потом", "01.01.2026  10:05:00"), kMessageNone);
+  ASSERT_EQ(LoadGame(*state, dir.Path(), 3), kMessageNone);
+  EXPECT_FALSE(HasUnsavedWeeks(*state, dir.Path())) << "a loaded game is held by the slot it came from";
+  state->Cash += 1;
+  EXPECT_TRUE(HasUnsavedWeeks(*state, dir.Path())) << "anything changed since counts";
+
+  auto nextSeason = NewGameState(20);
+  nextSeason->SeasonYear = kFirstSeasonYear + 1;
+  EXPECT_TRUE(HasUnsavedWeeks(*nextSeason, dir.Path())) << "the first round of a later season has a season behind it";
+}
+
 }  // namespace
 }  // namespace turvel

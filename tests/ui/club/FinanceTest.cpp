@@ -4,10 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QLabel>
+
 #include "MoneyScreens.h"
 #include "club/Finance.h"
 #include "season/HeadlessUi.h"
 #include "season/RoundDriver.h"
+#include "widgets/Announcer.h"
 #include "widgets/GameColors.h"
 
 namespace turvel {
@@ -46,6 +50,16 @@ TEST(FinanceScreen, ShowsTheCoreReportWholeEvenForLargeAndNegativeSums) {
     const FinanceReport report = CreateFinance(*s.game);
     EXPECT_EQ(shown.Balance(), ToQString(report.Balance));
     EXPECT_EQ(shown.Cash(), QStringLiteral("-2147483647 $"));
+    EXPECT_EQ(shown.accessibleDescription(), QStringLiteral("Наличные средства: -2147483647 $")) << "said as it opens";
+    // A figure is read after its caption, never before it ("Баланс: 12000 $").
+    QStringList figures;
+    for (QLabel* label : shown.findChildren<QLabel*>()) {
+      if (label->text() == shown.Balance() || label->text() == shown.Cash()) {
+        figures << QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name);
+      }
+    }
+    EXPECT_EQ(figures, (QStringList{QStringLiteral("Баланс: %1").arg(shown.Balance()),
+                                    QStringLiteral("Наличные средства : %1").arg(shown.Cash())}));
     for (int row = 0; row < kFinanceCategoryCount; ++row) {
       EXPECT_EQ(shown.IncomeCell(row)->palette().color(QPalette::WindowText), ToQColor(kIncomeColour));
       EXPECT_EQ(shown.ExpenseCell(row)->palette().color(QPalette::WindowText), ToQColor(kExpenseColour));
@@ -89,7 +103,13 @@ TEST(FinanceScreen, StaffLevelsCycleBackAfterThreeClicks) {
         EXPECT_EQ(s.game->Finance[c.category].Expense, c.levels[click]);
         EXPECT_EQ(shown.ExpenseCell(c.category)->text(), QString::number(c.levels[click]));
         EXPECT_EQ(shown.Balance(), ToQString(CreateFinance(*s.game).Balance));
+        // The press says the row's new spending and the balance, each after its caption.
+        EXPECT_EQ(Announcer::Of(&shown).LastSaid(), QStringLiteral("%1: %2 $. Баланс: %3")
+                                                        .arg(shown.RowLabel(c.category)->text())
+                                                        .arg(c.levels[click])
+                                                        .arg(shown.Balance()));
       }
+      EXPECT_EQ(Announcer::Of(&shown).Said().size(), 3) << "once per press, the same text again included";
     });
     EXPECT_EQ(s.sound.Calls,
               (QStringList{"PlaySound Click", "PlaySound Click", "PlaySound Click", "PlaySound Click"}));

@@ -10,6 +10,8 @@
 #include "data/LeagueData.h"
 #include "match/LiveHandOff.h"
 #include "match/uVisual2.h"
+#include "widgets/Accessibility.h"
+#include "widgets/Announcer.h"
 #include "widgets/ColorButton.h"
 #include "widgets/GameColors.h"
 
@@ -61,11 +63,18 @@ TEST_F(SelectTacticScreen, EachLabelSetsTheTacticAndItsPicture) {
     for (int code = 0; code < 4; ++code) EXPECT_EQ(screen.TacticLabel(code)->text(), ToQString(TacticName(code)));
     EXPECT_EQ(LabelColours(screen), Expected(1));
     EXPECT_EQ(screen.DrawnFigures(), Figures(1));
+    EXPECT_EQ(screen.accessibleDescription(), QStringLiteral("Текущая тактика: Атака")) << "said as it opens";
     for (int code : {3, 0, 2, 2, 1}) {  // the same tactic twice: chosen and drawn again
       SCOPED_TRACE(code);
       screens.sound.Calls.clear();
+      const qsizetype said = Announcer::Of(&screen).Said().size();
       QTest::mousePress(screen.TacticLabel(code), Qt::LeftButton);
       EXPECT_EQ(screens.sound.Calls, QStringList{"PlaySound Inverse"});
+      EXPECT_EQ(Announcer::Of(&screen).Said().size(), said + 1);
+      EXPECT_EQ(Announcer::Of(&screen).LastSaid(), QStringLiteral("Выбрана тактика: %1").arg(ToQString(TacticName(code))));
+      for (int other = 0; other < 4; ++other) {
+        EXPECT_EQ(LinkState(screen.TacticLabel(other)), other == code ? QStringLiteral("текущая") : QString());
+      }
       EXPECT_EQ(screens.game->Tactic[kUserSlot], code);
       EXPECT_EQ(LabelColours(screen), Expected(code));
       EXPECT_EQ(screen.DrawnFigures(), Figures(code));

@@ -27,6 +27,7 @@
 #include "season/uError.h"
 #include "widgets/ColorButton.h"
 #include "widgets/GameColors.h"
+#include "widgets/Announcer.h"
 #include "widgets/LiveText.h"
 #include "widgets/TDigit.h"
 
@@ -56,8 +57,9 @@ class VirtualClockWindow final : public TfmVisual2 {
       popupTexts.push_back(TreeTexts(&Popup()));  // what a screen reader reaches while it shows
       Popup().OnCloseTimer();
     });
+    const qsizetype before = Speech().Said().size();
     TfmVisual2::ShowPopup(text);
-    announced.push_back(QAccessible::queryAccessibleInterface(live())->text(QAccessible::Description).toStdString());
+    announced.push_back(Speech().Said().size() > before ? Speech().LastSaid().toStdString() : std::string());
   }
 
   /// Fires the next due timer's slot; false when none runs.
@@ -82,11 +84,9 @@ class VirtualClockWindow final : public TfmVisual2 {
 
   std::vector<std::string> popups;     ///< announcements in order
   std::vector<QStringList> popupTexts; ///< the popup's tree texts, one list per announcement while it showed
-  std::vector<std::string> announced;  ///< the live line's description after each announcement
+  std::vector<std::string> announced;  ///< what the window said for each announcement; empty: nothing
 
  private:
-  QWidget* live() { return const_cast<LiveText*>(&Live()); }
-
   struct Due {
     bool running = false;  ///< started and not stopped
     long atMs = 0;         ///< next firing on the virtual clock
@@ -357,8 +357,32 @@ TEST_F(LiveWindowTest, TheScoreTheClockAndEveryAnnouncementAreReadableAsTheyHapp
   ASSERT_TRUE(window.Controller().MatchOver());
   EXPECT_TRUE(states.back().endsWith(QStringLiteral(", 90:00")));
 
-  // Every announcement is the live line's description as it shows, and the popup's own text while it is up.
-  EXPECT_EQ(window.announced, window.popups);
+  // The popup shows every event; the window speaks the kick-off, each goal with
+  // its club, and the final whistle, each with the score as it then stood.
+  ASSERT_EQ(window.announced.size(), window.popups.size());
+  const QString home = window.LeftName().section(QLatin1Char('('), 0, 0).trimmed();
+  const QString away = window.RightName().section(QLatin1Char('('), 0, 0).trimmed();
+  EXPECT_EQ(window.announced.front(), QStringLiteral("Старт. %1 0 : 0 %2").arg(home, away).toStdString());
+  EXPECT_EQ(window.announced.back(), QStringLiteral("Финиш. %1 %2 : %3 %4")
+                                         .arg(home)
+                                         .arg(window.LeftDigit().Value())
+                                         .arg(window.RightDigit().Value())
+                                         .arg(away)
+                                         .toStdString());
+  int goalsA = 0;
+  int goalsB = 0;
+  for (std::size_t k = 0; k < window.popups.size(); ++k) {
+    const QString said = QString::fromStdString(window.announced[k]);
+    if (window.popups[k] == "Гол") {
+      const bool byHome = said.startsWith(QStringLiteral("Гол: %1.").arg(home));
+      (byHome ? goalsA : goalsB) += 1;
+      EXPECT_EQ(said, QStringLiteral("Гол: %1. %2 %3 : %4 %5").arg(byHome ? home : away, home).arg(goalsA).arg(goalsB).arg(away));
+    } else if (window.popups[k] != "Старт" && window.popups[k] != "Финиш") {
+      EXPECT_TRUE(said.isEmpty()) << "a set piece is shown, not spoken: " << window.popups[k];
+    }
+  }
+  EXPECT_EQ(goalsA, window.LeftDigit().Value());
+  EXPECT_EQ(goalsB, window.RightDigit().Value());
   ASSERT_EQ(window.popupTexts.size(), window.popups.size());
   for (std::size_t k = 0; k < window.popups.size(); ++k) {
     EXPECT_TRUE(window.popupTexts[k].contains(QString::fromStdString(window.popups[k]))) << window.popups[k];
@@ -386,10 +410,39 @@ TEST_F(LiveWindowTest, ASubstitutionIsReadableAsItIsAnnounced) {
   QTest::mousePress(window.SubstitutionsLink(), Qt::LeftButton);
   window.Advance();
   ASSERT_EQ(window.popups.back(), "Замена");
-  EXPECT_EQ(window.announced.back(), "Замена");
+  // The first reserve came on for the goalkeeper, the first of the eleven.
+  EXPECT_EQ(window.announced.back(), QStringLiteral("Замена: %1 вместо %2")
+                                         .arg(ToQString(lists.Reserves.front()), ToQString(lists.Starting.front()))
+                                         .toStdString());
   EXPECT_TRUE(window.popupTexts.back().contains(QStringLiteral("Замена")));
-  EXPECT_EQ(QAccessible::queryAccessibleInterface(&window.Popup())->text(QAccessible::Description),
-            QStringLiteral("Замена"));
+}
+
+TEST_F(LiveWindowTest, ASecondGoalByTheSameClubIsSpokenAgainAndTheScoreKeySpeaksOnRequest) {
+  Open(/*cup=*/false);
+  const QString home = window.LeftName().section(QLatin1Char('('), 0, 0).trimmed();
+  const QString away = window.RightName().section(QLatin1Char('('), 0, 0).trimmed();
+  EXPECT_EQ(window.accessibleDescription(), QStringLiteral("%1 0 : 0 %2, 00:00").arg(home, away))
+      << "the window says the clubs and the score as it opens";
+  for (int goals : {1, 2}) {
+    match->LiveGoalsA = goals;
+    window.ShowPopup(Translatable("MatchController", "Гол"));
+  }
+  const QStringList said = window.Speech().Said();
+  ASSERT_GE(said.size(), 2);
+  EXPECT_EQ(said[said.size() - 2], QStringLiteral("Гол: %1. %1 1 : 0 %2").arg(home, away));
+  EXPECT_EQ(said.back(), QStringLiteral("Гол: %1. %1 2 : 0 %2").arg(home, away));
+  window.ShowPopup(Translatable("MatchController", "Гол"));
+  EXPECT_EQ(window.Speech().Said().size(), said.size() + 1) << "the same text again is said again";
+
+  QTest::keyClick(&window, TfmVisual2::kScoreKey);
+  EXPECT_EQ(window.Speech().LastSaid(), QStringLiteral("%1 2 : 0 %2, %3").arg(home, away, window.ClockText()));
+  QTest::keyClick(&window, TfmVisual2::kScoreKey);
+  EXPECT_EQ(window.Speech().Said().size(), said.size() + 3) << "each press speaks, even unchanged";
+}
+
+TEST_F(LiveWindowTest, ThePopupNeitherTakesTheFocusNorActivates) {
+  EXPECT_TRUE(window.Popup().windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus));
+  EXPECT_TRUE(window.Popup().testAttribute(Qt::WA_ShowWithoutActivating));
 }
 
 TEST_F(LiveWindowTest, ResultPopupClosesItselfWhenItsTimerFires) {

@@ -4,12 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QScrollBar>
 #include <QTest>
 #include <fstream>
 
+#include "AccessibleTree.h"
 #include "FakeSound.h"
 #include "Minimise.h"
 #include "ModalDriver.h"
@@ -24,7 +26,9 @@
 #include "shell/Settings.h"
 #include "shell/uSelectTeam.h"
 #include "menu/uTurvel.h"
+#include "widgets/Announcer.h"
 #include "widgets/ColorButton.h"
+#include "widgets/ConfirmScreen.h"
 #include "widgets/GameColors.h"
 #include "widgets/GameTable.h"
 
@@ -87,6 +91,11 @@ TEST_F(OptionsTest, SwitchesToggleShowStruckOutWhenOffAndAreWrittenOnClose) {
     EXPECT_EQ(switches.SoundOn, 0);
     EXPECT_FALSE(shown.ItemLink(TfmOptions::kAnimation)->font().strikeOut());
     EXPECT_TRUE(shown.ItemLink(TfmOptions::kSound)->font().strikeOut());
+    // Each press says the new state; a switch reads its state after its name.
+    EXPECT_EQ(Announcer::Of(&shown).Said(),
+              (QStringList{QStringLiteral("Анимация матчей: включено"), QStringLiteral("Звук.эффекты: выключено")}));
+    QAccessibleInterface* music = QAccessible::queryAccessibleInterface(shown.ItemLink(TfmOptions::kMusic));
+    EXPECT_EQ(music->text(QAccessible::Description), QStringLiteral("включено"));
   });
   EXPECT_EQ(sound.Calls, (QStringList{"PlaySound Inverse", "PlaySound Inverse", "PlaySound Click"}));
   const Switches written = ReadSettings(SettingsPath(folder.Path()), true);
@@ -226,6 +235,39 @@ TEST_F(OptionsTest, NewGameIconAnimatesAndHidesForGoodAfterANewGame) {
   });
 }
 
+TEST_F(OptionsTest, ANewGameAsksFirstWhenTheRunningGameHasUnsavedWeeks) {
+  game->CurrentRound = 12;
+  game->SeasonYear = kFirstSeasonYear;
+  struct Answer {
+    const char* how;
+    std::function<void(ConfirmScreen&)> answer;
+    bool replaced;
+  } answers[] = {
+      {"Нет clicked", [](ConfirmScreen& q) { QTest::mouseClick(q.NoButton(), Qt::LeftButton); }, false},
+      {"Enter on the focused default", [](ConfirmScreen& q) { QTest::keyClick(q.focusWidget(), Qt::Key_Return); }, false},
+      {"Escape", [](ConfirmScreen& q) { QTest::keyClick(&q, Qt::Key_Escape); }, false},
+      {"Да clicked", [](ConfirmScreen& q) { QTest::mouseClick(q.YesButton(), Qt::LeftButton); }, true},
+  };
+  for (const Answer& a : answers) {
+    RunOptions([&](TfmOptions&) {
+      WhenShown<ConfirmScreen>([&](ConfirmScreen& question) {
+        EXPECT_EQ(question.Question(), QStringLiteral("Начать новую игру? Несохранённая игра будет потеряна."));
+        EXPECT_TRUE(TreeTexts(&question).contains(QStringLiteral("Начать новую игру?"))) << "read as it opens";
+        EXPECT_EQ(question.focusWidget(), question.NoButton()) << "Нет is the default";
+        a.answer(question);
+      });
+      PressItem(TfmOptions::kNewGame);
+    });
+    EXPECT_EQ(game->CurrentRound == 1, a.replaced) << a.how;
+  }
+  // A game no week of which is unsaved is replaced without a question
+  // (an unexpected question would fail the test).
+  game->CurrentRound = 12;
+  ASSERT_EQ(SaveGame(*game, folder.Path(), 4, "Полсезона"), kMessageNone);
+  RunOptions([this](TfmOptions&) { PressItem(TfmOptions::kNewGame); });
+  EXPECT_EQ(game->CurrentRound, 1);
+}
+
 TEST_F(OptionsTest, IconHidesOncePastRoundOne) {
   game->CurrentRound = 2;
   RunOptions([](TfmOptions& shown) { EXPECT_FALSE(shown.NewGameIcon()->isVisible()); });
@@ -274,6 +316,7 @@ TEST_F(OptionsTest, SaveIntoASlotThenLoadItBack) {
   });
   EXPECT_TRUE(sound.Calls.contains("PlaySound Save"));
   ASSERT_TRUE(std::filesystem::exists(folder.Path() / "Saves" / "2.sav"));
+  EXPECT_EQ(Announcer::Of(&options).LastSaid(), QStringLiteral("Игра сохранена"));
 
   game->Cash = 1;
   game->HomeClubChosen = 0;
@@ -284,11 +327,19 @@ TEST_F(OptionsTest, SaveIntoASlotThenLoadItBack) {
       EXPECT_EQ(saveScreen.TitleEdit(2)->text(), QStringLiteral("Кубковый поход"));
       EXPECT_FALSE(saveScreen.SavedAtText(2).isEmpty());
       EXPECT_TRUE(saveScreen.TitleEdit(1)->text().isEmpty());
+      // Each slot button says what its slot holds, and the screen says it of all six as it opens.
+      const QString second = QStringLiteral("Кубковый поход, %1").arg(saveScreen.SavedAtText(2));
+      EXPECT_EQ(saveScreen.SlotButton(1)->accessibleDescription(), QStringLiteral("пусто"));
+      EXPECT_EQ(saveScreen.SlotButton(2)->accessibleDescription(), second);
+      EXPECT_TRUE(saveScreen.accessibleDescription().startsWith(
+          QStringLiteral("Загрузка игры. Ячейка 1: пусто. Ячейка 2: %1. Ячейка 3: пусто").arg(second)))
+          << saveScreen.accessibleDescription().toStdString();
       QTest::mouseClick(saveScreen.SlotButton(2), Qt::LeftButton);
     });
     PressItem(TfmOptions::kLoad);
   });
   EXPECT_TRUE(sound.Calls.contains("PlaySound Load"));
+  EXPECT_EQ(Announcer::Of(&options).LastSaid(), QStringLiteral("Игра загружена"));
   EXPECT_EQ(game->Cash, 12345);
   EXPECT_EQ(menu.ShownPicture(), 1);  // the loaded game was started with slot 20
 }

@@ -109,6 +109,8 @@ TEST_F(AccessibleNamesTest, MainMenuPicturesAreNamedInTheGamesWordsWithTheNameAn
     EXPECT_EQ(seen->text(QAccessible::Name), QString::fromUtf8(name));
     EXPECT_EQ(seen->role(), QAccessible::PushButton);
     EXPECT_EQ(menu.ButtonAt(button)->toolTip(), QString::fromUtf8(name) + QStringLiteral(" (") + key + ")");
+    // Read after the name, the hint adds the key alone: the name is not said twice.
+    EXPECT_EQ(seen->text(QAccessible::Description), QString::fromLatin1(key));
   }
 }
 
@@ -128,6 +130,9 @@ TEST_F(LinkScreen, LinksAreNamedByTheirTextUnlessGivenAName) {
     EXPECT_EQ(seen->text(QAccessible::Name), label->text());
     label->setAccessibleName(QStringLiteral("График"));
     EXPECT_EQ(seen->text(QAccessible::Name), QStringLiteral("График"));
+    // A mouse hint that repeats the name is not read as the link's description.
+    label->setToolTip(QStringLiteral("График"));
+    EXPECT_EQ(seen->text(QAccessible::Description), QString());
   }
 }
 

@@ -19,12 +19,14 @@
 #include "club/uTeam.h"
 #include "data/Squad.h"
 #include "menu/uTurvel.h"
+#include "shell/uOptions.h"
 #include "shell/uSelectTeam.h"
 #include "widgets/ColorButton.h"
 #include "widgets/GameTable.h"
 #include "widgets/GameColors.h"
 #include "widgets/GameScreen.h"
 #include "widgets/HoverLabel.h"
+#include "widgets/KeyboardFocus.h"
 #include "widgets/LinkLabel.h"
 #include "widgets/PictureButton.h"
 
@@ -180,6 +182,37 @@ TEST_F(PressedControls, OnlyAKeyPressShowsTheFocusMarkOfAButton) {
     EXPECT_TRUE(HasFocusMarkLine(focused)) << "the dotted frame runs along the top";
     BackToTheMouse();
     EXPECT_EQ(Face(button), atRest) << "a mouse press takes the mark away";
+  }
+}
+
+TEST_F(PressedControls, AfterAMouseClickAnArrowKeyAloneBringsTheFocusMarkBack) {
+  ASSERT_TRUE(TabTo(screen, colorButton));
+  ASSERT_TRUE(HasFocusMarkLine(Face(colorButton)));
+  QTest::mouseClick(&screen, Qt::LeftButton, {}, QPoint(300, 300));
+  ASSERT_FALSE(HasFocusMarkLine(Face(colorButton))) << "the click took the mark away";
+  QTest::keyClick(screen.focusWidget(), Qt::Key_Down);
+  auto* focused = qobject_cast<QAbstractButton*>(screen.focusWidget());
+  ASSERT_NE(focused, nullptr) << "the focus stays on a control";
+  EXPECT_TRUE(HasFocusMarkLine(Face(focused))) << "no Tab needed: the arrow shows the mark again";
+}
+
+TEST_F(MenuByKeyboard, AScreenOpenedASecondTimeByKeysStartsOnItsFirstControl) {
+  ASSERT_NE(PressFocusKey(menu, Qt::Key_Tab), nullptr);  // the player uses the keys
+  for (int opening = 1; opening <= 2; ++opening) {
+    WhenShown<TfmOptions>([&](TfmOptions& options) {
+      const std::vector<QWidget*> order = ReadingOrder(&options);
+      const auto first = std::find_if(order.begin(), order.end(),
+                                      [&](QWidget* c) { return c->isVisibleTo(&options) && c->isEnabled(); });
+      ASSERT_NE(first, order.end());
+      EXPECT_EQ(options.focusWidget(), *first) << "opening " << opening;
+      // Left elsewhere: the next opening must not start there.
+      PressFocusKey(options, Qt::Key_Tab);
+      PressFocusKey(options, Qt::Key_Tab);
+      EXPECT_NE(options.focusWidget(), *first);
+      QTest::keyClick(options.focusWidget(), Qt::Key_Escape);
+    });
+    QTest::keyClick(&menu, Qt::Key_F4);
+    QApplication::setActiveWindow(&menu);
   }
 }
 

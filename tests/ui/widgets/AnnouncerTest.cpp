@@ -1,0 +1,68 @@
+// The announcer: a notification a screen reader speaks as it shows, once per
+// text said, repeats included, without ever taking the focus.
+#include "widgets/Announcer.h"
+
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QTest>
+
+#include "StateFixtures.h"
+#include "TestContext.h"
+#include "widgets/GameScreen.h"
+#include "widgets/KeyboardFocus.h"
+
+namespace turvel {
+namespace {
+
+/// The notifications shown while a test runs, as a screen reader would get them.
+std::vector<QString> shownNotifications;
+
+void RecordShown(QAccessibleEvent* event) {
+  if (event->type() != QAccessible::ObjectShow) return;
+  QAccessibleInterface* shown = event->accessibleInterface();
+  if (shown && shown->role() == QAccessible::Notification) shownNotifications.push_back(shown->text(QAccessible::Name));
+}
+
+class AnnouncerTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    shownNotifications.clear();
+    QAccessible::installUpdateHandler(RecordShown);
+    screen.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&screen));
+  }
+  void TearDown() override { QAccessible::installUpdateHandler(nullptr); }
+
+  std::unique_ptr<GameState> game = ZeroState();
+  TestContext context{*game};
+  GameScreen screen{context.context};
+};
+
+TEST_F(AnnouncerTest, EveryTextSaidIsShownAsANotificationRepeatsIncluded) {
+  Announcer& announcer = Announcer::Of(&screen);
+  EXPECT_EQ(&Announcer::Of(screen.CloseButton()), &announcer) << "one announcer per window";
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(&announcer)->role(), QAccessible::Notification);
+
+  const QString goal = QStringLiteral("Гол: Ураган. Ураган 1 : 0 Оскол");
+  announcer.Say(goal);
+  announcer.Say(goal);
+  announcer.Say(QString());  // nothing to say: nothing shown
+  Say(screen.CloseButton(), QStringLiteral("Игра сохранена"));
+  EXPECT_EQ(announcer.Said(), (QStringList{goal, goal, QStringLiteral("Игра сохранена")}));
+  EXPECT_EQ(shownNotifications, (std::vector<QString>{goal, goal, QStringLiteral("Игра сохранена")}))
+      << "a repeated text is shown again, so it is spoken again";
+}
+
+TEST_F(AnnouncerTest, TheAnnouncerIsNoTabStopAndTakesNoFocus) {
+  Announcer& announcer = Announcer::Of(&screen);
+  announcer.Say(QStringLiteral("Старт"));
+  EXPECT_EQ(announcer.focusPolicy(), Qt::NoFocus);
+  EXPECT_TRUE(announcer.testAttribute(Qt::WA_TransparentForMouseEvents));
+  const std::vector<QWidget*> order = ReadingOrder(&screen);
+  EXPECT_EQ(std::find(order.begin(), order.end(), &announcer), order.end());
+  EXPECT_FALSE(announcer.hasFocus());
+}
+
+}  // namespace
+}  // namespace turvel
