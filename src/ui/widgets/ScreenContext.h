@@ -6,6 +6,7 @@
 
 #include "data/GameState.h"
 #include "data/MessageCodes.h"
+#include "data/Translatable.h"
 #include "shell/Switches.h"
 
 namespace turvel {
