@@ -23,7 +23,7 @@ TEST(JsonWriter, ARealThatIsNotFiniteIsNull) {
   json.RealRow(std::vector<double>{0.25, kInf, kNan, 1e-300});
   json.EndObject();
   EXPECT_EQ(json.Text(),
-            "{\n  \"Nan\": null,\n  \"Inf\": null,\n  \"Half\": 0.5,\n  \"Row\": [0.25, null, null, 1e-300]\n}");
+            "{\n  \"Nan\": null,\n  \"Inf\": null,\n  \"Half\": 0.5,\n  \"Row\": [0.25, null, null, 1e-300]\n}\n");
 }
 
 }  // namespace

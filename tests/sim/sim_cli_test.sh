@@ -91,6 +91,9 @@ expect_error "damaged club id" inspect "$work/club33.sav"
 expect_error "damaged squad" inspect "$work/player.sav"
 expect_error "damaged tactic" quick --load "$work/tactic.sav" --home 1 --away 2
 expect_error "unwritable save" new --club 3 --save "$work/no/such/dir/x.sav"
+expect_error "empty save name" new --club 3 --save ""
+check "the empty name is named" grep -q 'needs a file name, and the name given is empty' "$work/err"
+expect_error "empty name to load" inspect ""
 
 # A number is a plain whole number within its option's range: trailing
 # characters, a sign, blanks or a value beyond the type are refused with exit

@@ -60,7 +60,7 @@ FileFault FoundFault(FileProblem problem, std::string detail) { return {problem,
 /// What stands at a name when it is no regular file.
 FileFault NotRegular(const fs::path& file, mode_t mode) {
   if (S_ISLNK(mode)) return FoundFault(FileProblem::kLink, file.string() + " is a symbolic link");
-  if (S_ISDIR(mode)) return FoundFault(FileProblem::kFolder, file.string() + " is a folder, not a regular file");
+  if (S_ISDIR(mode)) return FoundFault(FileProblem::kFolder, file.string() + " is not a regular file but a folder");
   return FoundFault(FileProblem::kNotRegular, file.string() + " is not a regular file");
 }
 

@@ -224,6 +224,24 @@ bool FormEleven(GameState& state) {
   return LineupRefusal(state) == kMessageNone;
 }
 
+/// When only the round's sale may still bring a fit eleven: offers the
+/// strongest injured field player (the highest bids, and no fit player lost)
+/// and sells him when the best bid pays the cheapest fit player missing.
+/// The sale is used either way. True when he was sold.
+bool SellInjuredForAFitEleven(GameState& state) {
+  const int user = state.UserTeam;
+  int place = 0;
+  for (int p = 1; p <= kSquadSize; ++p) {
+    const int player = PlayerAt(state, user, p);
+    if (player <= 0 || IsKeeper(player) || IsFit(state, player)) continue;
+    if (place == 0 || TotalSkill(state, player) > TotalSkill(state, PlayerAt(state, user, place))) place = p;
+  }
+  const Shortage shortage = FitCount(state, IsKeeper) == 0 ? Shortage::Goalkeeper : Shortage::FieldPlayer;
+  const int offer = CheapestOffer(state, shortage);
+  if (place == 0 || offer == 0 || state.SellScreenUsed != 0) return false;
+  return SellToAfford(state, place, state.TransferList[offer].Price, 0);
+}
+
 /// Whether player a is fitter than b: fewer rounds out injured, then stronger.
 bool Fitter(const GameState& state, int a, int b) {
   const int injuryA = state.PlayerSeasonStats[a].InjuryRounds;
@@ -276,7 +294,13 @@ bool PrepareUserClub(GameState& state) {
   }
   RestInjured(state);
   SetStaff(state);
-  return FormEleven(state) || (FitElevenOutOfReach(state) && FormFittestEleven(state));
+  if (FormEleven(state)) return true;
+  if (!FitElevenOutOfReach(state) && SellInjuredForAFitEleven(state)) {
+    while (BuyAgainstShortage(state)) {
+    }
+    if (FormEleven(state)) return true;
+  }
+  return FitElevenOutOfReach(state) && FormFittestEleven(state);
 }
 
 int FitGoalkeeperCount(const GameState& state) { return FitCount(state, IsKeeper); }

@@ -451,8 +451,12 @@ TEST(SaveSlots, EachFailedSaveAndLoadSaysWhy) {
       EXPECT_EQ(fault.Problem, c.problem) << c.what << ": " << fault.Detail;
       EXPECT_EQ(Rendered(FileFaultText(fault)), c.says) << c.what;
       EXPECT_FALSE(fault.Detail.empty()) << c.what;
-      if (slotWasFile) EXPECT_EQ(FileBytes(SlotPath(base, 1)), oldBytes) << c.what;
-      if (fs::is_directory(base / "Saves")) EXPECT_TRUE(Leftovers(base).empty()) << c.what;
+      if (slotWasFile) {
+        EXPECT_EQ(FileBytes(SlotPath(base, 1)), oldBytes) << c.what;
+      }
+      if (fs::is_directory(base / "Saves")) {
+        EXPECT_TRUE(Leftovers(base).empty()) << c.what;
+      }
       ::umount2(base.c_str(), MNT_DETACH);  // a disk of its own goes before the folder does
       return testing::Test::HasFailure() ? 1 : 0;
     };

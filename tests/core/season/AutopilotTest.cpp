@@ -94,19 +94,20 @@ TEST_F(AutopilotFixture, PaysTheMedicalStaffTheCashCovers) {
 }
 
 // Random squads with random injuries and gaps: whenever the fit players make
-// a legal eleven, the autopilot forms one; otherwise it says so and leaves the
-// squad as it was. No player is ever lost or doubled.
+// a legal eleven, the autopilot forms one; when they do not, the fittest
+// players play if they make an eleven at all; otherwise it says so and leaves
+// the squad as it was. No player is ever lost or doubled.
 TEST_F(AutopilotFixture, LegalElevenWheneverTheSquadAllowsOne) {
   std::mt19937 rng(7);
   const std::vector<int> all = Squad();
-  int legal = 0, impossible = 0;
+  int legal = 0, injuredPlay = 0, impossible = 0;
   for (int round = 0; round < 400; ++round) {
     std::vector<int> players = all;
     std::shuffle(players.begin(), players.end(), rng);
     int fitKeepers = 0, fitField = 0;
     for (int place = 1; place <= kSquadSize; ++place) {
       const int p = players[static_cast<std::size_t>(place - 1)];
-      const bool gap = rng() % 10 == 0;
+      const bool gap = rng() % (round % 2 == 0 ? 10 : 3) == 0;  // every other squad thin
       PlayerAt(*state, kUser, place) = gap ? 0 : p;
       state->PlayerSeasonStats[p].InjuryRounds = static_cast<std::uint8_t>(rng() % 3 == 0 ? 1 + rng() % 9 : 0);
       if (gap || state->PlayerSeasonStats[p].InjuryRounds > 0) continue;
@@ -114,13 +115,22 @@ TEST_F(AutopilotFixture, LegalElevenWheneverTheSquadAllowsOne) {
     }
     // Without a fit goalkeeper a field player keeps goal: eleven field players then.
     const bool possible = fitField >= (fitKeepers >= 1 ? kElevenSize - 1 : kElevenSize);
+    // With nothing on the transfer list no purchase helps: the injured then
+    // play when the squad holds a goalkeeper and ten field players, or eleven
+    // field players.
+    int keepers = 0, field = 0;
+    for (int place = 1; place <= kSquadSize; ++place) {
+      const int p = PlayerAt(*state, kUser, place);
+      if (p > 0) (PlayerPositions(p) == kGoalkeeper ? keepers : field)++;
+    }
+    const bool withInjured = field >= (keepers >= 1 ? kElevenSize - 1 : kElevenSize);
     std::vector<int> before = Squad();
     const bool prepared = PrepareUserClub(*state);
-    ASSERT_EQ(prepared, possible) << "squad " << round;
+    ASSERT_EQ(prepared, possible || withInjured) << "squad " << round;
     std::vector<int> after = Squad();
     if (prepared) {
       ASSERT_EQ(LineupRefusal(*state), 0) << "squad " << round;
-      ++legal;
+      (possible ? legal : injuredPlay)++;
     } else {
       ASSERT_EQ(after, before) << "squad " << round;
       ++impossible;
@@ -129,8 +139,9 @@ TEST_F(AutopilotFixture, LegalElevenWheneverTheSquadAllowsOne) {
     std::sort(after.begin(), after.end());
     ASSERT_EQ(after, before) << "squad " << round;
   }
-  EXPECT_GT(legal, 50);  // both outcomes were really tried
-  EXPECT_GT(impossible, 50);
+  EXPECT_GT(legal, 50);  // every outcome was really tried
+  EXPECT_GT(injuredPlay, 20);
+  EXPECT_GT(impossible, 5);
 }
 
 TEST_F(AutopilotFixture, BuysTheCheapestFitGoalkeeperWhenBothAreOut) {
@@ -309,20 +320,23 @@ TEST(AutopilotDeadEnd, TheFittestPlayersStartWhenNoFitElevenCanBeHad) {
 }
 
 TEST_F(AutopilotFixture, NoLegalElevenSaysWhy) {
+  // Eleven players left, both goalkeepers hurt: not even with the injured
+  // is there a goalkeeper and ten field players, or eleven field players.
   Injure(1);
   Injure(12);
-  for (int place = 2; place <= 7; ++place) Injure(place);
+  for (int place = 2; place <= 8; ++place) PlayerAt(*state, kUser, place) = 0;
   EXPECT_FALSE(PrepareUserClub(*state));
   EXPECT_EQ(NoLegalElevenReason(*state),
-            "no fit goalkeeper and only 10 fit field players; the transfer list offers no fit goalkeeper");
+            "no fit goalkeeper and only 9 fit field players; the transfer list offers no fit goalkeeper");
 
   Offer(2, kGoalkeeper, 90000);
   state->Cash = 1000;
-  for (int place = 2; place <= 10; ++place) Injure(place);
+  Injure(9);
+  Injure(10);
   EXPECT_FALSE(PrepareUserClub(*state));
   EXPECT_EQ(NoLegalElevenReason(*state),
             "no fit goalkeeper and only 7 fit field players; the cheapest fit goalkeeper on the transfer list "
-            "costs 90000 $ and the club has 1000 $; the squad is full");
+            "costs 90000 $ and the club has 1000 $");
 }
 
 }  // namespace

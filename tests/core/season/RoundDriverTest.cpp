@@ -218,11 +218,17 @@ TEST(LineupRefusal, InjuredStartOnlyWhenNoActionBringsAFitEleven) {
   };
   const Case cases[] = {
       {"nine fit field players, no cash, a full squad, the sale used", [](GameState&) {}, true, kMessageNone},
-      {"cash for the cheapest fit field player", [](GameState& s) { s.Cash = CheapestFitFieldPrice(s); }, false,
-       kMessageInjuredStarter},
-      {"a dollar short of him", [](GameState& s) { s.Cash = CheapestFitFieldPrice(s) - 1; }, true, kMessageNone},
-      {"a free place but no cash", [](GameState& s) { PlayerAt(s, s.UserTeam, InjuredReservePlace(s)) = 0; }, true,
-       kMessageNone},
+      {"cash for the cheapest fit field player, but a full squad", [](GameState& s) {
+         s.Cash = CheapestFitFieldPrice(s);
+       }, true, kMessageNone},
+      {"cash for him and a free place", [](GameState& s) {
+         s.Cash = CheapestFitFieldPrice(s);
+         PlayerAt(s, s.UserTeam, InjuredReservePlace(s)) = 0;
+       }, false, kMessageInjuredStarter},
+      {"a free place, a dollar short of him", [](GameState& s) {
+         s.Cash = CheapestFitFieldPrice(s) - 1;
+         PlayerAt(s, s.UserTeam, InjuredReservePlace(s)) = 0;
+       }, true, kMessageNone},
       {"the sale unused: a bid for an injured reserve could pay", [](GameState& s) {
          s.SellScreenUsed = 0;
          const int reserve = PlayerAt(s, s.UserTeam, InjuredReservePlace(s));

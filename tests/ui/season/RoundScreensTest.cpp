@@ -10,6 +10,7 @@
 #include "FakeSound.h"
 #include "Minimise.h"
 #include "ModalDriver.h"
+#include "SeasonFixtures.h"
 #include "SimulatedStates.h"
 #include "StateFixtures.h"
 #include "TestContext.h"
@@ -124,6 +125,34 @@ TEST(RoundResultsScreen, ListsBothLeaguesAndClosingPlaysTheWeekAsWithoutWindows)
   MessageCloser closer;
   EXPECT_EQ(PlayNextRound(*game, ui), WeekOutcome::kPlayed);
   EXPECT_TRUE(shown);
+  EXPECT_EQ(game->CurrentRound, 2);
+  EXPECT_TRUE(SameGame(*game, *headless));
+}
+
+// A week no action can cure (nine fit field players, no cash, a full squad,
+// the sale used, no medical staff) is played through the windows: first the
+// message that the injured play and what heals them, then the round, leaving
+// the game as the same week without windows does.
+TEST(RoundResultsScreen, AStuckWeekIsPlayedThroughTheWindowsAsWithoutThem) {
+  auto headless = NewGameState(kUserSlot, kSeed);
+  PlantDeadEnd(*headless);
+  HeadlessLiveUi headlessUi(*headless);
+  headlessUi.AnimationOn = false;
+  ASSERT_EQ(PlayNextRound(*headless, headlessUi), WeekOutcome::kPlayed);
+
+  auto game = NewGameState(kUserSlot, kSeed);  // the same draws again
+  PlantDeadEnd(*game);
+  Screens screens(*game);
+  QtGameUi ui(screens.context.context, screens.All(), screens.match, nullptr);
+  QStringList firstMessage;
+  WhenShown<TfmError>([&](TfmError& message) {
+    firstMessage = {message.Title(), message.Line(1), message.Line(2), message.Line(3)};
+    QTest::mouseClick(message.CloseButton(), Qt::LeftButton);
+  });
+  WeekScreensCloser closer;
+  EXPECT_EQ(PlayNextRound(*game, ui), WeekOutcome::kPlayed);
+  EXPECT_EQ(firstMessage, QStringList({"Сообщение", "Здоровых футболистов мало:", "больные играют эту неделю.",
+                                       "Наймите врачей для больных."}));
   EXPECT_EQ(game->CurrentRound, 2);
   EXPECT_TRUE(SameGame(*game, *headless));
 }
