@@ -99,7 +99,7 @@ TEST_F(EnglishScreensTest, TrainingOptionsCupLinksAndBuyHeadsReadWholeAndApart) 
   ScreenSet screens(context, nullptr);
 
   WhenShown<TfmPlayersTrain>([](TfmPlayersTrain& training) {
-    emit training.Table().NameColumn()->RowChosen(0);  // a player: the five options are written
+    emit training.Table().Table()->RowChosen(0);  // a player: the five options are written
     for (int focus = 0; focus < kTrainingKinds; ++focus) {
       const LinkLabel* option = training.Option(focus);
       EXPECT_FALSE(option->text().isEmpty()) << focus;

@@ -9,6 +9,7 @@
 
 #include "StateFixtures.h"
 #include "TestContext.h"
+#include "widgets/ColorButton.h"
 #include "widgets/GameScreen.h"
 #include "widgets/KeyboardFocus.h"
 
