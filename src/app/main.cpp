@@ -148,8 +148,8 @@ int main(int argc, char* argv[]) {
   const turvel::Language chosen = turvel::ChosenLanguage(options, kept.ScreenLanguage, environment);
   if (chosen != language) SpeakLanguage(language = chosen);
   // The name the desktop and screen readers know the game by, in its language.
+  // Only the name: a display name would be appended to every window's title.
   QApplication::setApplicationName(turvel::TfmTurvel::tr(turvel::kApplicationTitleText));
-  QApplication::setApplicationDisplayName(QApplication::applicationName());
 
   QElapsedTimer splashTime;
   splashTime.start();

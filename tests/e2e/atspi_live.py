@@ -2,8 +2,8 @@
 """Listens to the running game through the desktop's accessibility interface
 (AT-SPI) while the user's match plays, as a screen reader does, without
 moving the focus: the match's status line must announce the score and the
-clock as they change (name changes) and the events the popups show (a
-description change with "Старт" first).
+clock as they change (name changes), and the events the popups show must
+come as notifications shown while the focus stays ("Старт. ..." first).
 
     atspi_live.py GAME_PID SECONDS
 
@@ -31,9 +31,13 @@ def on_event(event):
         source = event.source
         if source.get_process_id() != game_pid:
             return
-        kind = 'name' if event.type.endswith('accessible-name') else 'description'
-        text = source.name if kind == 'name' else source.description
-        heard.append((kind, source.getRoleName(), text))
+        if event.type.startswith('object:state-changed:showing'):
+            if event.detail1 != 1:
+                return
+            kind = 'shown'
+        else:
+            kind = 'name'
+        heard.append((kind, source.getRoleName(), source.name))
     except Exception:  # the object went away with its window
         pass
 
@@ -73,7 +77,7 @@ def main():
     game_pid = int(sys.argv[1])
     seconds = float(sys.argv[2])
     failures = []
-    for kind in ('object:property-change:accessible-name', 'object:property-change:accessible-description'):
+    for kind in ('object:property-change:accessible-name', 'object:state-changed:showing'):
         pyatspi.Registry.registerEventListener(on_event, kind)
     if find_window(MAIN_MENU, 60) is None:
         print('FAIL the main menu never showed')
@@ -85,12 +89,12 @@ def main():
         return 1
     pump(seconds)
     states = [text for kind, role, text in heard if kind == 'name' and role == 'status bar']
-    events = [text for kind, role, text in heard if kind == 'description' and role == 'status bar']
+    events = [text for kind, role, text in heard if kind == 'shown' and role == 'notification']
     print('heard %d states of the status line, the last "%s"' % (len(states), states[-1] if states else ''))
     print('heard the events: %s' % ', '.join(events))
     if len(states) < 3 or not all(STATE.match(text) for text in states):
         failures.append('the score and clock were not heard as they changed: %s' % states[:5])
-    if not events or events[0] != 'Старт':
+    if not events or not events[0].startswith('Старт'):
         failures.append('the match start was not heard first: %s' % events[:5])
     for text in failures:
         print('FAIL ' + text)

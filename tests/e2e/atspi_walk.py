@@ -285,10 +285,11 @@ def kind(control):
 
 def press(control):
     if chosen_by_row(control):
-        # The table takes the focus, which lands on its first row, and Return chooses that row.
+        # The table takes the focus, Ctrl+Home makes its first cell the current one,
+        # and Return chooses that row.
         control.queryComponent().grabFocus()
         time.sleep(0.3)
-        subprocess.run(['xdotool', 'key', 'Return'], check=False, timeout=30)
+        subprocess.run(['xdotool', 'key', 'ctrl+Home', 'Return'], check=False, timeout=30)
         return
     control.queryAction().doAction(press_index(control))
 

@@ -317,16 +317,16 @@ def close_by_escape(window):
 
 
 def main_menu_keys(menu):
-    """The main menu's own keys, read from its buttons' descriptions: "Следующий тур (F5)"."""
+    """The main menu's own keys, read from its buttons' descriptions: "F5", the key alone."""
     keys = {}
     for child in children(menu):
         try:
             description = child.description
         except Exception:
             continue
-        match = re.search(r'\((F[0-9]+)\)$', description or '')
+        match = re.fullmatch(r'F[0-9]+', description or '')
         if match:
-            keys[safe_name(child)] = match.group(1)
+            keys[safe_name(child)] = match.group(0)
     return keys
 
 

@@ -36,9 +36,9 @@ struct TransferColumn {
 constexpr std::array<TransferColumn, TfmTransfer::kColumnCount> kColumns{{
     {QT_TRANSLATE_NOOP("turvel::TfmTransfer", "Имя и фамилия"), {12, 170}},
     {QT_TRANSLATE_NOOP("turvel::TfmTransfer", "Цена"), {184, 88}},
-    {QT_TRANSLATE_NOOP("turvel::TfmTransfer", "А"), {274, 32}},
-    {QT_TRANSLATE_NOOP("turvel::TfmTransfer", "Тр"), {308, 30}},
-    {QT_TRANSLATE_NOOP("turvel::TfmTransfer", "Команда"), {340, 261}},
+    {QT_TRANSLATE_NOOP("turvel::TfmTransfer", "А"), {274, 30}},
+    {QT_TRANSLATE_NOOP("turvel::TfmTransfer", "Тр"), {306, 34}},
+    {QT_TRANSLATE_NOOP("turvel::TfmTransfer", "Команда"), {342, 259}},
 }};
 constexpr QRect kCashLine{12, 268, 540, 24};
 constexpr QRect kBuyPlace{12, 375, 110, 35};

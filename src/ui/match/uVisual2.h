@@ -53,7 +53,7 @@ class TfmVisual2 : public GameScreen, public LiveMatchWindow {
   const TDigit& LeftDigit() const { return *leftDigit_; }
   const TDigit& RightDigit() const { return *rightDigit_; }
   /// The key that has the score and the clock spoken on request.
-  static constexpr int kScoreKey = Qt::Key_F8;
+  static constexpr Qt::Key kScoreKey = Qt::Key_F8;
 
   /// The score, the clock and the latest event as a screen reader follows them.
   const LiveText& Live() const { return *live_; }

@@ -144,15 +144,23 @@ TEST(RoundResultsScreen, AStuckWeekIsPlayedThroughTheWindowsAsWithoutThem) {
   PlantDeadEnd(*game);
   Screens screens(*game);
   QtGameUi ui(screens.context.context, screens.All(), screens.match, nullptr);
-  QStringList firstMessage;
-  WhenShown<TfmError>([&](TfmError& message) {
-    firstMessage = {message.Title(), message.Line(1), message.Line(2), message.Line(3)};
-    QTest::mouseClick(message.CloseButton(), Qt::LeftButton);
+  // Every message is read, then closed, as a player would; the first is the one that matters.
+  std::vector<QStringList> messages;
+  ExpectedWindows<TfmError> messagesExpected;
+  QTimer reader;
+  QObject::connect(&reader, &QTimer::timeout, [&messages] {
+    auto* message = qobject_cast<TfmError*>(QApplication::activeModalWidget());
+    if (message != nullptr && message->isVisible()) {
+      messages.push_back({message->Title(), message->Line(1), message->Line(2), message->Line(3)});
+      QTest::mouseClick(message->CloseButton(), Qt::LeftButton);
+    }
   });
-  WeekScreensCloser closer;
+  reader.start(5);
+  ScreenCloser<TfmGamePlay, TfmKubokPlay> closer;
   EXPECT_EQ(PlayNextRound(*game, ui), WeekOutcome::kPlayed);
-  EXPECT_EQ(firstMessage, QStringList({"Сообщение", "Здоровых футболистов мало:", "больные играют эту неделю.",
-                                       "Наймите врачей для больных."}));
+  ASSERT_FALSE(messages.empty());
+  EXPECT_EQ(messages.front(), QStringList({"Сообщение", "Здоровых футболистов мало:", "больные играют эту неделю.",
+                                           "Наймите врачей для больных."}));
   EXPECT_EQ(game->CurrentRound, 2);
   EXPECT_TRUE(SameGame(*game, *headless));
 }

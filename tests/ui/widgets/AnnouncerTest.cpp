@@ -16,24 +16,27 @@
 namespace turvel {
 namespace {
 
-/// The notifications shown while a test runs, as a screen reader would get them.
-std::vector<QString> shownNotifications;
+/// The names the announcer has each time it shows: a screen reader hears a
+/// notification once per showing. (The offscreen platform sends no
+/// accessibility events, so the showings are counted from the widget's own.)
+class ShowingsOf : public QObject {
+ public:
+  explicit ShowingsOf(QWidget* watched) { watched->installEventFilter(this); }
+  std::vector<QString> names;
 
-void RecordShown(QAccessibleEvent* event) {
-  if (event->type() != QAccessible::ObjectShow) return;
-  QAccessibleInterface* shown = event->accessibleInterface();
-  if (shown && shown->role() == QAccessible::Notification) shownNotifications.push_back(shown->text(QAccessible::Name));
-}
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show) names.push_back(static_cast<QWidget*>(watched)->accessibleName());
+    return false;
+  }
+};
 
 class AnnouncerTest : public testing::Test {
  protected:
   void SetUp() override {
-    shownNotifications.clear();
-    QAccessible::installUpdateHandler(RecordShown);
     screen.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&screen));
   }
-  void TearDown() override { QAccessible::installUpdateHandler(nullptr); }
 
   std::unique_ptr<GameState> game = ZeroState();
   TestContext context{*game};
@@ -42,6 +45,7 @@ class AnnouncerTest : public testing::Test {
 
 TEST_F(AnnouncerTest, EveryTextSaidIsShownAsANotificationRepeatsIncluded) {
   Announcer& announcer = Announcer::Of(&screen);
+  ShowingsOf shown(&announcer);
   EXPECT_EQ(&Announcer::Of(screen.CloseButton()), &announcer) << "one announcer per window";
   EXPECT_EQ(QAccessible::queryAccessibleInterface(&announcer)->role(), QAccessible::Notification);
 
@@ -51,7 +55,7 @@ TEST_F(AnnouncerTest, EveryTextSaidIsShownAsANotificationRepeatsIncluded) {
   announcer.Say(QString());  // nothing to say: nothing shown
   Say(screen.CloseButton(), QStringLiteral("Игра сохранена"));
   EXPECT_EQ(announcer.Said(), (QStringList{goal, goal, QStringLiteral("Игра сохранена")}));
-  EXPECT_EQ(shownNotifications, (std::vector<QString>{goal, goal, QStringLiteral("Игра сохранена")}))
+  EXPECT_EQ(shown.names, (std::vector<QString>{goal, goal, QStringLiteral("Игра сохранена")}))
       << "a repeated text is shown again, so it is spoken again";
 }
 
