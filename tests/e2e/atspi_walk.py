@@ -10,7 +10,7 @@ From the main menu it presses the controls it finds by name, one after the
 other, through each control's own "Press" action; controls that differ only
 by a number (the rows of a table, the save slots) are pressed once for all.
 A table whose rows open a screen (the league table's clubs) is pressed as a
-player does: the focus is put on it and Return pressed on its current row.
+mouse player does: a click on its first row's name cell.
 Every window that appears is checked and walked the same way, then closed
 with its "Закрыть" (or "Выход") control; popups close by themselves. A
 screen already walked is only checked and closed when it shows again. Every
@@ -285,11 +285,11 @@ def kind(control):
 
 def press(control):
     if chosen_by_row(control):
-        # The table takes the focus, Ctrl+Home makes its first cell the current one,
-        # and Return chooses that row.
-        control.queryComponent().grabFocus()
-        time.sleep(0.3)
-        subprocess.run(['xdotool', 'key', 'ctrl+Home', 'Return'], check=False, timeout=30)
+        # A row opens its screen as a player's click on its name cell does.
+        cell = control.queryTable().getAccessibleAt(0, 1).queryComponent()
+        x, y, width, height = cell.getExtents(pyatspi.DESKTOP_COORDS)
+        subprocess.run(['xdotool', 'mousemove', '--sync', str(x + width // 2), str(y + height // 2), 'click', '1'],
+                       check=False, timeout=30)
         return
     control.queryAction().doAction(press_index(control))
 
