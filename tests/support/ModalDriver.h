@@ -107,14 +107,15 @@ class ScreenWaits final : public testing::EmptyTestEventListener {
   }
 
  private:
-  /// Tells the guard each time a modal window hides.
+  /// Tells the guard each time a window hides: a modal screen, or a popup that
+  /// ran an event loop of its own while it showed.
   class ModalClosings final : public QObject {
    public:
     explicit ModalClosings(ScreenWaits& waits) : waits_(waits) {}
     bool eventFilter(QObject* watched, QEvent* event) override {
       if (event->type() == QEvent::Hide && watched->isWidgetType()) {
         const auto* widget = static_cast<QWidget*>(watched);
-        if (widget->isWindow() && widget->isModal()) waits_.suspect_ = nullptr;
+        if (widget->isWindow()) waits_.suspect_ = nullptr;
       }
       return false;
     }
@@ -139,7 +140,7 @@ class ScreenWaits final : public testing::EmptyTestEventListener {
   /// test showed itself is also on top for a moment while a screen above it
   /// closes and that screen's event loop ends: a poll due then runs before the
   /// loop returns, the more often the slower the machine. A window is judged
-  /// only once it has stayed on top for kSightings polls with no modal window
+  /// only once it has stayed on top for kSightings polls with no window
   /// closing in between; the polls of those closing moments never add up,
   /// however many screens a test opens and closes above its own window.
   void Guard() {
@@ -177,7 +178,7 @@ class ScreenWaits final : public testing::EmptyTestEventListener {
   std::vector<QPointer<QWidget>> acted_;            // the windows this test's waits acted on
   std::list<WindowKind> allowed_;                   // kinds of window the test's own code closes
   std::unique_ptr<QTimer> guard_;                   // looks for an unexpected modal window every kPollMs
-  std::unique_ptr<ModalClosings> closings_;         // ends the sightings when a modal window hides
+  std::unique_ptr<ModalClosings> closings_;         // ends the sightings when a window hides
   static constexpr int kSightings = 10;             // polls a window stays on top before it is judged
   QPointer<QWidget> suspect_;                       // the unexpected window on top since the last modal closing
   int sightings_ = 0;                               // the polls in a row it has been on top
