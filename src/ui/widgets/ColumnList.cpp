@@ -4,13 +4,13 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QTextLayout>
 #include <QStyledItemDelegate>
 #include <optional>
 
 #include "widgets/GameColors.h"
 #include "widgets/HandCursor.h"
 #include "widgets/KeyboardFocus.h"
+#include "widgets/PlainItemText.h"
 
 namespace turvel {
 namespace {
@@ -46,41 +46,10 @@ class ColumnRowDelegate : public QStyledItemDelegate {
     const QString text = index.data(Qt::DisplayRole).toString();
     if (text.isEmpty()) return true;  // a plain empty row shows only the list's background
 
-    const QWidget* widget = option.widget;
-    const QStyle* style = widget ? widget->style() : QApplication::style();
-    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
-    const QRect textRect = option.rect.adjusted(margin, 0, -margin, 0);
     const QVariant alignmentData = index.data(Qt::TextAlignmentRole);
     const Qt::Alignment alignment =
         alignmentData.isValid() ? Qt::Alignment(alignmentData.toInt()) : option.displayAlignment;
-
-    QTextOption textOption;
-    textOption.setWrapMode(QTextOption::ManualWrap);
-    textOption.setTextDirection(option.direction);
-    textOption.setAlignment(QStyle::visualAlignment(option.direction, alignment));
-    QTextLayout layout(text, option.font);
-    layout.setTextOption(textOption);
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    line.setLineWidth(textRect.width());
-    line.setPosition({0, 0});
-    const bool oneLine = !layout.createLine().isValid();
-    layout.endLayout();
-    if (!oneLine || line.naturalTextWidth() > textRect.width()) return false;  // the style elides it
-
-    QPalette::ColorGroup group = QPalette::Normal;
-    if (!(option.state & QStyle::State_Enabled)) {
-      group = QPalette::Disabled;
-    } else if (!(option.state & QStyle::State_Active)) {
-      group = QPalette::Inactive;
-    }
-    const QVariant foreground = index.data(Qt::ForegroundRole);
-    painter->setPen(foreground.canConvert<QBrush>() ? foreground.value<QBrush>().color()
-                                                    : option.palette.color(group, QPalette::Text));
-    const QRect placed = QStyle::alignedRect(Qt::LayoutDirectionAuto, alignment & Qt::AlignVertical_Mask,
-                                             layout.boundingRect().size().toSize(), textRect);
-    layout.draw(painter, QPointF(textRect.x(), placed.top()));
-    return true;
+    return PaintPlainItemText(painter, option, text, alignment, index.data(Qt::ForegroundRole));
   }
 
   /// True when the row brings a font, a background, a picture or a check box

@@ -6,12 +6,12 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
-#include <QTextLayout>
 #include <algorithm>
 
 #include "widgets/GameColors.h"
 #include "widgets/HandCursor.h"
 #include "widgets/KeyboardFocus.h"
+#include "widgets/PlainItemText.h"
 
 namespace turvel {
 namespace {
@@ -72,40 +72,9 @@ class GameCellDelegate : public QStyledItemDelegate {
     const QString text = index.data(Qt::DisplayRole).toString();
     if (text.isEmpty()) return true;  // an empty cell shows only its column's background
 
-    const QWidget* widget = option.widget;
-    const QStyle* style = widget ? widget->style() : QApplication::style();
-    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
-    const QRect textRect = option.rect.adjusted(margin, 0, -margin, 0);
     const QVariant own = index.data(Qt::TextAlignmentRole);
     const Qt::Alignment alignment = own.isValid() ? Qt::Alignment(own.toInt()) : table_->AlignmentOf(index.column());
-
-    QTextOption textOption;
-    textOption.setWrapMode(QTextOption::ManualWrap);
-    textOption.setTextDirection(option.direction);
-    textOption.setAlignment(QStyle::visualAlignment(option.direction, alignment));
-    QTextLayout layout(text, option.font);
-    layout.setTextOption(textOption);
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    line.setLineWidth(textRect.width());
-    line.setPosition({0, 0});
-    const bool oneLine = !layout.createLine().isValid();
-    layout.endLayout();
-    if (!oneLine || line.naturalTextWidth() > textRect.width()) return false;  // the style elides or cuts it
-
-    QPalette::ColorGroup group = QPalette::Normal;
-    if (!(option.state & QStyle::State_Enabled)) {
-      group = QPalette::Disabled;
-    } else if (!(option.state & QStyle::State_Active)) {
-      group = QPalette::Inactive;
-    }
-    const QVariant foreground = index.data(Qt::ForegroundRole);
-    painter->setPen(foreground.canConvert<QBrush>() ? foreground.value<QBrush>().color()
-                                                    : option.palette.color(group, QPalette::Text));
-    const QRect placed = QStyle::alignedRect(Qt::LayoutDirectionAuto, alignment & Qt::AlignVertical_Mask,
-                                             layout.boundingRect().size().toSize(), textRect);
-    layout.draw(painter, QPointF(textRect.x(), placed.top()));
-    return true;
+    return PaintPlainItemText(painter, option, text, alignment, index.data(Qt::ForegroundRole));
   }
 
   GameTable* table_;  ///< the table painted
