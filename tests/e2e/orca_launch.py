@@ -16,7 +16,7 @@ process name so that no other Orca takes it for one of its own. Orca kills
 itself when its start takes more than ten seconds, which a loaded machine
 exceeds: that check is off, the tests have deadlines of their own. Orca's
 echo of the keys pressed ("табуляция") is off, so that the first words after
-a key are the game's.
+a key are the game's, and so is braille (there is no display to write to).
 """
 import runpy
 import sys
@@ -37,6 +37,8 @@ def main():
         write(level, text, timestamp) if any(kept in text for kept in KEPT) else None)
     settings.timeoutTime = 0
     settings.enableKeyEcho = False
+    # No braille display is there: trying one for each notification fills the log with tracebacks.
+    settings.enableBraille = False
     sys.argv = [ORCA]
     # Orca's program defines its start-up in functions; loaded under another
     # name it defines them without running, and its own main runs below.

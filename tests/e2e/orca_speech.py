@@ -55,6 +55,7 @@ class Speech:
         self.records = []   # (seconds of the day, text) of each record read so far
         self._tail = ''     # the last line read while Orca was still writing it
         self._offset = 0
+        self._open = False  # whether an indented line goes on the last record
 
     def _read(self):
         with open(self.path, encoding='utf-8', errors='replace') as log:
@@ -70,10 +71,15 @@ class Speech:
                 hours, minutes, seconds, micro, body = match.groups()
                 when = int(hours) * 3600 + int(minutes) * 60 + int(seconds) + int(micro) / 1e6
                 self.records.append((when, body))
-            elif self.records and line.startswith(' '):
+                self._open = True
+            elif self._open and line.startswith(' '):
                 # A record of several lines goes on indented.
                 when, body = self.records[-1]
                 self.records[-1] = (when, body + '\n' + line.strip())
+            else:
+                # Anything else (a Python traceback Orca prints into its log)
+                # ends the record before it: its indented lines are not Orca's words.
+                self._open = False
 
     def mark(self):
         """A place in the log: what comes after it is new."""

@@ -3,9 +3,13 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QEvent>
+#include <QVariant>
 
 namespace turvel {
 namespace {
+
+/// The window property that holds a window's announcer.
+constexpr char kAnnouncerProperty[] = "turvelAnnouncer";
 
 /// A screen reader speaks a notification when it shows; a status line or a
 /// label it speaks only while it has the focus.
@@ -18,22 +22,39 @@ QAccessibleInterface* AnnouncerFactory(const QString& className, QObject* object
 
 }  // namespace
 
-Announcer::Announcer(QWidget* window) : QWidget(window) {
+Announcer::Announcer(QWidget* window)
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus |
+                           Qt::WindowTransparentForInput | Qt::X11BypassWindowManagerHint),
+      window_(window) {
   [[maybe_unused]] static const bool installed = [] {
     QAccessible::installFactory(AnnouncerFactory);
     return true;
   }();
   setObjectName(QStringLiteral("announcer"));
   setAttribute(Qt::WA_TransparentForMouseEvents);
+  setAttribute(Qt::WA_ShowWithoutActivating);
   setFocusPolicy(Qt::NoFocus);
-  setGeometry(0, 0, 1, 1);
-  hide();
+  // Off every screen: nothing of it is ever seen.
+  setGeometry(-100, -100, 1, 1);
+  window->setProperty(kAnnouncerProperty, QVariant::fromValue(static_cast<QObject*>(this)));
   window->installEventFilter(this);
+  // A window's children go with it; this one is a window of its own.
+  connect(window, &QObject::destroyed, this, [this] {
+    window_ = nullptr;
+    delete this;
+  });
+}
+
+Announcer::~Announcer() {
+  if (window_ != nullptr) {
+    window_->removeEventFilter(this);
+    window_->setProperty(kAnnouncerProperty, QVariant());
+  }
 }
 
 bool Announcer::eventFilter(QObject* watched, QEvent* event) {
   // Left shown, it would be shown again with its window and said again.
-  if (watched == parentWidget() && event->type() == QEvent::Hide) hide();
+  if (watched == window_ && event->type() == QEvent::Hide) hide();
   return QWidget::eventFilter(watched, event);
 }
 
@@ -48,7 +69,7 @@ void Announcer::Say(const QString& text) {
 
 Announcer& Announcer::Of(QWidget* window) {
   QWidget* top = window->window();
-  if (auto* made = top->findChild<Announcer*>(QString(), Qt::FindDirectChildrenOnly)) return *made;
+  if (auto* made = qobject_cast<Announcer*>(top->property(kAnnouncerProperty).value<QObject*>())) return *made;
   return *new Announcer(top);
 }
 
