@@ -1,7 +1,13 @@
 #!/usr/bin/python3
-"""Plays a whole season of the running game by keyboard alone, reading every
-decision from the desktop's accessibility interface (AT-SPI), as a blind
-player with a screen reader would.
+"""Plays a whole season of the running game by keyboard alone, as a blind
+player does with Orca, the desktop's screen reader, and judges what Orca
+speaks (its log, read through orca_speech.py): every screen opened by a key
+says its title, every message its text, and each week's own match its
+score with the player's club; the injured man is found by arrowing down the
+squad table's "Пи" column, and the league leader, its points and the club's
+place by arrowing through the league table. Where to go next is still read
+from the desktop's accessibility interface (AT-SPI), which also gives the
+figures the speech is checked against.
 
 Every action is an xdotool key event (Tab, Return, space, Escape, the arrows
 and the main menu's own keys, read from the buttons' descriptions);
@@ -20,7 +26,7 @@ role, marked by Space on the rows) and every injured man set to
 windows are read and closed. It reads the season-end screen, starts the next
 season, plays its first week and quits by the menu's key.
 
-    keyboard_season.py GAME_PID OUTPUT_DIR ROUND
+    keyboard_season.py GAME_PID OUTPUT_DIR ROUND ORCA_LOG
 
 ROUND is the round the game in slot 1 stands at. Prints one line per week
 (its round and season, and what it raised) and a summary; "FAIL ..." for
@@ -34,6 +40,8 @@ import sys
 import time
 
 import pyatspi
+
+from orca_speech import Speech, scores_in, spoken
 
 MAIN_MENU = 'Футбольный клуб "Турвель"'
 MESSAGE = 'Ошибка'              # the message screen, refusals and the week's news alike
@@ -52,17 +60,35 @@ WEEK_WINDOWS = ('Игра', 'Игры текущего тура', 'Кубок Р
 REFUSALS = ('Нет основного состава', 'Нет вратаря в основном', 'быть не более одного вратаря',
             'Вратарь должен иметь', 'В основном составе находится')
 GAME_OVER = ('Вы УВОЛЕНЫ', 'Игра закончена')
+LEAGUE_TABLE = 'Турнирная таблица'
+TABLES = 'Таблицы'
+MATCH = 'Игра'
+INJURY_HEAD = 'Пи'             # the squad table's column of rounds out injured
+# A player table's heads as a screen reader may call them in full, and the letters the screen shows.
+HEAD_LETTERS = {'Скорость': 'С', 'Удар': 'У', 'Отбор': 'О', 'Ведение': 'В', 'Игры': 'И', 'Мячи': 'М',
+                'Амплуа': 'А', 'Пропуск игр по травме': INJURY_HEAD}
+SPOKEN_HEADS = {letter: (letter, name) for name, letter in HEAD_LETTERS.items()}
+CLUB_HEAD = 'Команда'          # the league table's columns heard
+POINTS_HEAD = 'Очки'
+SELECTED = r'(?<!не )(?<!\w)(?:выделен|selected)(?!\w)'  # Orca's word for a cell just selected
+SCORE_KEY = 'F8'                # the match window's key that says the score and the clock
+LEAGUE_WEEK = 3                # the week after which the league table is heard
+MOST_COLUMN_KEYS = 12          # Right presses that reach any column of a table
 GOALKEEPER = 'В'               # the role letter of a goalkeeper in the squad table
 ELEVEN = 11                    # places 1..11 start; the table's row 11 separates the reserves
 SEPARATOR_ROW = 11
 
 KEY_SECONDS = 3.0        # the focus follows a key within this
-MARK_SECONDS = 10        # the focus mark is painted within this of the key
+MARK_SECONDS = 30        # the focus mark is painted within this of the key, on a loaded machine too
 SETTLED_SECONDS = 2.5    # the main menu alone for this long: the week is over
 WINDOW_SECONDS = 30      # a window the player waits for shows within this
 MOST_TABS = 60           # Tab presses that must reach any control of a screen
+MOST_TABLE_TABS = 15     # Tab presses, each heard out, that must reach a screen's table
+SPOKEN_SECONDS = 30      # Orca speaks what a key opened within this, on a loaded machine too
 MOST_WEEKS = 60          # presses of the next-round key in a season and a week, refusals included
 SEASON_SECONDS = 1500    # the whole run
+TREE_TRIES = 10          # readings of the tree while Orca keeps the game busy
+TREE_RETRY_SECONDS = 0.5
 
 started = time.monotonic()
 failures = []
@@ -238,24 +264,35 @@ def focused(window):
 
 
 def find_table(window, name):
-    """The table of that name in the window."""
+    """The table of that name in the window, or None."""
     for child in children(window):
         if child is not None and role_of(child) == pyatspi.ROLE_TABLE and safe_name(child) == name:
             return child
-    stop('%s: no table "%s" to read: %s' % (safe_name(window), name, describe(window)))
+    return None
 
 
 def read_table(window, name):
     """The table of that name as {column head: [cell texts, row by row]}, read
-    through its table interface: each column by the head a screen reader speaks."""
-    table = find_table(window, name).queryTable()
-    columns = {}
-    for column in range(table.nColumns):
-        head = table.getColumnHeader(column)
-        if head is None or not safe_name(head):
-            stop('%s: the table "%s" has no head over column %d' % (safe_name(window), name, column))
-        columns[safe_name(head)] = [safe_name(table.getAccessibleAt(row, column)) for row in range(table.nRows)]
-    return columns
+    through its table interface: each column by the head a screen reader
+    speaks. While Orca reads the same table, the game may be slow to answer or
+    renew the cells under the reader: a reading that failed is taken again."""
+    for _ in range(TREE_TRIES):
+        found = find_table(window, name)
+        try:
+            table = found.queryTable() if found is not None else None
+            if table is not None and table.nRows and table.nColumns:
+                columns = {}
+                for column in range(table.nColumns):
+                    head = table.getColumnHeader(column)
+                    if head is None or not safe_name(head):
+                        stop('%s: the table "%s" has no head over column %d' % (safe_name(window), name, column))
+                    columns[safe_name(head)] = [safe_name(table.getAccessibleAt(row, column))
+                                                for row in range(table.nRows)]
+                return columns
+        except Exception:  # a cell went away or did not answer in time
+            pass
+        time.sleep(TREE_RETRY_SECONDS)
+    stop('%s: the table "%s" could not be read: %s' % (safe_name(window), name, describe(window)))
 
 
 # --- acting by keys ---------------------------------------------------------
@@ -287,17 +324,25 @@ def press_focused(window, name):
     key('Return')
 
 
-def go_to_row(window, list_name, row):
-    """Moves the current row of the focused list to `row` by the arrows, reading where it stands."""
-    for _ in range(3 * 19 + 5):
-        control, current = focused(window)
-        if control is None or safe_name(control) != list_name:
-            stop('%s: the focus left the list "%s"' % (safe_name(window), list_name))
-        if current == row:
-            return
-        key('Down' if current is None or current < row else 'Up')
-        wait_focus_change(window, (control, current), 1.0)
-    stop('%s: the arrows never reached row %d of "%s"' % (safe_name(window), row, list_name))
+def go_to_table_row(window, name, row):
+    """Moves the keyboard to `row` of the table `name`: by Tab to it, Ctrl+Home
+    and Down (which steps over a separator row of dashes)."""
+    names = read_table(window, name)['Имя и фамилия']
+    separators = sum(1 for text in names[:row] if text.strip().startswith('---'))
+    tab_to(window, name)
+    key('ctrl+Home')
+    for _ in range(row - separators):
+        key('Down')
+
+
+def row_selected(control, row):
+    """Whether the row of a table (or the item of a list) is selected."""
+    try:
+        if role_of(control) == pyatspi.ROLE_TABLE:
+            return control.queryTable().isRowSelected(row)
+        return has_state(control.getChildAtIndex(row), pyatspi.STATE_SELECTED)
+    except Exception:  # the control did not answer in time
+        return False
 
 
 def wait_closed(window, seconds=10, reopened=lambda: False):
@@ -355,11 +400,79 @@ def close_message(window):
     wait_closed(window, reopened=lambda: description_of(window) != text)
 
 
+def club_name(squad):
+    """The club's name: the squad screen's heading, its topmost text."""
+    labels = []
+    for child in children(squad):
+        if child is not None and role_of(child) == pyatspi.ROLE_LABEL and safe_name(child).strip():
+            labels.append((child.queryComponent().getExtents(pyatspi.WINDOW_COORDS).y, safe_name(child).strip()))
+    if not labels:
+        stop('the squad screen names no club: %s' % describe(squad))
+    return min(labels)[1]
+
+
+# --- hearing -----------------------------------------------------------------
+
+def heard_text(heard):
+    return ' '.join(u.text for u in heard)
+
+
+def has_word(text, word):
+    return re.search(r'(?<!\w)%s(?!\w)' % re.escape(word), text) is not None
+
+
+def last_number(text):
+    # A whole number, also at the end of a cell Orca closes with a full stop ("  2."), never part of "4.5".
+    numbers = re.findall(r'(?<![\w.])\d+(?!\w|\.\d)', text)
+    return int(numbers[-1]) if numbers else None
+
+
+# Orca's word for a column head, said after the head's name ("Пи column header 2").
+HEADER_ROLE = r'(?:заголовок столбца|column header)'
+
+
+def figure_after(text, head):
+    """The whole number Orca spoke for the column `head` in the text: the one
+    after the head when the head is spoken, else the last one (a row read in
+    full ends with its last column)."""
+    said = '|'.join(re.escape(h) for h in SPOKEN_HEADS.get(head, (head,)))
+    match = re.search(r'(?<!\w)(?:%s)(?!\w)(?:\W+%s)?\W{0,5}(\d+)(?!\w|\.\d)' % (said, HEADER_ROLE), text)
+    return int(match.group(1)) if match else last_number(text)
+
+
+def tab_to_table(speech, window, name):
+    """Moves the focus by Tab, as a player does, until the table of that name
+    has it; False when Tab never reaches it."""
+    for _ in range(MOST_TABLE_TABS):
+        control, _ = focused(window)
+        if control is not None and safe_name(control) == name and role_of(control) == pyatspi.ROLE_TABLE:
+            return True
+        speech.press('Tab')
+    return False
+
+
+def arrow_to_column(speech, head, direction='Right'):
+    """Moves along the focused table's row by the arrow until Orca speaks the
+    column head `head`; what it said there, or None when it never did."""
+    for _ in range(MOST_COLUMN_KEYS):
+        heard = heard_text(speech.press(direction))
+        if any(has_word(heard, said) for said in SPOKEN_HEADS.get(head, (head,))):
+            return heard
+    return None
+
+
 class Player:
     """The blind player's state of the season."""
 
-    def __init__(self, app, menu, first_round):
+    def __init__(self, app, menu, first_round, speech):
         self.app = app
+        self.speech = speech       # what Orca says
+        self.club = None           # the player's club, as the squad screen names it
+        self.injured_heard = None  # the injured men found by ear in the squad table
+        self.league_heard = False  # the leader, its points and the club's place heard in the league table
+        self.scores_heard = 0      # weeks whose match score Orca spoke with the club
+        self.scores_asked = 0      # weeks whose match score it spoke only on the score key
+        self.scores_missed = 0     # weeks whose match score it did not
         self.round = first_round   # the round the next press of the next round plays
         self.season = 1            # the seasons played into, from the loaded one
         self.keys = main_menu_keys(menu)
@@ -378,6 +491,7 @@ class Player:
         menu = wait_active(self.app, (MAIN_MENU,))
         if menu is None:
             stop('the main menu is not active to open "%s"' % name)
+        mark = self.speech.mark()
         if by_key and name in self.keys:
             key(self.keys[name])
         else:
@@ -385,7 +499,14 @@ class Player:
         window = wait_active(self.app, titles, meanwhile=(MAIN_MENU,))
         if window is None:
             stop('"%s" opened none of %s' % (name, titles))
+        self.hear_title(window, mark)
         return window
+
+    def hear_title(self, window, mark):
+        """Orca speaks the title of a window that opened by a key."""
+        title = safe_name(window)
+        if self.speech.wait_for(re.escape(title), mark, SPOKEN_SECONDS) is None:
+            fail('Orca did not speak "%s" as it opened: %s' % (title, spoken(self.speech.utterances(mark))))
 
     def quit(self):
         """Ends the game by the main menu's "Выход" key."""
@@ -474,21 +595,64 @@ class Player:
                 return starter, reserve
         return None
 
+    def hear_injured(self, squad):
+        """Finds the injured men by ear: the focus into the squad table by Tab,
+        to its first cell, along the first row by Right to the "Пи" column,
+        then down the column row by row. Orca must speak each row's figure
+        there with the man's name; those with rounds still out are the
+        injured, and they must be the ones the table holds."""
+        rows = self.squad_table(squad)
+        injured = sorted(r['name'] for r in rows if r['injured'])
+        self.injured_heard = []
+        if not tab_to_table(self.speech, squad, SQUAD):
+            fail('the squad table "%s" never took the focus by Tab' % SQUAD)
+            return
+        self.speech.press('ctrl+Home')
+        first = arrow_to_column(self.speech, INJURY_HEAD)
+        if first is None:
+            fail('the arrows along the squad table never reached a column Orca calls "%s"' % INJURY_HEAD)
+            return
+        # Down steps over the separator row, which is no man's: one utterance a man, in table order.
+        said = [first] + [heard_text(self.speech.press('Down')) for _ in range(len(rows) - 1)]
+        for r, text in zip(sorted(rows, key=lambda r: r['row']), said):
+            figure = figure_after(text, INJURY_HEAD)
+            if figure is None:
+                fail('row %d of the squad table, %s: no "%s" figure heard: "%s"' % (
+                    r['row'] + 1, r['name'], INJURY_HEAD, text))
+            elif figure > 0:
+                if r['name'] and r['name'] in text:
+                    self.injured_heard.append(r['name'])
+                else:
+                    fail('row %d of the squad table: injury %d heard without the man\'s name: "%s"' % (
+                        r['row'] + 1, figure, text))
+        log('  by ear, down the "%s" column: injured %s (the table: %s)' % (
+            INJURY_HEAD, self.injured_heard or 'none', injured or 'none'))
+        if sorted(self.injured_heard) != injured:
+            fail('the injured men heard, %s, are not the table\'s, %s' % (self.injured_heard, injured))
+
     def mark_row(self, squad, row):
         """Marks a row of the squad table: the arrows to it, then Space."""
-        tab_to(squad, SQUAD)
-        go_to_row(squad, SQUAD, row)
+        go_to_table_row(squad, SQUAD, row)
+        mark = self.speech.mark()
         key('space')
         deadline = time.monotonic() + KEY_SECONDS
-        while time.monotonic() < deadline:
-            if any(r['row'] == row and r['marked'] for r in self.squad_table(squad)):
-                return
+        while not any(r['row'] == row and r['marked'] for r in self.squad_table(squad)):
+            if time.monotonic() > deadline:
+                stop('Space on row %d of the squad table did not mark it' % row)
             time.sleep(0.1)
-        stop('Space on row %d of the squad table did not mark it' % row)
+        # The mark is heard where the player is, as Orca says a selected cell.
+        if self.speech.wait_for(SELECTED, mark, SPOKEN_SECONDS) is None:
+            fail('marking row %d of the squad table was not heard as selected: "%s"' % (
+                row + 1, spoken(self.speech.utterances(mark))))
 
     def mend_squad(self):
         """The squad screen by keys: the eleven mended, every injured man rested."""
         squad = self.open_from_menu(SQUAD, self.refusals % 2 == 0, (SQUAD,))
+        if self.club is None:
+            self.club = club_name(squad)
+            log('the club: %s' % self.club)
+        if self.injured_heard is None:
+            self.hear_injured(squad)
         for _ in range(2 * ELEVEN):
             rows = self.squad_table(squad)
             step = self.next_exchange(rows)
@@ -535,12 +699,11 @@ class Player:
             rows = [i for i, name in enumerate(columns['Имя и фамилия']) if name.strip() == man['name']]
             if not rows:
                 stop('the training table has no "%s"' % man['name'])
-            tab_to(training, TRAINING)
-            go_to_row(training, TRAINING, rows[0])
+            go_to_table_row(training, TRAINING, rows[0])
             key('space')
-            table = find_table(training, TRAINING).queryTable()
+            table = find_table(training, TRAINING)
             deadline = time.monotonic() + KEY_SECONDS
-            while not table.isRowSelected(rows[0]):
+            while not row_selected(table, rows[0]):
                 if time.monotonic() > deadline:
                     stop('Space on row %d of the training table did not choose it' % rows[0])
                 time.sleep(0.1)
@@ -582,6 +745,7 @@ class Player:
     def week(self):
         """One press of the next round and every window it raises, read and closed.
         Returns what happened: "played", "refused", "season end" or "game over"."""
+        mark = self.speech.mark()
         self.press_next_round()
         seen = []
         refusal = None
@@ -606,6 +770,7 @@ class Player:
             seen.append(title)
             if title == MESSAGE:
                 text = read_message(window)
+                self.hear_message(text, mark)
                 news.append(text)
                 if any(r in text for r in REFUSALS):
                     refusal = text
@@ -617,8 +782,9 @@ class Player:
             elif title == SEASON_END:
                 self.season_end(window)
             else:
-                if title == 'Игра':
+                if title == MATCH:
                     news.append('match: ' + ' '.join(texts(window)[1:])[:120])
+                    self.hear_score(window, mark)
                 close_by_escape(window)
             quiet_since = time.monotonic()
         if refusal is not None:
@@ -628,6 +794,105 @@ class Player:
         if 'Игры текущего тура' in seen:
             return 'played', None, seen, news
         stop('a week with neither a refusal nor the round results: %s' % seen)
+
+    def hear_message(self, text, mark):
+        """Orca speaks a message's text as it opens (its first line is enough to know it)."""
+        line = text.strip().split('\n')[0].strip()
+        if line and self.speech.wait_for(re.escape(line), mark, SPOKEN_SECONDS) is None:
+            fail('Orca did not speak the message "%s": %s' % (line, spoken(self.speech.utterances(mark))))
+
+    def hear_score(self, window, mark):
+        """Orca speaks the week's match with the club and the score the window
+        shows, as it opens; when Orca's reading of the opening window left it
+        out, the score key (F8) must say it, as a player would ask for it."""
+        shown = scores_in(' '.join(texts(window)))
+        if not shown:
+            fail('the match window shows no score: %s' % describe(window))
+            return
+        score = r'(?<![\d:])%d : %d(?![\d:])' % shown[0]
+        self.hear_title(window, mark)
+        heard = self.speech.wait_for(score, mark, SPOKEN_SECONDS)
+        if heard is not None and (self.club is None or self.club in heard.text):
+            self.scores_heard += 1
+            return
+        asked = self.speech.mark()
+        key(SCORE_KEY)
+        heard = self.speech.wait_for(score, asked, SPOKEN_SECONDS)
+        if heard is not None and (self.club is None or self.club in heard.text):
+            self.scores_asked += 1
+            log('  the score was not read as the match window opened; %s said it: "%s"' % (SCORE_KEY, heard.text))
+            return
+        self.scores_missed += 1
+        fail('week of round %d: the score %d : %d of %s\'s match was not heard, nor on %s: "%s"' % (
+            self.round, shown[0][0], shown[0][1], self.club, SCORE_KEY, spoken(self.speech.utterances(mark))[:300]))
+
+    def hear_league(self):
+        """Learns by ear, in the league table of the club's league, the leader
+        and its points (the first row's "Команда" and "Очки" cells, along the
+        row by Right) and the club's place (down the "Команда" column until
+        Orca speaks the club); each must be what the table holds."""
+        hub = self.open_from_menu(TABLES, True, (TABLES,))
+        for league in ('Высшая лига', 'Первая лига'):
+            mark = self.speech.mark()
+            press_focused(hub, league)
+            table = wait_active(self.app, (LEAGUE_TABLE,), meanwhile=(TABLES,))
+            if table is None:
+                stop('"%s" opened no league table' % league)
+            self.hear_title(table, mark)
+            columns = read_table(table, LEAGUE_TABLE)
+            clubs = [c.strip() for c in columns[CLUB_HEAD]]
+            # The table may name the club with its city: "Ураган (Тверь)".
+            places = [i for i, c in enumerate(clubs) if c == self.club or c.startswith(self.club + ' (')]
+            if places:
+                break
+            close_by_escape(table)
+            hub = wait_active(self.app, (TABLES,), meanwhile=(LEAGUE_TABLE,))
+        else:
+            fail('%s is in no league table' % self.club)
+            close_by_escape(hub)
+            return
+        leader, points, place = clubs[0], int(columns[POINTS_HEAD][0]), places[0] + 1
+        log('  the league table holds: leader %s, %d points; %s in place %d' % (leader, points, self.club, place))
+        heard = self.hear_league_table(table, clubs)
+        if heard is not None:
+            log('  by ear: leader %s, %s points; %s in place %s' % heard)
+            if heard == (leader, points, self.club, place):
+                self.league_heard = True
+            else:
+                fail('the league table heard, %s, is not the table\'s, %s' % (heard, (leader, points, self.club, place)))
+        close_by_escape(table)
+        hub = wait_active(self.app, (TABLES,), meanwhile=(LEAGUE_TABLE,))
+        if hub is None:
+            stop('the tables hub did not come back after the league table')
+        close_by_escape(hub)
+
+    def hear_league_table(self, table, clubs):
+        """(leader, its points, the club, its place) as Orca spoke them; None when it could not be heard."""
+        if not tab_to_table(self.speech, table, LEAGUE_TABLE):
+            fail('the league table never took the focus by Tab')
+            return None
+        self.speech.press('ctrl+Home')
+        first = arrow_to_column(self.speech, CLUB_HEAD)
+        if first is None:
+            fail('the arrows along the league table never reached a column Orca calls "%s"' % CLUB_HEAD)
+            return None
+        spoken_clubs = [c for c in clubs if c in first]
+        points_said = arrow_to_column(self.speech, POINTS_HEAD)
+        if points_said is None:
+            fail('the arrows along the league table never reached a column Orca calls "%s"' % POINTS_HEAD)
+            return None
+        if arrow_to_column(self.speech, CLUB_HEAD, 'Left') is None:
+            fail('the arrows back along the league table never reached "%s" again' % CLUB_HEAD)
+            return None
+        place = 1
+        said = first
+        while self.club not in said and place < len(clubs):
+            said = heard_text(self.speech.press('Down'))
+            place += 1
+        if self.club not in said:
+            fail('%s was never heard down the "%s" column' % (self.club, CLUB_HEAD))
+            return None
+        return (max(spoken_clubs, key=len) if spoken_clubs else first), figure_after(points_said, POINTS_HEAD), self.club, place
 
     def season_end(self, window):
         """Reads the season-end screen and starts the next season by its link."""
@@ -672,6 +937,8 @@ class Player:
                 continue
             self.weeks_played += 1
             self.round += 1
+            if self.weeks_played == LEAGUE_WEEK:
+                self.hear_league()
             log('%s: played (%s)%s' % (week, ', '.join(seen),
                                        ''.join('; ' + n for n in news)))
             if self.season_end_seen:
@@ -731,7 +998,7 @@ def menu_shot_check(menu, out):
 
 
 def main():
-    pid, out, first_round = int(sys.argv[1]), sys.argv[2], int(sys.argv[3])
+    pid, out, first_round, orca_log = int(sys.argv[1]), sys.argv[2], int(sys.argv[3]), sys.argv[4]
     app = find_app(pid, 60)
     if app is None:
         fail('the game never joined the accessibility registry')
@@ -740,7 +1007,7 @@ def main():
     if menu is None:
         fail('the main menu never became active')
         return 1
-    player = Player(app, menu, first_round)
+    player = Player(app, menu, first_round, Speech(orca_log))
     try:
         menu_shot_check(menu, out)
         log('main menu keys read from its buttons: %s' % player.keys)
@@ -759,6 +1026,16 @@ def main():
             player.weeks_played, player.refusals, player.injury_news, player.injured_mended or 'none',
             player.all_rested or 'none', 'read' if player.season_end_seen else 'NOT reached',
             'played' if player.next_season_week else 'NOT played', keys_pressed[0], time.monotonic() - started))
+    log('by ear: injured %s; league table %s; the match score heard as the window opened in %d matches, '
+        'on %s in %d, missed in %d' % (
+            player.injured_heard, 'heard' if player.league_heard else 'NOT heard', player.scores_heard,
+            SCORE_KEY, player.scores_asked, player.scores_missed))
+    if not player.injured_heard:
+        fail('no injured man was found by ear in the squad table')
+    if not player.league_heard:
+        fail('the league leader, its points and the club\'s place were not learnt by ear')
+    if not player.scores_heard or player.scores_missed:
+        fail('the match score was not heard every week')
     if not player.injured_mended:
         fail('no injured starter was found in the squad table and exchanged')
     if not player.all_rested:

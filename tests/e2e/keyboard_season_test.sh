@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
-# A whole season of the real game played by keyboard alone and read through
-# the desktop's accessibility interface (AT-SPI), as a blind player with a
-# screen reader would: keyboard_season.py sends only xdotool key events and
-# reads every decision from the tree. The game starts from slot 1, a game of
+# A whole season of the real game played by keyboard alone, as a blind player
+# does with Orca, the desktop's screen reader: keyboard_season.py sends only
+# xdotool key events, judges what Orca speaks (the injured man found down the
+# squad table's "Пи" column, the league leader, its points and the club's
+# place in the league table, each week's match score) and finds its way
+# through the desktop's accessibility interface (AT-SPI). Orca, its display
+# and buses are private to the test (orca_session.sh). The game starts from slot 1, a game of
 # round 2 whose eleven holds an injured starter (made by turvel_squadfix), so
 # the first press of the next round is refused and the squad is mended by
 # keys. The game runs under openbox, as on a desktop. The pointer is parked in a corner before the game starts and must
@@ -16,7 +19,7 @@ out=$(realpath -m "$3")
 here=$(cd "$(dirname "$0")" && pwd)
 seed=7  # the careful player's game of this seed is refused at round 2 for an injured starter
 
-source "$here/atspi_session.sh" "$@"
+source "$here/orca_session.sh" "$@"
 mkdir -p "$out"
 rm -f "$out"/menu_*.png
 work=$(mktemp -d)     # the game's working folder: the save and settings go here
@@ -25,16 +28,11 @@ python=/usr/bin/python3  # the system's Python, which has the AT-SPI bindings
 round=$("$squadfix" save "$work" "$seed") || { echo "FAIL no game with a refused eleven from seed $seed"; exit 1; }
 echo "slot 1 holds a game at round $round whose eleven is refused"
 
-command -v openbox >/dev/null || { echo "missing openbox (scripts/setup installs it)"; exit 1; }
-start_xvfb 1024x768 "$out/xvfb-keyboard.log"
-# A window manager, as on a player's desktop: it gives the keyboard back to
-# the window below when a screen closes.
-openbox >"$out/openbox.log" 2>&1 &
-wm_pid=$!
-trap 'kill "$wm_pid" 2>/dev/null; kill "$xvfb_pid" 2>/dev/null; wait 2>/dev/null' EXIT
-
-# The game starts after the registry answers, so it finds the bus at once.
-wait_registry && ok "accessibility registry answers" || fail "accessibility registry answers"
+# The window manager (openbox, as on a player's desktop) gives the keyboard
+# back to the window below when a screen closes; the game starts after Orca
+# speaks, so it joins the accessibility bus at once.
+orca_start 1024x768 "$out"
+ok "Orca speaks on its private display"
 
 # The pointer goes to the display's far corner once, before the game starts,
 # and is not moved again.
@@ -46,7 +44,7 @@ cd "$work"
 "$game" >"$out/keyboard-game.log" 2>&1 &
 pid=$!
 
-timeout 1500 "$python" "$here/keyboard_season.py" "$pid" "$out" "$round" >"$out/keyboard-season.log" 2>&1
+timeout 1500 "$python" "$here/keyboard_season.py" "$pid" "$out" "$round" "$orca_log" >"$out/keyboard-season.log" 2>&1
 season=$?
 cat "$out/keyboard-season.log"
 [ "$season" -eq 0 ] && ok "a season and the next season's first week played by keyboard alone" ||
@@ -59,6 +57,8 @@ pointer_after=$(xdotool getmouselocation --shell | grep -E '^[XY]=')
 [ "$pointer_after" = "$pointer_before" ] && ok "the pointer never left its corner" ||
   fail "the pointer moved: $pointer_before -> $pointer_after"
 kill "$pid" 2>/dev/null
+cp "$orca_log" "$out/orca.log"
+orca_stop
 cd /
 rm -rf "$work" "$runtime"
 echo "keyboard season e2e: $passes passed, $failures failed"

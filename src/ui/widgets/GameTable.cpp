@@ -332,6 +332,8 @@ void GameTable::SetClickable(int column, bool clickable) {
 }
 
 void GameTable::SelectRows(const std::vector<int>& rows) {
+  const QModelIndex current = currentIndex();
+  const bool wasSelected = current.isValid() && selectionModel()->isRowSelected(current.row());
   QItemSelection selection;
   const int last = model_.columnCount() - 1;
   for (int row : rows) {
@@ -340,6 +342,12 @@ void GameTable::SelectRows(const std::vector<int>& rows) {
     }
   }
   selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+  // The view tells only the first cell of a selected row, which a screen
+  // reader ignores unless it has the focus: the current cell is told itself.
+  const bool isSelected = current.isValid() && selectionModel()->isRowSelected(current.row());
+  if (hasFocus() && isSelected != wasSelected) {
+    TellCell(isSelected ? QAccessible::SelectionAdd : QAccessible::SelectionRemove, current);
+  }
 }
 
 QModelIndex GameTable::SelectedCell() const {
@@ -403,6 +411,26 @@ void GameTable::focusInEvent(QFocusEvent* event) {
     }
   }
   QTableView::focusInEvent(event);
+  // The view tells only that the table has the focus, and only after this
+  // handler: the cell the arrows start from is told after it, so that a
+  // screen reader goes on from the table to that cell.
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        if (hasFocus() && currentIndex().isValid()) TellCell(QAccessible::Focus, currentIndex());
+      },
+      Qt::QueuedConnection);
+}
+
+void GameTable::TellCell(QAccessible::Event what, const QModelIndex& cell) {
+  if (!QAccessible::isActive()) return;
+  QAccessibleInterface* table = QAccessible::queryAccessibleInterface(this);
+  QAccessibleTableInterface* cells = table != nullptr ? table->tableInterface() : nullptr;
+  QAccessibleInterface* told = cells != nullptr ? cells->cellAt(cell.row(), cell.column()) : nullptr;
+  if (told == nullptr) return;
+  QAccessibleEvent event(this, what);
+  event.setChild(table->indexOfChild(told));
+  QAccessible::updateAccessibility(&event);
 }
 
 void GameTable::keyPressEvent(QKeyEvent* event) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QAccessible>
 #include <QColor>
 #include <QString>
 #include <QStringList>
@@ -96,7 +97,9 @@ class GameTableModel : public QAbstractTableModel {
 /// arrows never change the selection: a screen selects rows (the chosen
 /// one, or its marks) and a screen reader speaks them as selected; the
 /// selection bar is drawn only in the columns that show it. The current
-/// cell has the dotted yellow focus mark only in keyboard mode.
+/// cell has the dotted yellow focus mark only in keyboard mode. Entering the
+/// table by the keyboard, a screen reader hears the current cell; marking or
+/// unmarking the current row, it hears "selected" or "not selected".
 class GameTable : public QTableView {
   Q_OBJECT
 
@@ -181,6 +184,8 @@ class GameTable : public QTableView {
   /// What happens when `cell` is chosen: selected if the table does that, then RowChosen and CellChosen.
   void Choose(const QModelIndex& cell);
   bool ShowsSelection(int column) const;
+  /// Tells a screen reader `what` happened to `cell` (its focus, its selection).
+  void TellCell(QAccessible::Event what, const QModelIndex& cell);
   Qt::Alignment AlignmentOf(int column) const;
   /// The letters' size of `column`; 0: the table's.
   int TextPixelsOf(int column) const;
