@@ -79,6 +79,8 @@ ELEVEN = 11                    # places 1..11 start; the table's row 11 separate
 SEPARATOR_ROW = 11
 
 KEY_SECONDS = 3.0        # the focus follows a key within this
+TAB_SECONDS = 20.0       # the focus follows Tab within this, on a loaded machine too
+ROW_SECONDS = 10.0       # Orca speaks a row the arrows reached within this (nothing when they did not move)
 MARK_SECONDS = 30        # the focus mark is painted within this of the key, on a loaded machine too
 SETTLED_SECONDS = 2.5    # the main menu alone for this long: the week is over
 WINDOW_SECONDS = 30      # a window the player waits for shows within this
@@ -314,7 +316,9 @@ def tab_to(window, name):
         if now[0] is not None and safe_name(now[0]) == name:
             return now[0]
         key('Tab')
-        now = wait_focus_change(window, now)
+        # Tab always moves the focus: waiting for it as long as a loaded
+        # machine may take keeps a second Tab from going past the control.
+        now = wait_focus_change(window, now, TAB_SECONDS)
     stop('%s: Tab never reached "%s": %s' % (safe_name(window), name, describe(window)))
 
 
@@ -324,15 +328,14 @@ def press_focused(window, name):
     key('Return')
 
 
-def go_to_table_row(window, name, row):
+def go_to_table_row(speech, window, name, row):
     """Moves the keyboard to `row` of the table `name`: by Tab to it, Ctrl+Home
-    and Down (which steps over a separator row of dashes)."""
+    and Down (which steps over a separator row of dashes), each key once Orca
+    has said what the one before brought, as a player listens for the row."""
     names = read_table(window, name)['Имя и фамилия']
     separators = sum(1 for text in names[:row] if text.strip().startswith('---'))
     tab_to(window, name)
-    key('ctrl+Home')
-    for _ in range(row - separators):
-        key('Down')
+    speech.press('ctrl+Home', *(['Down'] * (row - separators)), first=ROW_SECONDS)
 
 
 def row_selected(control, row):
@@ -632,7 +635,7 @@ class Player:
 
     def mark_row(self, squad, row):
         """Marks a row of the squad table: the arrows to it, then Space."""
-        go_to_table_row(squad, SQUAD, row)
+        go_to_table_row(self.speech, squad, SQUAD, row)
         mark = self.speech.mark()
         key('space')
         deadline = time.monotonic() + KEY_SECONDS
@@ -699,7 +702,7 @@ class Player:
             rows = [i for i, name in enumerate(columns['Имя и фамилия']) if name.strip() == man['name']]
             if not rows:
                 stop('the training table has no "%s"' % man['name'])
-            go_to_table_row(training, TRAINING, rows[0])
+            go_to_table_row(self.speech, training, TRAINING, rows[0])
             key('space')
             table = find_table(training, TRAINING)
             deadline = time.monotonic() + KEY_SECONDS

@@ -3,13 +3,9 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QEvent>
-#include <QVariant>
 
 namespace turvel {
 namespace {
-
-/// The window property that holds a window's announcer.
-constexpr char kAnnouncerProperty[] = "turvelAnnouncer";
 
 /// A screen reader speaks a notification when it shows; a status line or a
 /// label it speaks only while it has the focus.
@@ -23,9 +19,10 @@ QAccessibleInterface* AnnouncerFactory(const QString& className, QObject* object
 }  // namespace
 
 Announcer::Announcer(QWidget* window)
-    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus |
-                           Qt::WindowTransparentForInput | Qt::X11BypassWindowManagerHint),
-      window_(window) {
+    // A child of its window, so it goes with it, but a window of its own, so
+    // that a screen reader does not take it for a part of the dialog.
+    : QWidget(window, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus |
+                          Qt::WindowTransparentForInput | Qt::X11BypassWindowManagerHint) {
   [[maybe_unused]] static const bool installed = [] {
     QAccessible::installFactory(AnnouncerFactory);
     return true;
@@ -36,25 +33,12 @@ Announcer::Announcer(QWidget* window)
   setFocusPolicy(Qt::NoFocus);
   // Off every screen: nothing of it is ever seen.
   setGeometry(-100, -100, 1, 1);
-  window->setProperty(kAnnouncerProperty, QVariant::fromValue(static_cast<QObject*>(this)));
   window->installEventFilter(this);
-  // A window's children go with it; this one is a window of its own.
-  connect(window, &QObject::destroyed, this, [this] {
-    window_ = nullptr;
-    delete this;
-  });
-}
-
-Announcer::~Announcer() {
-  if (window_ != nullptr) {
-    window_->removeEventFilter(this);
-    window_->setProperty(kAnnouncerProperty, QVariant());
-  }
 }
 
 bool Announcer::eventFilter(QObject* watched, QEvent* event) {
   // Left shown, it would be shown again with its window and said again.
-  if (watched == window_ && event->type() == QEvent::Hide) hide();
+  if (watched == parentWidget() && event->type() == QEvent::Hide) hide();
   return QWidget::eventFilter(watched, event);
 }
 
@@ -69,7 +53,7 @@ void Announcer::Say(const QString& text) {
 
 Announcer& Announcer::Of(QWidget* window) {
   QWidget* top = window->window();
-  if (auto* made = qobject_cast<Announcer*>(top->property(kAnnouncerProperty).value<QObject*>())) return *made;
+  if (auto* made = top->findChild<Announcer*>(QString(), Qt::FindDirectChildrenOnly)) return *made;
   return *new Announcer(top);
 }
 

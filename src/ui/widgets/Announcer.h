@@ -13,16 +13,12 @@ namespace turvel {
 /// second goal by the same club). It is a tiny window of its own, off the
 /// screen, that never takes the focus or the mouse: inside a dialog, a
 /// screen reader would say the dialog's title and headings before every
-/// text. It goes with its window and is no Tab stop.
+/// text. It is a child of its window, goes with it and is no Tab stop.
 class Announcer : public QWidget {
   Q_OBJECT
 
  public:
   explicit Announcer(QWidget* window);
-  ~Announcer() override;
-
-  /// The window it speaks for.
-  QWidget* Window() const { return window_; }
 
   /// Speaks `text` now; an empty text says nothing.
   void Say(const QString& text);
@@ -39,7 +35,6 @@ class Announcer : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  QWidget* window_;   ///< the window it speaks for
   QStringList said_;  ///< what was said, for the screens' tests
 };
 

@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QApplication>
+#include <QPointer>
+#include <QScreen>
 #include <QTest>
 
 #include "StateFixtures.h"
@@ -67,6 +70,29 @@ TEST_F(AnnouncerTest, TheAnnouncerIsNoTabStopAndTakesNoFocus) {
   const std::vector<QWidget*> order = ReadingOrder(&screen);
   EXPECT_EQ(std::find(order.begin(), order.end(), &announcer), order.end());
   EXPECT_FALSE(announcer.hasFocus());
+}
+
+TEST_F(AnnouncerTest, TheAnnouncerStandsOutsideItsWindowAndGoesWithIt) {
+  auto* window = new GameScreen(context.context);
+  window->show();
+  QPointer<Announcer> announcer = &Announcer::Of(window);
+  announcer->Say(QStringLiteral("Старт"));
+  // A notification inside a dialog is said after the dialog's title and
+  // headings; one of the application's own is said alone.
+  QAccessibleInterface* parent = QAccessible::queryAccessibleInterface(announcer.data())->parent();
+  ASSERT_NE(parent, nullptr);
+  EXPECT_EQ(parent->role(), QAccessible::Application);
+  EXPECT_TRUE(announcer->isWindow());
+  EXPECT_TRUE(announcer->testAttribute(Qt::WA_ShowWithoutActivating));
+  EXPECT_TRUE(announcer->windowFlags() & Qt::WindowDoesNotAcceptFocus);
+  EXPECT_FALSE(QRect(QPoint(0, 0), window->screen()->size()).intersects(announcer->geometry()))
+      << "nothing of it is on the screen";
+  EXPECT_NE(QApplication::activeWindow(), announcer.data());
+
+  window->hide();
+  EXPECT_FALSE(announcer->isVisible()) << "hidden with its window, so reopening it says nothing old";
+  delete window;
+  EXPECT_TRUE(announcer.isNull()) << "it goes with its window";
 }
 
 }  // namespace
