@@ -18,9 +18,12 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "ClubScreens.h"
 #include "FakeSound.h"
@@ -31,6 +34,7 @@
 #include "club/uSelectTactic.h"
 #include "club/uTeamInfo.h"
 #include "club/uTransfer.h"
+#include "data/Cp1251.h"
 #include "data/Random.h"
 #include "data/SaveSlots.h"
 #include "data/Squad.h"
@@ -134,6 +138,17 @@ void FillSample(turvel::GameScreen& screen) {
   screen.AddCommandButton(QStringLiteral("Продажа"), {440, 375, 100, 35});
 }
 
+/// The `count` longest player names of the game's world, longest first.
+std::vector<std::string> LongestPlayerNames(std::size_t count) {
+  const auto& players = turvel::CurrentWorld().Players;
+  std::vector<std::string> names(players.begin(), players.end());
+  std::stable_sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+    return turvel::Utf8Length(a) > turvel::Utf8Length(b);
+  });
+  names.resize(count);
+  return names;
+}
+
 /// The match window with its timers fired by the tool, 20 steps to a clock
 /// second, and announcements left out so the match runs without pauses.
 class DrivenMatchWindow final : public turvel::TfmVisual2 {
@@ -144,8 +159,8 @@ class DrivenMatchWindow final : public turvel::TfmVisual2 {
 };
 
 /// Plays a league match in the window to minute 30 and saves a screenshot of
-/// it, then one of its substitution dialog with the longest player names (a
-/// world file's own when one is given) and one of its statistics.
+/// it, then one of its substitution dialog with the longest player names of
+/// the game's world and one of its statistics.
 bool ShootMatch(turvel::ScreenContext& context, const QString& file, const QString& substitutionFile,
                 const QString& statisticsFile) {
   turvel::GameState& game = context.Game;
@@ -163,12 +178,11 @@ bool ShootMatch(turvel::ScreenContext& context, const QString& file, const QStri
   QTest::qWait(600);
   const bool saved = QGuiApplication::primaryScreen()->grabWindow(0).save(file);
   std::printf("%s %s\n", qPrintable(file), saved ? "saved" : "NOT saved");
-  if (!turvel::CurrentWorldFile()) {
-    turvel::SubstitutionLists lists = window.Controller().Lists();
-    lists.Starting[0] = "Покровский Константин";
-    lists.Reserves = {"Овчинников Константин", "Мельников Владимир", "Бортников Константин", "Малышев Антон"};
-    window.SetSubstitutionLists(lists);
-  }
+  const std::vector<std::string> longest = LongestPlayerNames(5);
+  turvel::SubstitutionLists lists = window.Controller().Lists();
+  lists.Starting[0] = longest[0];
+  lists.Reserves.assign(longest.begin() + 1, longest.end());
+  window.SetSubstitutionLists(lists);
   return saved && Shoot(window.Change(), substitutionFile) &&
          ShootModal(window.Statistics(), statisticsFile, [&] { window.ShowStatistics(); });
 }
