@@ -39,9 +39,9 @@ struct World {
 enum class NameLetters { kCyrillic, kLatin };
 
 /// Characters a club entry "Name (City)" may have: as many as the built-in
-/// club table holds. Every screen shows the built-in names whole; a name this
-/// long in wide letters ends in an ellipsis where a screen has less room, and
-/// a screen reader reads it whole.
+/// club table holds. A name wider than its place on a screen (one this long
+/// in wide letters; on the results grid the longest built-in ones too) ends
+/// in an ellipsis there, and a screen reader reads it whole.
 constexpr std::size_t kClubEntryLimit = 28;
 /// Characters a player's "Surname Firstname" may have: as many as the built-in
 /// player table holds; shown as a club entry is.
