@@ -637,7 +637,7 @@ ends at once.
     </message>
     <message>
         <source>Ура! ФК &quot;%1&quot; -</source>
-        <translation>Hooray! FC &quot;%1&quot; -</translation>
+        <translation>Hooray! FC %1 -</translation>
     </message>
     <message>
         <source>ЧЕМПИОН!  Вы сделали это!</source>
@@ -653,7 +653,7 @@ ends at once.
     </message>
     <message>
         <source>Ура! ФК &quot;%1&quot;</source>
-        <translation>Hooray! FC &quot;%1&quot;</translation>
+        <translation>Hooray! FC %1</translation>
     </message>
     <message>
         <source>выиграл Кубок России!</source>
@@ -1082,7 +1082,7 @@ ends at once.
     </message>
     <message>
         <source>&quot;ФК Турвель&quot;</source>
-        <translation>&quot;FC Turvel&quot;</translation>
+        <translation>FC Turvel</translation>
     </message>
     <message>
         <source>Менеджер по футболу</source>
@@ -1512,7 +1512,7 @@ The language changes at the next start.</source>
     <name>turvel::TfmSplash</name>
     <message>
         <source>&quot;ФК Турвель&quot;</source>
-        <translation>&quot;FC Turvel&quot;</translation>
+        <translation>FC Turvel</translation>
     </message>
     <message>
         <source>Версия 1.90b от 4 сентября 2001 года</source>
@@ -1713,7 +1713,7 @@ The language changes at the next start.</source>
     </message>
     <message>
         <source>Футбольный клуб &quot;Турвель&quot;</source>
-        <translation>Football Club &quot;Turvel&quot;</translation>
+        <translation>Football Club Turvel</translation>
     </message>
     <message>
         <source>Минимальное разрешение экрана монитора 800x600.</source>

@@ -41,7 +41,8 @@ inline bool HoldsWords(const QString& within, const QString& text) {
 /// equal tree text of its own (a table with a column left out misses that
 /// column's cells even when the same figures stand in other columns); what
 /// is left must stand as whole words in some tree text (a figure read with
-/// its caption).
+/// its caption), or, cut short with "...", begin some tree text (a name too
+/// wide for its place, read whole).
 inline QStringList MissingFromTree(const QStringList& painted, QStringList tree) {
   QStringList rest;
   for (const QString& text : painted) {
@@ -54,7 +55,10 @@ inline QStringList MissingFromTree(const QStringList& painted, QStringList tree)
   }
   QStringList missing;
   for (const QString& text : rest) {
-    const bool held = std::any_of(tree.begin(), tree.end(), [&](const QString& s) { return HoldsWords(s, text); });
+    const bool elided = text.endsWith(QChar(0x2026));
+    const bool held = std::any_of(tree.begin(), tree.end(), [&](const QString& s) {
+      return HoldsWords(s, text) || (elided && s.size() >= text.size() && s.startsWith(text.chopped(1)));
+    });
     if (!held) missing << text;
   }
   return missing;

@@ -55,10 +55,19 @@ inline bool ShowsWhole(const GameTable& table, int row, int column) {
   return metrics.horizontalAdvance(cell.Text) + 2 * margin <= room;
 }
 
+/// Whether a text that ends in "..." where it is too long for its place counts as shown.
+enum class Ellipsis {
+  kCut,    ///< no: every text must fit its place
+  kShown,  ///< yes: a name wider than its place is read whole by a screen reader
+};
+
 /// The texts of the visible labels, buttons, list rows and table cells of `screen` that are cut.
 /// A row of dashes alone, a table's separator that ends at the column's edge
-/// on purpose, is left out.
-inline std::vector<std::string> CutTexts(const QWidget& screen) {
+/// on purpose, is left out. With Ellipsis::kShown a list row or a table cell
+/// that the screen ends in "..." (a table's name column, a list or table that
+/// elides) is not cut; a label ended so fits its place and passes either way.
+inline std::vector<std::string> CutTexts(const QWidget& screen, Ellipsis ellipsis = Ellipsis::kCut) {
+  const bool ellipsisShown = ellipsis == Ellipsis::kShown;
   std::vector<std::string> cut;
   for (const QLabel* label : screen.findChildren<QLabel*>()) {
     if (!label->isVisibleTo(&screen)) continue;
@@ -72,6 +81,7 @@ inline std::vector<std::string> CutTexts(const QWidget& screen) {
     for (int row = 0; row < list->count(); ++row) {
       const QString text = list->item(row)->text();
       if (text.isEmpty() || text.count(u'-') == text.size()) continue;
+      if (ellipsisShown && list->textElideMode() != Qt::ElideNone) continue;
       if (!ShowsWhole(*list, row)) cut.push_back(text.toStdString());
     }
   }
@@ -81,6 +91,8 @@ inline std::vector<std::string> CutTexts(const QWidget& screen) {
       for (int column = 0; column < table->Model().columnCount(); ++column) {
         const QString text = table->Model().Cell(row, column).Text;
         if (text.isEmpty() || text.count(u'-') == text.size()) continue;
+        const bool elided = column == table->Model().LeadColumn() || table->textElideMode() != Qt::ElideNone;
+        if (ellipsisShown && elided) continue;
         if (!ShowsWhole(*table, row, column)) cut.push_back(text.toStdString());
       }
     }

@@ -8,8 +8,9 @@
 // the finance report, the stadium, the tactics and the pre-match comparison at
 // the end of a whole career, the squad, training, buy and club screens over
 // the largest values a save may hold, and the splash window and main menu.
-// The screens speak the language the locale asks for, as the game's do.
-//   turvel_screenshots OUTPUT_DIR   (run under a real display such as Xvfb)
+// The screens speak the language the locale asks for, as the game's do; given
+// a world file, every game they show is played in that world.
+//   turvel_screenshots OUTPUT_DIR [WORLD]   (run under a real display such as Xvfb)
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
@@ -17,9 +18,12 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "ClubScreens.h"
 #include "FakeSound.h"
@@ -30,6 +34,7 @@
 #include "club/uSelectTactic.h"
 #include "club/uTeamInfo.h"
 #include "club/uTransfer.h"
+#include "data/Cp1251.h"
 #include "data/Random.h"
 #include "data/SaveSlots.h"
 #include "data/Squad.h"
@@ -47,6 +52,7 @@
 #include "season/uInfo.h"
 #include "season/uKubokPlay.h"
 #include "season/uResultsSeason.h"
+#include "season/uCalendar.h"
 #include "season/uGames.h"
 #include "season/uKubok.h"
 #include "season/uSelectTable.h"
@@ -132,6 +138,17 @@ void FillSample(turvel::GameScreen& screen) {
   screen.AddCommandButton(QStringLiteral("Продажа"), {440, 375, 100, 35});
 }
 
+/// The `count` longest player names of the game's world, longest first.
+std::vector<std::string> LongestPlayerNames(std::size_t count) {
+  const auto& players = turvel::CurrentWorld().Players;
+  std::vector<std::string> names(players.begin(), players.end());
+  std::stable_sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+    return turvel::Utf8Length(a) > turvel::Utf8Length(b);
+  });
+  names.resize(count);
+  return names;
+}
+
 /// The match window with its timers fired by the tool, 20 steps to a clock
 /// second, and announcements left out so the match runs without pauses.
 class DrivenMatchWindow final : public turvel::TfmVisual2 {
@@ -142,8 +159,8 @@ class DrivenMatchWindow final : public turvel::TfmVisual2 {
 };
 
 /// Plays a league match in the window to minute 30 and saves a screenshot of
-/// it, then one of its substitution dialog with the longest player names and
-/// one of its statistics.
+/// it, then one of its substitution dialog with the longest player names of
+/// the game's world and one of its statistics.
 bool ShootMatch(turvel::ScreenContext& context, const QString& file, const QString& substitutionFile,
                 const QString& statisticsFile) {
   turvel::GameState& game = context.Game;
@@ -161,9 +178,10 @@ bool ShootMatch(turvel::ScreenContext& context, const QString& file, const QStri
   QTest::qWait(600);
   const bool saved = QGuiApplication::primaryScreen()->grabWindow(0).save(file);
   std::printf("%s %s\n", qPrintable(file), saved ? "saved" : "NOT saved");
+  const std::vector<std::string> longest = LongestPlayerNames(5);
   turvel::SubstitutionLists lists = window.Controller().Lists();
-  lists.Starting[0] = "Покровский Константин";
-  lists.Reserves = {"Овчинников Константин", "Мельников Владимир", "Бортников Константин", "Малышев Антон"};
+  lists.Starting[0] = longest[0];
+  lists.Reserves.assign(longest.begin() + 1, longest.end());
   window.SetSubstitutionLists(lists);
   return saved && Shoot(window.Change(), substitutionFile) &&
          ShootModal(window.Statistics(), statisticsFile, [&] { window.ShowStatistics(); });
@@ -173,9 +191,19 @@ bool ShootMatch(turvel::ScreenContext& context, const QString& file, const QStri
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: turvel_screenshots OUTPUT_DIR\n");
+  if (argc != 2 && argc != 3) {
+    std::fprintf(stderr, "usage: turvel_screenshots OUTPUT_DIR [WORLD]\n");
     return 2;
+  }
+  if (argc == 3) {
+    const std::filesystem::path worldFile = argv[2];
+    const turvel::WorldReading reading = turvel::ReadWorldFile(worldFile);
+    if (!reading.Names) {
+      std::fprintf(stderr, "%s", turvel::FaultsText(worldFile, reading).c_str());
+      return 1;
+    }
+    turvel::SetNewGameWorld(reading.Names);
+    turvel::SetCurrentWorld(reading.Names);
   }
   const QDir out(QString::fromLocal8Bit(argv[1]));
   const turvel::Language language =
@@ -275,6 +303,8 @@ int main(int argc, char** argv) {
   turvel::TfmKubok& bracket = careerSet.Cup();
   QTimer::singleShot(300, &bracket, [&] { bracket.SelectStage(4); });
   ok = ok && ShootModal(bracket, out.filePath("career_bracket_final.png"), [&] { bracket.Open(); });
+  turvel::TfmCalendar& calendar = careerSet.Calendar();
+  ok = ok && ShootModal(calendar, out.filePath("career_calendar.png"), [&] { calendar.Open(career.UserTeam); });
   turvel::TfmSt& history = careerSet.ClubHistory();
   ok = ok && ShootModal(history, out.filePath("career_history.png"), [&] { history.Open(userPosition); });
   turvel::TfmGraphMonitor& graph = careerSet.HistoryGraph();

@@ -5,6 +5,7 @@
 // English whole.
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@
 #include "menu/ScreenSet.h"
 #include "menu/uTurvel.h"
 #include "season/uKubok.h"
+#include "shell/uAbout.h"
 #include "shell/uSplash.h"
 #include "widgets/ColorButton.h"
 #include "widgets/LinkLabel.h"
@@ -55,7 +57,7 @@ class EnglishScreensTest : public testing::Test {
 TEST_F(EnglishScreensTest, MainMenuNamesItsButtonsInEnglishAndInRussianAgainWithoutTheTranslation) {
   {
     const EnglishScreens english;
-    EXPECT_EQ(MainMenuTexts(), std::vector<std::string>({"Football Club \"Turvel\"", "Squad", "Finance report",
+    EXPECT_EQ(MainMenuTexts(), std::vector<std::string>({"Football Club Turvel", "Squad", "Finance report",
                                                          "Game options", "Next round", "Tables", "Quit"}));
   }
   EXPECT_EQ(MainMenuTexts(), std::vector<std::string>({"Футбольный клуб \"Турвель\"", "Состав команды",
@@ -168,6 +170,19 @@ TEST_F(EnglishScreensTest, MatchWindowItsDialogsAndTheSplashShowTheirEnglishWhol
   for (const QWidget* shown : windows) {
     EXPECT_EQ(CutTexts(*shown), std::vector<std::string>{}) << shown->metaObject()->className();
     EXPECT_EQ(MisplacedLinks(*shown), std::vector<std::string>{}) << shown->metaObject()->className();
+  }
+}
+
+TEST_F(EnglishScreensTest, TheSplashAndTheAboutBoxNameTheGameFcTurvelWithoutQuotationMarks) {
+  const EnglishScreens english;
+  TestContext screens(*game);
+  TfmSplash splash;
+  TfmAbout about(screens.context);
+  for (const QWidget* shown : std::vector<const QWidget*>{&splash, &about}) {
+    QStringList texts;
+    for (const QLabel* label : shown->findChildren<QLabel*>()) texts << label->text();
+    EXPECT_TRUE(texts.contains(QStringLiteral("FC Turvel"))) << texts.join(" | ").toStdString();
+    EXPECT_FALSE(texts.join(' ').contains(QLatin1Char('"'))) << texts.join(" | ").toStdString();
   }
 }
 

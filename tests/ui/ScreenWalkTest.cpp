@@ -5,13 +5,19 @@
 // no further than the first opening did, and Escape closes it. The week's
 // round screens, which play the day as they open, are walked from a second
 // table over a game at their day. In English every screen keeps its controls
-// in place and shows its texts whole.
+// in place and shows its texts whole. In a world whose names are as long as
+// the limits allow, of the widest letters, every screen in both languages
+// shows its texts whole or ends a name in "..." and has it read whole.
 #include <gtest/gtest.h>
 
 #include <QAccessible>
 #include <QApplication>
 #include <QTest>
+#include <QLabel>
 #include <functional>
+#include <memory>
+#include <optional>
+#include <string>
 
 #include "Controls.h"
 #include "FakeSound.h"
@@ -23,9 +29,11 @@
 #include "TempDir.h"
 #include "TestContext.h"
 #include "WalkedScreens.h"
+#include "data/World.h"
 #include "menu/ScreenSet.h"
 #include "season/HeadlessUi.h"
 #include "widgets/ColorButton.h"
+#include "widgets/FittedText.h"
 #include "widgets/GameScreen.h"
 #include "widgets/ScreenContext.h"
 
@@ -110,6 +118,65 @@ TEST(ScreenWalk, InEnglishEveryScreenKeepsItsPlacesAndShowsItsTextsWhole) {
     HeadlessUi ui(*game);
     OpenAndCheckWhole([&] { walked.open(screens.context, ui); });
   }
+}
+
+/// A world whose every club entry and player name is as long as the limits
+/// allow, written in `letter` alone (the blank and parentheses aside).
+std::shared_ptr<World> WidestWorld(const std::string& letter) {
+  const auto repeated = [&letter](std::size_t count) {
+    std::string text;
+    for (std::size_t i = 0; i < count; ++i) text += letter;
+    return text;
+  };
+  constexpr std::size_t kCity = 5;
+  auto world = std::make_shared<World>();
+  world->Clubs.fill(repeated(kClubEntryLimit - kCity - 3) + " (" + repeated(kCity) + ")");
+  const std::size_t surname = (kPlayerNameLimit - 1) / 2;
+  world->Players.fill(repeated(surname) + " " + repeated(kPlayerNameLimit - 1 - surname));
+  return world;
+}
+
+/// Opens the screen with `open` and checks that its texts are whole or end in
+/// "..." where a screen reader reads them whole.
+void OpenAndCheckWholeOrElided(const std::function<void()>& open) {
+  WhenShown<GameScreen>([&](GameScreen& screen) {
+    const std::string title = screen.windowTitle().toStdString();
+    EXPECT_EQ(CutTexts(screen, Ellipsis::kShown), std::vector<std::string>{}) << "cut in " << title;
+    for (const QLabel* label : screen.findChildren<QLabel*>()) {
+      if (!label->text().endsWith(QChar(0x2026))) continue;
+      EXPECT_TRUE(WholeText(label).size() > label->text().size() && !WholeText(label).endsWith(QChar(0x2026)))
+          << "in " << title << ": " << label->text().toStdString() << " is read as " << WholeText(label).toStdString();
+    }
+    EXPECT_EQ(MisplacedLinks(screen), std::vector<std::string>{}) << "in " << title;
+    screen.done(0);
+  });
+  open();
+  FinishScreenWaits();
+}
+
+TEST(ScreenWalk, WithTheWidestNamesEveryScreenInBothLanguagesShowsItsTextsWholeOrEndsANameInAnEllipsis) {
+  for (const bool english : {false, true}) {
+    std::optional<EnglishScreens> inEnglish;
+    if (english) inEnglish.emplace();
+    for (const char* letter : {"Ш", "W", "田"}) {
+      SCOPED_TRACE(std::string(letter) + (english ? " in English" : " in Russian"));
+      const std::shared_ptr<World> world = WidestWorld(letter);
+      SetNewGameWorld(world);
+      SetCurrentWorld(world);
+      ForEachWalkedScreen([](const WalkedScreen& walked, ScreenSet& screens, GameState& game) {
+        OpenAndCheckWholeOrElided([&] { walked.open(screens, game); });
+      });
+      for (const RoundScreen& walked : kRoundScreens) {
+        SCOPED_TRACE(walked.name);
+        auto game = SimulatedGame(walked.round);
+        TestContext screens(*game);
+        HeadlessUi ui(*game);
+        OpenAndCheckWholeOrElided([&] { walked.open(screens.context, ui); });
+      }
+    }
+  }
+  SetNewGameWorld(nullptr);
+  SetCurrentWorld(nullptr);
 }
 
 }  // namespace

@@ -38,9 +38,13 @@ struct World {
 /// their romanisation for the English screens.
 enum class NameLetters { kCyrillic, kLatin };
 
-/// Characters a club entry "Name (City)" may have: what every screen shows whole.
+/// Characters a club entry "Name (City)" may have: as many as the built-in
+/// club table holds. A name wider than its place on a screen (one this long
+/// in wide letters; on the results grid the longest built-in ones too) ends
+/// in an ellipsis there, and a screen reader reads it whole.
 constexpr std::size_t kClubEntryLimit = 28;
-/// Characters a player's "Surname Firstname" may have: what every screen shows whole.
+/// Characters a player's "Surname Firstname" may have: as many as the built-in
+/// player table holds; shown as a club entry is.
 constexpr std::size_t kPlayerNameLimit = 25;
 /// Bytes a world file may have; the built-in world takes about a twentieth of it.
 constexpr std::size_t kWorldFileLimit = 1024 * 1024;

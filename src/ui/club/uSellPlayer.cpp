@@ -6,6 +6,7 @@
 #include "media/SoundInterface.h"
 #include "widgets/AccessibleTable.h"
 #include "widgets/ColorButton.h"
+#include "widgets/FittedText.h"
 #include "widgets/GameTable.h"
 #include "widgets/GameColors.h"
 #include "widgets/InertFocus.h"
@@ -80,7 +81,7 @@ void TfmSellPlayer::OnOpen() {
   const SaleChoice& choice = choice_;
   offers_ = MakeSaleOffers(game, choice.SellPlayerId);
   const SellScreen screen = SellScreenTexts(game, choice, offers_);
-  playerLine_->setText(Translated(screen.PlayerLine));
+  SetElidedText(playerLine_, Translated(screen.PlayerLine));
   positionLine_->setText(Translated(screen.PositionLine));
   priceLine_->setText(Translated(screen.PriceLine));
   std::vector<GameRow> rows;

@@ -8,6 +8,7 @@
 #include "media/SoundInterface.h"
 #include "widgets/Accessibility.h"
 #include "widgets/ColorButton.h"
+#include "widgets/FittedText.h"
 #include "widgets/GameTable.h"
 #include "widgets/GameColors.h"
 #include "widgets/InertFocus.h"
@@ -94,13 +95,13 @@ void TfmTeam::OnOpen() {
   ShowSquad();
   inert_->setFocus();
   // Said with the title as the window opens: whose squad this is.
-  setAccessibleDescription(QStringLiteral("%1. %2").arg(clubName_->text(), cityLine_->text()));
+  setAccessibleDescription(QStringLiteral("%1. %2").arg(ClubName(), CityLine()));
 }
 
 void TfmTeam::ShowSquad() {
   const SquadScreen screen = turvel::ShowSquad(Context().Game, marks_);
-  clubName_->setText(ToQString(screen.ClubName));
-  cityLine_->setText(Translated(screen.CityLine));
+  SetElidedText(clubName_, ToQString(screen.ClubName));
+  SetElidedText(cityLine_, Translated(screen.CityLine));
   for (std::size_t k = 0; k < ratings_.size(); ++k) ratings_[k]->setText(ToQString(screen.Ratings[k]));
   if (!screen.Tactic.empty()) tacticLine_->setText(Translated("LeagueData", screen.Tactic));
   ShowTable(screen.Table);
@@ -159,8 +160,8 @@ void TfmTeam::OnSale() {
   ShowSquad();
 }
 
-QString TfmTeam::ClubName() const { return clubName_->text(); }
-QString TfmTeam::CityLine() const { return cityLine_->text(); }
+QString TfmTeam::ClubName() const { return WholeText(clubName_); }
+QString TfmTeam::CityLine() const { return WholeText(cityLine_); }
 QString TfmTeam::Rating(int line) const { return ratings_.at(static_cast<std::size_t>(line))->text(); }
 QString TfmTeam::TacticLine() const { return tacticLine_->text(); }
 QWidget* TfmTeam::Inert() const { return inert_; }

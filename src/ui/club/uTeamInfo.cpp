@@ -5,6 +5,7 @@
 #include "media/SoundInterface.h"
 #include "widgets/Accessibility.h"
 #include "widgets/ColorButton.h"
+#include "widgets/FittedText.h"
 #include "widgets/GameColors.h"
 #include "widgets/GameTable.h"
 #include "widgets/ScreenContext.h"
@@ -83,8 +84,8 @@ void TfmTeamInfo::Fill(int standingPosition) {
   const TeamInfo info = CreateInfoTable(Context().Game, standingPosition);
   slot_ = info.Slot;
   standingPosition_ = info.StandingPosition;
-  name_->setText(ToQString(info.ClubName));
-  city_->setText(Translated(info.CityLine));
+  SetElidedText(name_, ToQString(info.ClubName));
+  SetElidedText(city_, Translated(info.CityLine));
   if (!info.Tactic.empty()) tactic_->setText(Translated("LeagueData", info.Tactic));
   for (std::size_t k = 0; k < ratings_.size(); ++k) ratings_[k]->setText(ToQString(info.Ratings[k]));
   players_->Fill(info.Table);

@@ -40,7 +40,7 @@ QListWidget* AddList(QWidget* parent, const QRect& place) {
   list->setStyleSheet(kListStyle);
   list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   list->setGeometry(place);
-  list->setTextElideMode(Qt::ElideNone);
+  list->setTextElideMode(Qt::ElideRight);  // a name too wide ends in "...", read whole from its item
   QFont names = list->font();
   names.setPixelSize(kNamePixels);
   list->setFont(names);

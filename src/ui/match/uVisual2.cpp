@@ -6,6 +6,7 @@
 #include "match/PitchView.h"
 #include "media/SoundInterface.h"
 #include "widgets/Announcer.h"
+#include "widgets/FittedText.h"
 #include "widgets/GameColors.h"
 #include "widgets/LiveText.h"
 #include "widgets/ScreenContext.h"
@@ -110,10 +111,10 @@ void TfmVisual2::OnOpen() {
 
 QString TfmVisual2::ScoreLine() const {
   return tr("%1 %2 : %3 %4")
-      .arg(WithoutCity(leftName_->text()))
+      .arg(WithoutCity(ToQString(controller_.LeftClubName())))
       .arg(match_.LiveGoalsA)
       .arg(match_.LiveGoalsB)
-      .arg(WithoutCity(rightName_->text()));
+      .arg(WithoutCity(ToQString(controller_.RightClubName())));
 }
 
 QString TfmVisual2::ScoreAndClock() const { return tr("%1, %2").arg(ScoreLine(), clock_->text()); }
@@ -147,16 +148,18 @@ void TfmVisual2::OnScoreSpeechTimer() { controller_.ScoreSpeechTick(); }
 
 void TfmVisual2::ShowControllerState() {
   competition_->setText(Translated(controller_.CompetitionText()));
-  leftName_->setText(ToQString(controller_.LeftClubName()));
-  rightName_->setText(ToQString(controller_.RightClubName()));
+  const QString left = ToQString(controller_.LeftClubName());
+  const QString right = ToQString(controller_.RightClubName());
+  SetElidedText(leftName_, left);
+  SetElidedText(rightName_, right);
   leftDigit_->SetValue(match_.LiveGoalsA);
   rightDigit_->SetValue(match_.LiveGoalsB);
   clock_->setText(ToQString(controller_.ClockLabel()));
   live_->SetState(tr("%1 %2 - %3 %4, %5")
-                      .arg(leftName_->text())
+                      .arg(left)
                       .arg(match_.LiveGoalsA)
                       .arg(match_.LiveGoalsB)
-                      .arg(rightName_->text(), clock_->text()));
+                      .arg(right, clock_->text()));
   statisticsLink_->setVisible(controller_.StatisticsLinkVisible());
   substitutionsLink_->setVisible(controller_.SubstitutionsLinkVisible());
   pitch_->update();

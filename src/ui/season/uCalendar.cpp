@@ -1,6 +1,7 @@
 #include "season/uCalendar.h"
 
 #include "season/LeagueViews.h"
+#include "widgets/FittedText.h"
 #include "widgets/GameColors.h"
 #include "widgets/GameTable.h"
 #include "widgets/Placement.h"
@@ -17,6 +18,7 @@ constexpr std::array<ColumnPlace, TfmCalendar::kColumns> kColumnPlaces{{{22, 36}
 constexpr int kCellMargin = 3;
 constexpr int kHalfShift = 295;
 constexpr QRect kTitlePlace{10, 10, 593, 24};
+constexpr int kTitlePixels = 16;  ///< the title's letters, made smaller for a long club name
 constexpr QRect kSeasonPlace{10, 36, 593, 20};
 constexpr int kHeadTop = 66;
 constexpr int kFirstRowTop = 88;
@@ -40,7 +42,7 @@ constexpr std::array<std::array<ColumnPlace, TfmCalendar::kColumns>, 2> kCellPla
 
 TfmCalendar::TfmCalendar(ScreenContext& context, QWidget* parent) : GameScreen(context, parent) {
   setWindowTitle(tr("Календарь"));
-  title_ = AddText(this, QString(), Qt::yellow, 16, kTitlePlace);
+  title_ = AddText(this, QString(), Qt::yellow, kTitlePixels, kTitlePlace);
   season_ = AddText(this, QString(), Qt::yellow, 14, kSeasonPlace);
   QStringList heads;
   for (std::string_view head : Calendar::kHeads) heads << Translated("LeagueViews", head);
@@ -74,7 +76,10 @@ void TfmCalendar::OnOpen() { Fill(slot_); }
 void TfmCalendar::Fill(int slot) {
   slot_ = slot;
   const Calendar calendar = CalendarOf(Context().Game, slot);
-  title_->setText(Translated(calendar.Title));
+  // A long club name makes the title smaller, as the club's other season headings do.
+  const QString title = Translated(calendar.Title);
+  title_->setFont(FontToFit(BoldFont(title_->font(), kTitlePixels), title, kTitlePlace.width()));
+  title_->setText(title);
   season_->setText(Translated(calendar.Season));
   for (int half = 0; half < 2; ++half) {
     std::vector<GameRow> rows;

@@ -7,6 +7,7 @@
 #include "media/SoundInterface.h"
 #include "season/Messages.h"
 #include "widgets/ColorButton.h"
+#include "widgets/FittedText.h"
 #include "widgets/GameColors.h"
 #include "widgets/ScreenContext.h"
 #include "widgets/ScreenText.h"
@@ -16,6 +17,7 @@ namespace {
 
 constexpr QRect kTitlePlace{20, 40, 573, 40};
 constexpr QRect kFirstLinePlace{20, 110, 573, 30};  // the three lines stand kLineStep apart
+constexpr int kLinePixels = 20;                      // the lines' letters, smaller for a line too long
 constexpr int kLineStep = 34;
 constexpr int kPictureWidth = 160;
 constexpr int kPictureTop = 222;
@@ -26,7 +28,7 @@ TfmError::TfmError(ScreenContext& context, QWidget* parent) : GameScreen(context
   setWindowTitle(tr("Ошибка"));
   title_ = AddText(this, QString(), kLinkRed, 28, kTitlePlace);
   for (std::size_t i = 0; i < lines_.size(); ++i) {
-    lines_[i] = AddText(this, QString(), kCommandLime, 20, kFirstLinePlace.translated(0, kLineStep * static_cast<int>(i)));
+    lines_[i] = AddText(this, QString(), kCommandLime, kLinePixels, kFirstLinePlace.translated(0, kLineStep * static_cast<int>(i)));
   }
   picture_ = AddPicture(this, QStringLiteral(":/pictures/champion.png"), (kWidth - kPictureWidth) / 2, kPictureTop);
   picture_->hide();
@@ -44,7 +46,13 @@ void TfmError::ShowMessage(int messageCode, const TextPattern& reason) {
 void TfmError::OnOpen() {
   const Message message = OpenMessage(Context().Game, messageCode_, reason_);
   title_->setText(Translated("Messages", message.Title));
-  for (std::size_t i = 0; i < lines_.size(); ++i) lines_[i]->setText(Translated(message.Lines[i]));
+  for (std::size_t i = 0; i < lines_.size(); ++i) {
+    // A line with a long name (a world's players may have the widest
+    // letters) gets smaller letters, so that it is shown whole.
+    const QString line = Translated(message.Lines[i]);
+    lines_[i]->setFont(FontToFit(BoldFont(lines_[i]->font(), kLinePixels), line, kFirstLinePlace.width()));
+    lines_[i]->setText(line);
+  }
   if (message.PictureShown) picture_->show();
   if (!message.Music.empty()) Sound().PlayMusic(message.Music);
   // Announced as it opens: the text as the dialog's description, the focus on

@@ -7,6 +7,7 @@
 #include "data/SoundNames.h"
 #include "media/SoundInterface.h"
 #include "widgets/Accessibility.h"
+#include "widgets/FittedText.h"
 #include "widgets/GameColors.h"
 #include "widgets/ScreenContext.h"
 #include "widgets/ScreenText.h"
@@ -94,9 +95,9 @@ void TfmResultsSeason::OnOpen() {
   view_ = ShowSeasonEnd(Context().Game);
   newSeason_->setVisible(view_.NewSeasonOffered);
   const auto name = [this](int slot) { return ToQString(SlotClubName(Context().Game, slot)); };
-  for (std::size_t i = 0; i < leaders_.size(); ++i) leaders_[i]->setText(name(view_.Leaders[i]));
-  for (std::size_t i = 0; i < outsiders_.size(); ++i) outsiders_[i]->setText(name(view_.Outsiders[i]));
-  cupWinner_->setText(name(view_.CupWinner));
+  for (std::size_t i = 0; i < leaders_.size(); ++i) SetElidedText(leaders_[i], name(view_.Leaders[i]));
+  for (std::size_t i = 0; i < outsiders_.size(); ++i) SetElidedText(outsiders_[i], name(view_.Outsiders[i]));
+  SetElidedText(cupWinner_, name(view_.CupWinner));
   // The announcements come once per opening, when the screen is up, not each
   // time it becomes active again after a message screen closed over it.
   QTimer::singleShot(0, this, &TfmResultsSeason::Activate);

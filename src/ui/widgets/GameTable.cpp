@@ -60,6 +60,15 @@ class GameCellDelegate : public QStyledItemDelegate {
     QStyledItemDelegate::initStyleOption(option, index);
     if (index.data(kBoldRole).toBool()) option->font.setBold(true);
     if (!index.data(Qt::TextAlignmentRole).isValid()) option->displayAlignment = table_->AlignmentOf(index.column());
+    // A name too long for its cell ends in "..." whatever the table cuts its
+    // other texts to (a screen reader reads it whole from the model); a row
+    // that is no row of its own, a separator, is cut at the cell's edge.
+    const GameTableModel& model = table_->Model();
+    if (!model.IsPassable(index.row())) {
+      option->textElideMode = Qt::ElideNone;
+    } else if (index.column() == model.LeadColumn()) {
+      option->textElideMode = Qt::ElideRight;
+    }
   }
 
  private:

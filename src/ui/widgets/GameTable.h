@@ -60,6 +60,7 @@ class GameTableModel : public QAbstractTableModel {
   const QStringList& DrawnHeads() const { return drawnHeads_; }
   /// The column whose text names a row (as its vertical header); -1, the default: none.
   void SetLeadColumn(int column);
+  int LeadColumn() const { return leadColumn_; }
 
   /// Shows `rows`. A table of the same size keeps its rows and tells its
   /// views which cells changed; another size resets it.

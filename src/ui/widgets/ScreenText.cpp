@@ -14,7 +14,10 @@ QFont BoldFont(QFont font, int pixelSize) {
 void MakeBold(QWidget* widget, int pixelSize) { widget->setFont(BoldFont(widget->font(), pixelSize)); }
 
 QLabel* AddText(QWidget* parent, const QString& text, const QColor& color, int pixelSize, const QRect& place) {
-  auto* label = new QLabel(text, parent);
+  auto* label = new QLabel(parent);
+  // Plain text: a name from a world file is shown as written, never read as markup.
+  label->setTextFormat(Qt::PlainText);
+  label->setText(text);
   MakeBold(label, pixelSize);
   QPalette colored = label->palette();
   colored.setColor(QPalette::WindowText, color);

@@ -1,17 +1,22 @@
 // The message screen runs its message's game work once per opening: a
-// minimised screen restored pays, fines and injures nothing more.
+// minimised screen restored pays, fines and injures nothing more. A line
+// with the longest name of the widest letters is shown whole.
 #include "season/uError.h"
 
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
+#include <QLabel>
 #include <QTest>
 #include <cstring>
+#include <memory>
 
 #include "Minimise.h"
 #include "ModalDriver.h"
 #include "StateFixtures.h"
 #include "TestContext.h"
 #include "data/Random.h"
+#include "data/World.h"
 #include "widgets/ColorButton.h"
 
 namespace turvel {
@@ -56,6 +61,34 @@ TEST(MessageScreen, NoneAndNothingDoneShowNothing) {
   EXPECT_FALSE(screens.message.isVisible());
   EXPECT_TRUE(screens.sound.Calls.isEmpty());
   EXPECT_EQ(std::memcmp(game.get(), &before, sizeof(GameState)), 0);
+}
+
+TEST(MessageScreen, AnInjuredPlayersLineWithTheLongestNameOfTheWidestLettersIsShownWhole) {
+  for (const char* letter : {"Ш", "W", "田"}) {
+    SCOPED_TRACE(letter);
+    auto world = std::make_shared<World>(BuiltInWorld(NameLetters::kCyrillic));
+    std::string half;
+    for (std::size_t i = 0; i < (kPlayerNameLimit - 1) / 2; ++i) half += letter;
+    const std::string name = half + " " + half;
+    world->Players.fill(name);
+    SetNewGameWorld(world);
+    auto game = NewGameState(20, 4);  // a new game in that world
+    TestContext screens(*game);
+    bool seen = false;
+    WhenShown<TfmError>([&](TfmError& shown) {
+      for (const QLabel* line : shown.findChildren<QLabel*>()) {
+        if (!line->text().contains(QString::fromStdString(name))) continue;
+        seen = true;
+        EXPECT_LE(QFontMetrics(line->font()).horizontalAdvance(line->text()), line->width());
+      }
+      QTest::mouseClick(shown.CloseButton(), Qt::LeftButton);
+    });
+    SetFixedSeed(9);
+    screens.context.ShowMessage(kMessageInjury);
+    EXPECT_TRUE(seen) << "a line names the injured player";
+  }
+  SetNewGameWorld(nullptr);
+  SetCurrentWorld(nullptr);
 }
 
 }  // namespace

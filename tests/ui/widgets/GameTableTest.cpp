@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QImage>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -151,6 +152,35 @@ TEST_F(GameTableTest, EachCellIsReadWithItsColumnHeadAndItsRowsLeadName) {
   QAccessibleInterface* node = QAccessible::queryAccessibleInterface(table);
   EXPECT_EQ(node->role(), QAccessible::Table);
   EXPECT_EQ(node->text(QAccessible::Name), "Состав");
+}
+
+/// Whether the strip of `width` pixels at the right edge of a cell holds
+/// anything but the cell's background (the colour at its top-left corner).
+bool InkAtRightEdge(const QImage& image, const QRect& cell, int width) {
+  const QRgb background = image.pixel(cell.topLeft());
+  for (int x = cell.right() - width + 1; x <= cell.right(); ++x) {
+    for (int y = cell.top(); y <= cell.bottom(); ++y) {
+      if (image.pixel(x, y) != background) return true;
+    }
+  }
+  return false;
+}
+
+TEST_F(GameTableTest, ANameTooLongForItsCellEndsBeforeTheEdgeAndIsReadWholeWhileTheSeparatorRunsToIt) {
+  // A table that cuts its texts at the cells' edges, as the squad's does.
+  table->setTextElideMode(Qt::ElideNone);
+  table->Model().SetLeadColumn(0);
+  const QString name(30, QChar(u'Ш'));
+  std::vector<GameRow> rows = Rows();
+  rows[0].Cells[0].Text = name;
+  rows[kSeparatorRow].Cells[0].Text = QString(60, QChar(u'-'));
+  table->Fill(std::move(rows));
+  const QImage image = table->viewport()->grab().toImage();
+  EXPECT_FALSE(InkAtRightEdge(image, table->CellRect(0, 0), 2)) << "the name is cut short of the cell's edge";
+  EXPECT_TRUE(InkAtRightEdge(image, table->CellRect(kSeparatorRow, 0), 2)) << "the separator's dashes run to the edge";
+  QAccessibleTableInterface* accessible = AccessibleTable();
+  ASSERT_NE(accessible, nullptr);
+  EXPECT_EQ(accessible->cellAt(0, 0)->text(QAccessible::Name), name);
 }
 
 TEST_F(GameTableTest, MarkedRowsAreSelectedCellsAndTheSeparatorIsNoStop) {
