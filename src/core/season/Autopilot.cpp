@@ -151,7 +151,7 @@ bool BuyAgainst(GameState& state, Shortage shortage) {
     if (!SellToAfford(state, place, price, keep)) return false;
   }
   if (!Affordable(state.Cash, price, keep) || BuyOffer(state, offer) != kMessageNone) return false;
-  ComputeLineStrength(state, state.UserTeam);  // as the buy screen does when it closes
+  CloseBuyScreen(state);
   return true;
 }
 
