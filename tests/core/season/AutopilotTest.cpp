@@ -340,6 +340,20 @@ TEST(AutopilotDeadEnd, EveryManStartsWhenTheSquadIsShort) {
   EXPECT_EQ(reserveKeepers, 1);
 }
 
+// The spare goalkeeper wanted first is not on the list, but a field player
+// is, and without him no eleven can be formed: he is bought.
+TEST_F(AutopilotFixture, BuysTheFieldPlayerTheElevenLacksWhenNoGoalkeeperCanBeBought) {
+  PlayerAt(*state, kUser, 12) = 0;  // the reserve goalkeeper is gone: a free place
+  for (const int place : {13, 14, 15, 16, 17, 18, 11}) Injure(place);  // nine fit field players left
+  const int bought = Offer(1, 3, 20000);
+  state->Cash = 20000;
+  ASSERT_TRUE(PrepareUserClub(*state));
+  EXPECT_EQ(LineupRefusal(*state), kMessageNone);
+  const std::vector<int> squad = Squad();
+  EXPECT_NE(std::find(squad.begin(), squad.begin() + kElevenSize, bought), squad.begin() + kElevenSize);
+  EXPECT_EQ(state->Finance[kFinancePlayers].Expense, 20000);
+}
+
 TEST_F(AutopilotFixture, NoLegalElevenSaysWhy) {
   // Eleven players left, both goalkeepers hurt: not even with the injured
   // is there a goalkeeper and ten field players, or eleven field players.
