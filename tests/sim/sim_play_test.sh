@@ -116,8 +116,8 @@ check "the stuck week: the message says what heals" grep -qF '[111] Здоров
 check "the stuck game plays to its end" bash -c "'$sim' play --load '$work/stuck.sav' --seed 4 --career | grep -q 'now 2011, round 31'"
 
 # Sales left the squad ten men, a goalkeeper and nine field players, with no
-# money for the cheapest fit player on the transfer list and the round's one
-# sale used: no action fills the eleven, so the week is played with the ten,
+# money for the cheapest fit player on the transfer list, the round's one sale
+# used and no medical staff: no action fills the eleven, so the week is played with the ten,
 # a message says so and what would fill it, and the career goes on to its end.
 check "the short squad planted" python3 - "$work/fresh.json" "$(dirname "$0")/../../assets/names/positions.txt" \
   "$work/fresh.sav" "$work/short-squad.sav" <<'PY'
