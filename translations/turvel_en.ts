@@ -723,6 +723,18 @@ ends at once.
         <source>свои обычные имена.</source>
         <translation>their usual names.</translation>
     </message>
+    <message>
+        <source>Футболистов меньше 11:</source>
+        <translation>Fewer than 11 players:</translation>
+    </message>
+    <message>
+        <source>играет неполный состав.</source>
+        <translation>a short team plays the week.</translation>
+    </message>
+    <message>
+        <source>Купите новых футболистов.</source>
+        <translation>Buy new players.</translation>
+    </message>
 </context>
 <context>
     <name>PreMatchInfo</name>

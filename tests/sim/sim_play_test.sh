@@ -115,6 +115,36 @@ check "the stuck week: round 2 reached" grep -q '^1 weeks played; now 2001, roun
 check "the stuck week: the message says what heals" grep -qF '[111] Здоровых футболистов мало: | больные играют эту неделю. | Наймите врачей для больных.' "$work/stuck.txt"
 check "the stuck game plays to its end" bash -c "'$sim' play --load '$work/stuck.sav' --seed 4 --career | grep -q 'now 2011, round 31'"
 
+# Sales left the squad ten men, a goalkeeper and nine field players, with no
+# money for the cheapest fit player on the transfer list, the round's one sale
+# used and no medical staff: no action fills the eleven, so the week is played with the ten,
+# a message says so and what would fill it, and the career goes on to its end.
+check "the short squad planted" python3 - "$work/fresh.json" "$(dirname "$0")/../../assets/names/positions.txt" \
+  "$work/fresh.sav" "$work/short-squad.sav" <<'PY'
+import json, sys
+state = json.load(open(sys.argv[1], encoding="utf-8"))
+roles = [int(x) for line in open(sys.argv[2], encoding="utf-8") if not line.startswith("#") for x in line.split()]
+club = state["Slots"][state["UserTeam"] - 1]["ClubId"]
+squad = [p["PlayerId"] for p in state["Squads"][club - 1]["Places"] if p["PlayerId"] > 0]
+men = [p for p in squad if roles[p - 1] == 1][:1] + [p for p in squad if roles[p - 1] != 1][:9]
+squads = state["Layout"]["Squads"]
+size = squads["Entry"] // 18
+start = squads["Offset"] + (club - squads["FirstIndex"]) * squads["Entry"]
+image = bytearray(open(sys.argv[3], "rb").read())
+for place in range(18):
+    player = men[place] if place < len(men) else 0
+    image[start + place * size:start + (place + 1) * size] = player.to_bytes(size, "little")
+open(sys.argv[4], "wb").write(image)
+PY
+medical=$(python3 -c 'import json, sys; print(json.load(open(sys.argv[1]))["Layout"]["Finance"]["FirstIndex"] + 1)' "$work/fresh.json")
+check "the short squad's week planted" python3 "$patch" "$sim" "$work/short-squad.sav" "$work/short.sav" \
+  Cash=100 SellScreenUsed=1 "Finance[$medical].Expense=0"
+check "the short week is played" bash -c "'$sim' play --load '$work/short.sav' --seed 4 --weeks 1 --report >'$work/short.txt'"
+check "the short week: round 2 reached" grep -q '^1 weeks played; now 2001, round 2' "$work/short.txt"
+check "the short week: the message says what fills the eleven" \
+  grep -qF '[112] Футболистов меньше 11: | играет неполный состав. | Купите новых футболистов.' "$work/short.txt"
+check "the short game plays to its end" bash -c "'$sim' play --load '$work/short.sav' --seed 4 --career | grep -q 'now 2011, round 31'"
+
 # The user's club last in the first league when the season ends: the season's
 # block, then the firing and a new game. The user takes over the club standing
 # last; offers from that club, which a user's club never makes, are withdrawn.

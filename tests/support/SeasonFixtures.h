@@ -79,6 +79,33 @@ inline std::vector<int> PlantDeadEnd(GameState& state) {
   return injured;
 }
 
+/// Turns the user's club of a game into one its sales left short of men
+/// before its week: `keepers` goalkeepers and `field` field players of its
+/// squad, all fit, on the first places (a goalkeeper on place 1), the others
+/// gone from every squad; no money for the cheapest fit player on the
+/// transfer list and the round's one sale used. Returns the players kept.
+inline std::vector<int> PlantShortSquad(GameState& state, int keepers, int field) {
+  const int user = state.UserTeam;
+  std::vector<int> kept;
+  for (const bool keeper : {true, false}) {
+    int wanted = keeper ? keepers : field;
+    for (int place = 1; place <= kSquadSize && wanted > 0; ++place) {
+      const int p = PlayerAt(state, user, place);
+      if (p <= 0 || (PlayerPositions(p) == kGoalkeeper) != keeper) continue;
+      kept.push_back(p);
+      --wanted;
+    }
+  }
+  for (int place = 1; place <= kSquadSize; ++place) {
+    const std::size_t at = static_cast<std::size_t>(place - 1);
+    PlayerAt(state, user, place) = at < kept.size() ? kept[at] : 0;
+  }
+  for (const int p : kept) state.PlayerSeasonStats[p].InjuryRounds = 0;
+  state.Cash = 100;  // below any price the list can ask
+  state.SellScreenUsed = 1;
+  return kept;
+}
+
 /// Scripts the draws of one quick result between two clubs with equal line
 /// ratings and neutral tactics, where each side scores 1 goal or none.
 inline void ScriptQuick(ScriptedRandom& script, int homeGoals, int awayGoals) {

@@ -29,6 +29,8 @@ MessageCode BuyOffer(GameState& state, int offer) {
   return kMessageNone;
 }
 
+void CloseBuyScreen(GameState& state) { ComputeLineStrength(state, state.UserTeam); }
+
 std::array<TransferRow, kTransferOffers> TransferRows(const GameState& state) {
   std::array<TransferRow, kTransferOffers> rows{};
   for (int k = 1; k <= kTransferOffers; ++k) {

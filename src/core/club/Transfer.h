@@ -24,6 +24,11 @@ constexpr int kNoOfferSelected = 0;
 /// without an offer, kMessageNoCashToBuy when the price is above the cash.
 MessageCode BuyOffer(GameState& state, int offer);
 
+/// Closing the buy screen: a player bought lands on the first empty place,
+/// an empty starting place among them, so the user's line strength is
+/// counted again. Everything that buys for the user ends this way.
+void CloseBuyScreen(GameState& state);
+
 /// One row of the buy table; all five texts empty for an entry without an offer.
 struct TransferRow {
   std::string Name;      ///< "Имя и фамилия": the offered player

@@ -36,6 +36,7 @@ enum MessageCode : int {
   kMessageLastSeasonOver = 109,    ///< the 2011 season is over: game over
   kMessageFine = 110,              ///< fine for rough play
   kMessageInjuredPlay = 111,       ///< too few fit players and no way to get more: injured starters play the week
+  kMessageShortEleven = 112,       ///< too few players and no way to get more: the eleven plays the week short
 };
 
 /// Codes from here up are messages about the season and the club; below, errors.

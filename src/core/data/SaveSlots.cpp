@@ -137,8 +137,12 @@ TextPattern FileFaultText(const FileFault& fault) {
   return {"SaveSlots", Translatable("SaveSlots", "Ошибка системы номер %1."), {{std::to_string(fault.Errno)}}};
 }
 
+bool AtNewGameStart(const GameState& state) {
+  return state.SeasonYear == kFirstSeasonYear && state.CurrentRound <= 1;
+}
+
 bool HasUnsavedWeeks(const GameState& state, const fs::path& base) {
-  if (state.SeasonYear == kFirstSeasonYear && state.CurrentRound <= 1) return false;
+  if (AtNewGameStart(state)) return false;
   auto slotImage = std::make_unique<StateImage>();
   auto asSaved = std::make_unique<GameState>();
   auto gameImage = std::make_unique<StateImage>();

@@ -73,8 +73,13 @@ struct SlotListing {
 /// regular file, lists nothing.
 std::array<std::optional<SlotListing>, kSaveSlotCount> ListSaveSlots(const std::filesystem::path& base);
 
+/// True when the game stands where every new game starts: the first round of
+/// its first season. Once a week has been played only a new game (after
+/// bankruptcy, firing or the last season's end) brings it back there.
+bool AtNewGameStart(const GameState& state);
+
 /// True when the game has played weeks that no save slot holds, which a new
-/// game would lose: it is past the first round of its first season, and no
+/// game would lose: it is past the start of a new game, and no
 /// slot's image is this game as it stands (the save time aside, and with the
 /// values a save keeps within their bounds as the save keeps them).
 bool HasUnsavedWeeks(const GameState& state, const std::filesystem::path& base);

@@ -50,9 +50,7 @@ SubstitutionLists PrepareLiveMatch(const GameState& state, MatchState& match, co
 }
 
 MatchController::MatchController(GameState& state, MatchState& match, MatchUi& ui, PitchImage* surface)
-    : state_(state), match_(match), ui_(ui), surface_(surface) {
-  match_.CupState = kLeagueMatch;
-}
+    : state_(state), match_(match), ui_(ui), surface_(surface) {}
 
 bool MatchController::TimerRunning(MatchTimer timer) const {
   switch (timer) {

@@ -66,8 +66,10 @@ SubstitutionLists PrepareLiveMatch(const GameState& state, MatchState& match, co
 
 class MatchController {
  public:
-  /// The window is created: `CupState` = 0. `surface` may be null when
-  /// nothing needs the picture (a headless match).
+  /// The window is created; the match state is left as it is, its cup state
+  /// included, which `PrepareLiveMatch` sets for each match and the hand-off
+  /// clears after it. `surface` may be null when nothing needs the picture (a
+  /// headless match).
   MatchController(GameState& state, MatchState& match, MatchUi& ui, PitchImage* surface);
 
   /// Hands over the lists the round screen filled for this match.

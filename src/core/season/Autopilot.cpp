@@ -134,10 +134,9 @@ bool SellToAfford(GameState& state, int place, int price, int keep) {
   return sold;
 }
 
-/// One purchase against the club's shortage, selling first where needed.
-/// True when a player was bought.
-bool BuyAgainstShortage(GameState& state) {
-  const Shortage shortage = ShortageOf(state);
+/// One purchase against a shortage, selling first where needed. True when a
+/// player was bought.
+bool BuyAgainst(GameState& state, Shortage shortage) {
   if (shortage == Shortage::None || CanOpenBuyScreen(state) != kMessageNone) return false;
   const int offer = CheapestOffer(state, shortage);
   if (offer == 0) return false;
@@ -152,9 +151,12 @@ bool BuyAgainstShortage(GameState& state) {
     if (!SellToAfford(state, place, price, keep)) return false;
   }
   if (!Affordable(state.Cash, price, keep) || BuyOffer(state, offer) != kMessageNone) return false;
-  ComputeLineStrength(state, state.UserTeam);  // as the buy screen does when it closes
+  CloseBuyScreen(state);
   return true;
 }
+
+/// One purchase against the club's shortage; goalkeepers come first.
+bool BuyAgainstShortage(GameState& state) { return BuyAgainst(state, ShortageOf(state)); }
 
 /// Injured players rest so they can heal; healed ones train again.
 void RestInjured(GameState& state) {
@@ -251,7 +253,9 @@ bool Fitter(const GameState& state, int a, int b) {
 
 /// When no fit eleven can be had: the fittest goalkeeper in goal (a field
 /// player when the squad has no goalkeeper) and the ten fittest field players
-/// beside him. False, with the squad as it was, when that is no legal eleven.
+/// beside him; a squad with fewer men plays all it has, any goalkeeper left
+/// over among the reserves. False, with the squad as it was, when that is no
+/// legal eleven.
 bool FormFittestEleven(GameState& state) {
   const int user = state.UserTeam;
   const auto before = state.Squads[state.ClubOf(user)];
@@ -269,7 +273,6 @@ bool FormFittestEleven(GameState& state) {
   for (const int p : field) {
     if (static_cast<int>(chosen.size()) < kElevenSize) chosen.push_back(p);
   }
-  if (static_cast<int>(chosen.size()) < kElevenSize) return false;
 
   auto placeOf = [&](int player) {
     int place = 1;
@@ -277,9 +280,17 @@ bool FormFittestEleven(GameState& state) {
     return place;
   };
   // Each chosen player comes from a place after the ones already filled.
-  for (int place = 1; place <= kElevenSize; ++place) {
+  const int starters = static_cast<int>(chosen.size());
+  for (int place = 1; place <= starters; ++place) {
     const int p = chosen[static_cast<std::size_t>(place - 1)];
     if (PlayerAt(state, user, place) != p) ExchangePlaces(state, place, placeOf(p));
+  }
+  for (int place = starters + 1; place <= kElevenSize; ++place) {
+    if (PlayerAt(state, user, place) == 0) continue;
+    int freePlace = kElevenSize + 1;
+    while (freePlace <= kSquadSize && PlayerAt(state, user, freePlace) != 0) ++freePlace;
+    if (freePlace > kSquadSize) break;
+    ExchangePlaces(state, place, freePlace);
   }
   AutoLineup(state, user);
   if (LineupRefusal(state) == kMessageNone) return true;
@@ -300,7 +311,12 @@ bool PrepareUserClub(GameState& state) {
     }
     if (FormEleven(state)) return true;
   }
-  return FitElevenOutOfReach(state) && FormFittestEleven(state);
+  if (FitElevenOutOfReach(state)) return FormFittestEleven(state);
+  // A purchase can still bring the eleven, but the goalkeeper wanted first
+  // could not be bought: the field players it lacks then.
+  while (FitCount(state, IsFieldPlayer) < kWantedFitFieldPlayers && BuyAgainst(state, Shortage::FieldPlayer)) {
+  }
+  return FormEleven(state);
 }
 
 int FitGoalkeeperCount(const GameState& state) { return FitCount(state, IsKeeper); }

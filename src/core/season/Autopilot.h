@@ -22,7 +22,8 @@ constexpr int kWantedFitFieldPlayers = kElevenSize;  ///< fit field players kept
 ///   no legal eleven can be formed without that player, any cash at all); when
 ///   the squad is full, or only a sale makes the price affordable, it first
 ///   sells its weakest expendable field player to the highest bidder (the
-///   round's one sale);
+///   round's one sale); when the goalkeeper wanted first cannot be bought and
+///   no eleven can be formed, the field players the eleven lacks;
 /// - finance: medical staff at the level that heals every injured player
 ///   (1300) while someone is injured and the cash pays it, else 700, else none;
 ///   no transfer agents;
@@ -32,7 +33,8 @@ constexpr int kWantedFitFieldPlayers = kElevenSize;  ///< fit field players kept
 ///   in for every starter who cannot play, and stronger fit reserves of the
 ///   same role promoted; when no fit eleven can be had by any purchase or
 ///   sale (`FitElevenOutOfReach`), the fittest players the squad has, injured
-///   ones among them, as the week's check then allows.
+///   ones among them, or all it has when that is fewer than eleven, as the
+///   week's check then allows.
 /// Returns false, leaving the eleven as it is, when the squad has no legal
 /// eleven even after a purchase.
 bool PrepareUserClub(GameState& state);

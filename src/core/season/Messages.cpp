@@ -195,6 +195,13 @@ Message OpenMessage(GameState& state, int code, const TextPattern& reason) {
             text(Translatable("Messages", "больные играют эту неделю.")));
       m.Lines[2] = text(HealingAdvice(state));
       break;
+    case kMessageShortEleven:
+      // Only purchases fill the eleven; the week's tickets and a new transfer
+      // list may make one possible.
+      lines(text(Translatable("Messages", "Футболистов меньше 11:")),
+            text(Translatable("Messages", "играет неполный состав.")));
+      m.Lines[2] = text(Translatable("Messages", "Купите новых футболистов."));
+      break;
     default: break;
   }
   if (!reason.Pattern.empty() && m.Lines[1].Pattern.empty()) m.Lines[1] = reason;

@@ -70,6 +70,12 @@ void RecordPositions(GameState& state) {
 
 bool IsFit(const GameState& state, int player) { return state.PlayerSeasonStats[player].InjuryRounds == 0; }
 
+int StarterCount(const GameState& state) {
+  int starters = 0;
+  for (int place = 1; place <= kElevenSize; ++place) starters += PlayerAt(state, state.UserTeam, place) > 0;
+  return starters;
+}
+
 bool StartersInjured(const GameState& state) {
   for (int place = 1; place <= kElevenSize; ++place) {
     const int p = PlayerAt(state, state.UserTeam, place);
@@ -143,6 +149,7 @@ WeekOutcome PlayWeek(GameState& state, GameUi& ui) {
     ui.ShowMessage(refusal);
     return WeekOutcome::kRefused;
   }
+  if (StarterCount(state) < kElevenSize) ui.ShowMessage(kMessageShortEleven);
   if (StartersInjured(state)) ui.ShowMessage(kMessageInjuredPlay);
 
   ExecuteComputerTransfers(state);
@@ -227,6 +234,19 @@ bool InjuredMayStart(const GameState& state) {
   return starting >= most;
 }
 
+bool ShortElevenMayPlay(const GameState& state) {
+  int keepers = 0;
+  int field = 0;
+  for (int place = 1; place <= kSquadSize; ++place) {
+    const int p = PlayerAt(state, state.UserTeam, place);
+    if (p > 0) (PlayerPositions(p) == kGoalkeeper ? keepers : field)++;
+  }
+  // A legal eleven holds one goalkeeper at most; a squad without one puts a
+  // field player in goal.
+  const int most = std::min(kElevenSize, field + std::min(keepers, 1));
+  return most < kElevenSize && StarterCount(state) == most && FitElevenOutOfReach(state);
+}
+
 MessageCode LineupRefusal(const GameState& state) {
   int starters = 0;
   int goalkeepers = 0;
@@ -239,7 +259,7 @@ MessageCode LineupRefusal(const GameState& state) {
     injured = injured || state.PlayerSeasonStats[p].InjuryRounds > 0;
   }
   const int first = PlayerAt(state, state.UserTeam, 1);
-  if (starters < kElevenSize) return kMessageNoEleven;
+  if (starters < kElevenSize && !ShortElevenMayPlay(state)) return kMessageNoEleven;
   if (goalkeepers == 0 && !FieldPlayerMayKeepGoal(state)) return kMessageNoGoalkeeper;
   if (goalkeepers > 1) return kMessageTwoGoalkeepers;
   if (goalkeepers == 1 && PlayerPositions(first) != kGoalkeeper) return kMessageGoalkeeperNotFirst;

@@ -30,12 +30,20 @@ bool FitElevenOutOfReach(const GameState& state);
 /// out of reach and the eleven holds as many fit players as the squad allows.
 bool InjuredMayStart(const GameState& state);
 
+/// True when the week may be played with fewer than eleven starters: the
+/// squad has fewer than eleven men a legal eleven can hold (a sale took
+/// them), every one of them is in the eleven, and a fit eleven is out of reach
+/// (`FitElevenOutOfReach`), so nothing the player may do fills it before the week.
+bool ShortElevenMayPlay(const GameState& state);
+
 /// The first line-up check the user's eleven fails (message code 1, 2, 3, 4
-/// or 8), or 0 when it passes. Injured starters pass while `InjuredMayStart`.
+/// or 8), or 0 when it passes. Injured starters pass while `InjuredMayStart`,
+/// an eleven short of men while `ShortElevenMayPlay`.
 MessageCode LineupRefusal(const GameState& state);
 
-/// One week: line-up checks (when injured starters play, message 111 says
-/// so and what would heal them), the computer clubs' transfers, the cup stage on cup
+/// One week: line-up checks (when the eleven is short of men, message 112
+/// says so and what would fill it; when injured starters play, message 111
+/// says so and what would heal them), the computer clubs' transfers, the cup stage on cup
 /// days, the league round, healing, random events, the week's money, bankruptcy,
 /// the computer clubs' line-ups and transfer list, and the position history.
 /// After round 30 it shows the season-end screen instead. Either way it ends

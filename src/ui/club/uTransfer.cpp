@@ -3,7 +3,6 @@
 #include <QLabel>
 
 #include "club/Transfer.h"
-#include "data/Squad.h"
 #include "data/SoundNames.h"
 #include "media/SoundInterface.h"
 #include "widgets/AccessibleTable.h"
@@ -127,7 +126,7 @@ void TfmTransfer::OnBuy() {
 }
 
 void TfmTransfer::OnCloseButton() {
-  ComputeLineStrength(Context().Game, Context().Game.UserTeam);
+  CloseBuyScreen(Context().Game);
   GameScreen::OnCloseButton();
 }
 

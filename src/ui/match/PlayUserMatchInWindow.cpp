@@ -8,7 +8,6 @@ namespace turvel {
 
 LiveMatchResult PlayUserMatchInWindow(ScreenContext& context, MatchState& match, const UserMatch& userMatch,
                                       QWidget* parent) {
-  // The window is created before the match is prepared: creating it resets the cup flag.
   TfmVisual2 window(context, match, parent);
   return PlayUserMatchLive(context.Game, match, userMatch, context.GameSwitches.AnimationOn != 0, window);
 }

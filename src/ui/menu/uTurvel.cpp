@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "data/SaveSlots.h"
 #include "data/SoundNames.h"
 #include "match/MatchState.h"
 #include "media/SoundInterface.h"
@@ -163,7 +164,7 @@ void TfmTurvel::PlayWeek() {
   QtGameUi ui(context_, {*gamePlay_, *kubokPlay_, *resultsSeason_}, *match_, this);
   PlayNextRound(context_.Game, ui);
   // Bankruptcy, firing and the end of the last season start a new game.
-  if (context_.Game.SeasonYear == kFirstSeasonYear && context_.Game.CurrentRound == 1) ShowPicture(1);
+  if (AtNewGameStart(context_.Game)) ShowPicture(1);
 }
 
 }  // namespace turvel

@@ -5,6 +5,7 @@
 #include "ScriptedRandom.h"
 #include "club/SellPlayer.h"
 #include "club/Transfer.h"
+#include "data/Squad.h"
 
 namespace turvel {
 namespace {
@@ -70,6 +71,27 @@ TEST(BuyOffer, Cases) {
   }
 }
 
+
+// A player bought lands on the first empty place: on an empty starting place
+// he counts in the line ratings once the buy screen closes (all four skills
+// are 40: a defender adds 80 to defence, midfield and attack); among the
+// reserves he counts nowhere.
+TEST(CloseBuyScreen, ABuyerOnAnEmptyStartingPlaceCountsInTheLines) {
+  for (const bool gap : {true, false}) {
+    SCOPED_TRACE(gap ? "an empty starting place" : "a reserve place");
+    BuyFixture f(16, 9000, 5000, gap);
+    ComputeLineStrength(f.state, 1);
+    const LineRatings before = f.state.LineStrength[f.state.ClubOf(1)];
+    ASSERT_EQ(BuyOffer(f.state, 3), kMessageNone);
+    CloseBuyScreen(f.state);
+    const LineRatings& after = f.state.LineStrength[f.state.ClubOf(1)];
+    const int added = gap ? 80 : 0;
+    EXPECT_EQ(after.Goalkeeper, before.Goalkeeper);
+    EXPECT_EQ(after.Defence, before.Defence + added);
+    EXPECT_EQ(after.Midfield, before.Midfield + added);
+    EXPECT_EQ(after.Attack, before.Attack + added);
+  }
+}
 TEST(BuyOffer, ScreenRows) {
   BuyFixture f(12, 7000, 5000);
   f.state.PlayerSeasonStats[f.offered].InjuryRounds = 2;

@@ -683,6 +683,31 @@ TEST(SaveSlots, SavingIsOfferedOnFiveRoundsOnly) {
   }
 }
 
+// Only the first round of the first season is where a new game stands: the
+// main menu shows the default club's picture again when a week ends there.
+TEST(SaveSlots, TheStartOfANewGameIsTheFirstRoundOfTheFirstSeason) {
+  struct Case {
+    const char* name;
+    int year;
+    int round;
+    bool atStart;
+  };
+  const Case cases[] = {
+      {"a new game", kFirstSeasonYear, 1, true},
+      {"a week into it", kFirstSeasonYear, 2, false},
+      {"its first season over", kFirstSeasonYear, kRoundsPerSeason + 1, false},
+      {"the first round of the next season", kFirstSeasonYear + 1, 1, false},
+      {"the last season over", kLastSeasonYear, kRoundsPerSeason + 1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto state = NewGameState(20);
+    state->SeasonYear = c.year;
+    state->CurrentRound = static_cast<std::uint8_t>(c.round);
+    EXPECT_EQ(AtNewGameStart(*state), c.atStart);
+  }
+}
+
 TEST(SaveSlots, UnsavedWeeksAreThoseNoSlotHolds) {
   TempDir dir;
   auto state = NewGameState(20);

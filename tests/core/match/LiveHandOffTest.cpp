@@ -90,6 +90,18 @@ TEST_F(HandOffTest, WindowFindsThePreparedMatch) {
   }
 }
 
+// The cup state is the prepared match's: a window built after the match was
+// prepared leaves it as it is, so the order of the two does not matter.
+TEST_F(HandOffTest, BuildingAWindowLeavesTheCupStateAlone) {
+  for (const bool cup : {false, true}) {
+    SCOPED_TRACE(cup ? "cup" : "league");
+    MatchState match;
+    PrepareLiveMatch(*state_, match, {.HomeSlot = kHome, .AwaySlot = kAway, .Cup = cup});
+    InstantCloseWindow builtAfter(*state_, match);
+    EXPECT_EQ(match.CupState, cup ? kCupRunning : kLeagueMatch);
+  }
+}
+
 TEST_F(HandOffTest, AnimatedMatchLeftAtOnceIsCompletedByTheWindow) {
   for (std::uint64_t seed = 1; seed <= 10; ++seed) {
     SCOPED_TRACE(seed);

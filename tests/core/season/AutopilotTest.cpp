@@ -95,12 +95,12 @@ TEST_F(AutopilotFixture, PaysTheMedicalStaffTheCashCovers) {
 
 // Random squads with random injuries and gaps: whenever the fit players make
 // a legal eleven, the autopilot forms one; when they do not, the fittest
-// players play if they make an eleven at all; otherwise it says so and leaves
-// the squad as it was. No player is ever lost or doubled.
+// players play if they make an eleven at all; otherwise every man a legal
+// eleven can hold plays. No player is ever lost or doubled.
 TEST_F(AutopilotFixture, LegalElevenWheneverTheSquadAllowsOne) {
   std::mt19937 rng(7);
   const std::vector<int> all = Squad();
-  int legal = 0, injuredPlay = 0, impossible = 0;
+  int legal = 0, injuredPlay = 0, shortPlay = 0;
   for (int round = 0; round < 400; ++round) {
     std::vector<int> players = all;
     std::shuffle(players.begin(), players.end(), rng);
@@ -117,7 +117,7 @@ TEST_F(AutopilotFixture, LegalElevenWheneverTheSquadAllowsOne) {
     const bool possible = fitField >= (fitKeepers >= 1 ? kElevenSize - 1 : kElevenSize);
     // With nothing on the transfer list no purchase helps: the injured then
     // play when the squad holds a goalkeeper and ten field players, or eleven
-    // field players.
+    // field players; a squad with fewer men plays short with all of them.
     int keepers = 0, field = 0;
     for (int place = 1; place <= kSquadSize; ++place) {
       const int p = PlayerAt(*state, kUser, place);
@@ -125,23 +125,20 @@ TEST_F(AutopilotFixture, LegalElevenWheneverTheSquadAllowsOne) {
     }
     const bool withInjured = field >= (keepers >= 1 ? kElevenSize - 1 : kElevenSize);
     std::vector<int> before = Squad();
-    const bool prepared = PrepareUserClub(*state);
-    ASSERT_EQ(prepared, possible || withInjured) << "squad " << round;
+    ASSERT_TRUE(PrepareUserClub(*state)) << "squad " << round;
+    ASSERT_EQ(LineupRefusal(*state), 0) << "squad " << round;
     std::vector<int> after = Squad();
-    if (prepared) {
-      ASSERT_EQ(LineupRefusal(*state), 0) << "squad " << round;
-      (possible ? legal : injuredPlay)++;
-    } else {
-      ASSERT_EQ(after, before) << "squad " << round;
-      ++impossible;
-    }
+    int starters = 0;
+    for (int place = 1; place <= kElevenSize; ++place) starters += PlayerAt(*state, kUser, place) > 0;
+    ASSERT_EQ(starters, std::min(kElevenSize, field + std::min(keepers, 1))) << "squad " << round;
+    (possible ? legal : withInjured ? injuredPlay : shortPlay)++;
     std::sort(before.begin(), before.end());
     std::sort(after.begin(), after.end());
     ASSERT_EQ(after, before) << "squad " << round;
   }
   EXPECT_GT(legal, 50);  // every outcome was really tried
   EXPECT_GT(injuredPlay, 20);
-  EXPECT_GT(impossible, 5);
+  EXPECT_GT(shortPlay, 5);
 }
 
 TEST_F(AutopilotFixture, BuysTheCheapestFitGoalkeeperWhenBothAreOut) {
@@ -319,24 +316,66 @@ TEST(AutopilotDeadEnd, TheFittestPlayersStartWhenNoFitElevenCanBeHad) {
   EXPECT_EQ(PlayerPositions(PlayerAt(*state, 20, 1)), kGoalkeeper);
 }
 
+// Sales left the squad short of men and no purchase fills it: every man
+// plays, the goalkeeper in goal, the spare goalkeeper among the reserves.
+TEST(AutopilotDeadEnd, EveryManStartsWhenTheSquadIsShort) {
+  auto state = NewGameState(20, 7);
+  const std::vector<int> men = PlantShortSquad(*state, 2, 8);
+  // Spread them over the squad, so that they must come into the eleven.
+  std::swap(PlayerAt(*state, 20, 3), PlayerAt(*state, 20, 14));
+  std::swap(PlayerAt(*state, 20, 7), PlayerAt(*state, 20, 18));
+  const GameState before = *state;
+  ASSERT_TRUE(PrepareUserClub(*state));
+  EXPECT_EQ(LineupRefusal(*state), kMessageNone);
+  EXPECT_EQ(state->Cash, before.Cash);
+  EXPECT_EQ(PlayerPositions(PlayerAt(*state, 20, 1)), kGoalkeeper);
+  int starters = 0;
+  for (int place = 1; place <= kElevenSize; ++place) starters += PlayerAt(*state, 20, place) > 0;
+  EXPECT_EQ(starters, 9);  // a goalkeeper and the eight field players
+  int reserveKeepers = 0;
+  for (int place = kElevenSize + 1; place <= kSquadSize; ++place) {
+    const int p = PlayerAt(*state, 20, place);
+    reserveKeepers += p > 0 && PlayerPositions(p) == kGoalkeeper;
+  }
+  EXPECT_EQ(reserveKeepers, 1);
+}
+
+// The spare goalkeeper wanted first is not on the list, but a field player
+// is, and without him no eleven can be formed: he is bought.
+TEST_F(AutopilotFixture, BuysTheFieldPlayerTheElevenLacksWhenNoGoalkeeperCanBeBought) {
+  PlayerAt(*state, kUser, 12) = 0;  // the reserve goalkeeper is gone: a free place
+  for (const int place : {13, 14, 15, 16, 17, 18, 11}) Injure(place);  // nine fit field players left
+  const int bought = Offer(1, 3, 20000);
+  state->Cash = 20000;
+  ASSERT_TRUE(PrepareUserClub(*state));
+  EXPECT_EQ(LineupRefusal(*state), kMessageNone);
+  const std::vector<int> squad = Squad();
+  EXPECT_NE(std::find(squad.begin(), squad.begin() + kElevenSize, bought), squad.begin() + kElevenSize);
+  EXPECT_EQ(state->Finance[kFinancePlayers].Expense, 20000);
+}
+
 TEST_F(AutopilotFixture, NoLegalElevenSaysWhy) {
   // Eleven players left, both goalkeepers hurt: not even with the injured
   // is there a goalkeeper and ten field players, or eleven field players.
+  // Nothing can be bought, so the week is played short, with one of the
+  // injured goalkeepers in goal.
   Injure(1);
   Injure(12);
   for (int place = 2; place <= 8; ++place) PlayerAt(*state, kUser, place) = 0;
-  EXPECT_FALSE(PrepareUserClub(*state));
   EXPECT_EQ(NoLegalElevenReason(*state),
             "no fit goalkeeper and only 9 fit field players; the transfer list offers no fit goalkeeper");
+  EXPECT_TRUE(PrepareUserClub(*state));
+  EXPECT_EQ(LineupRefusal(*state), kMessageNone);
 
   Offer(2, kGoalkeeper, 90000);
   state->Cash = 1000;
   Injure(9);
   Injure(10);
-  EXPECT_FALSE(PrepareUserClub(*state));
   EXPECT_EQ(NoLegalElevenReason(*state),
             "no fit goalkeeper and only 7 fit field players; the cheapest fit goalkeeper on the transfer list "
             "costs 90000 $ and the club has 1000 $");
+  EXPECT_TRUE(PrepareUserClub(*state));
+  EXPECT_EQ(LineupRefusal(*state), kMessageNone);
 }
 
 }  // namespace

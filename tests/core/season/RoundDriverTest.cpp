@@ -299,6 +299,84 @@ TEST_F(DriverFixture, AStuckWeekIsPlayedAndSaysWhatHeals) {
   }
 }
 
+/// Moves the player on `place` of the user's squad to its first empty reserve place.
+void ToReserves(GameState& s, int place) {
+  int free = kElevenSize + 1;
+  while (PlayerAt(s, s.UserTeam, free) != 0) ++free;
+  std::swap(PlayerAt(s, s.UserTeam, place), PlayerAt(s, s.UserTeam, free));
+}
+
+// Sales left fewer men than an eleven needs and nothing the player may do
+// brings more: the eleven plays short, as long as it holds every man a legal
+// eleven can. Whenever a purchase or a change of the eleven cures the refusal, it stands.
+TEST(LineupRefusal, ShortElevenOnlyWhenNoActionFillsIt) {
+  struct Case {
+    const char* name;
+    int keepers;
+    int field;
+    void (*change)(GameState&);
+    bool mayPlay;
+    MessageCode code;
+  };
+  const Case cases[] = {
+      {"ten men, all in the eleven, no cash, the sale used", 1, 9, [](GameState&) {}, true, kMessageNone},
+      {"cash for the cheapest fit field player", 1, 9, [](GameState& s) { s.Cash = CheapestFitFieldPrice(s); },
+       false, kMessageNoEleven},
+      {"a dollar short of him", 1, 9, [](GameState& s) { s.Cash = CheapestFitFieldPrice(s) - 1; }, true,
+       kMessageNone},
+      {"a man left among the reserves", 1, 9, [](GameState& s) { ToReserves(s, 10); }, false, kMessageNoEleven},
+      {"the sale unused, but no bid could pay", 1, 9, [](GameState& s) {
+         s.SellScreenUsed = 0;
+         for (int k = 1; k <= kTransferOffers; ++k) s.TransferList[k].Price = 50000000;
+       }, true, kMessageNone},
+      {"a second goalkeeper among the reserves", 2, 8, [](GameState& s) { ToReserves(s, 2); }, true, kMessageNone},
+      {"the goalkeeper hurt and in goal", 1, 9, [](GameState& s) {
+         s.PlayerSeasonStats[PlayerAt(s, s.UserTeam, 1)].InjuryRounds = 3;
+       }, true, kMessageNone},
+      {"eleven men, one among the reserves", 1, 10, [](GameState& s) { ToReserves(s, 11); }, false,
+       kMessageNoEleven},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto state = NewGameState(20, 7);
+    PlantShortSquad(*state, c.keepers, c.field);
+    ASSERT_GT(CheapestFitFieldPrice(*state), state->Cash);
+    c.change(*state);
+    EXPECT_EQ(ShortElevenMayPlay(*state), c.mayPlay);
+    EXPECT_EQ(LineupRefusal(*state), c.code);
+  }
+}
+
+// The week of a squad short of men is played with the men there are; a
+// message says so and what would fill the eleven, and another what would
+// heal an injured starter among them.
+TEST_F(DriverFixture, AShortWeekIsPlayedAndSaysWhatFillsIt) {
+  for (const bool keeperHurt : {false, true}) {
+    SCOPED_TRACE(keeperHurt ? "the goalkeeper hurt" : "all fit");
+    state = NewGameState(20, 7);
+    const std::vector<int> men = PlantShortSquad(*state, 1, 9);
+    if (keeperHurt) state->PlayerSeasonStats[men.front()].InjuryRounds = 3;
+    state->Cash = 3000;  // the week's wages
+    ASSERT_EQ(LineupRefusal(*state), kMessageNone);
+    LoggingUi ui(*state);
+    EventRandom quiet(false);
+    ScopedRandomSource use(quiet);
+    ASSERT_EQ(PlayNextRound(*state, ui), WeekOutcome::kPlayed);
+    EXPECT_EQ(state->CurrentRound, 2);
+    ASSERT_GE(ui.log.size(), 3u);
+    const std::vector<std::string> opened(ui.log.begin(), ui.log.begin() + (keeperHurt ? 3 : 2));
+    const std::vector<std::string> expected =
+        keeperHurt ? std::vector<std::string>{"message 112", "message 111", "league"}
+                   : std::vector<std::string>{"message 112", "league"};
+    EXPECT_EQ(opened, expected);
+    ASSERT_FALSE(ui.Messages.empty());
+    EXPECT_EQ(ui.Messages[0].Lines[0], "Футболистов меньше 11:");
+    EXPECT_EQ(ui.Messages[0].Lines[1], "играет неполный состав.");
+    EXPECT_EQ(ui.Messages[0].Lines[2], "Купите новых футболистов.");
+    for (const int p : men) EXPECT_EQ(state->PlayerSeasonStats[p].Games, 1) << p;
+  }
+}
+
 TEST(LineupRefusal, InjuredReserveDoesNotBlock) {
   auto state = EmptyWorld(20);
   PlayerPool pool;

@@ -139,18 +139,15 @@ TEST(FinanceScreen, FootballersOpensTheBuyScreenOnlyUpToRoundThirty) {
     MoneyScreens s;
     s.game->CurrentRound = static_cast<std::uint8_t>(round);
     bool buyScreenShown = false;
-    const ExpectedWindows<TfmTransfer> buyScreen;  // looked for below, and counted when it shows
     s.Run<TfmFinance>(s.finance, [&](TfmFinance& shown) {
-      // Not a WhenShown: on round 31 the buy screen must not show at all. The
-      // link opens it inside the press, so a look running during the press finds it.
-      QTimer look;
-      QObject::connect(&look, &QTimer::timeout, [&buyScreenShown] {
-        if (auto* buy = qobject_cast<TfmTransfer*>(QApplication::activeModalWidget()); buy && buy->isVisible()) {
+      // On round 31 nothing waits for the buy screen: should it show, the
+      // guard against windows nobody expects fails the test and closes it.
+      if (round == 30) {
+        WhenShown<TfmTransfer>([&buyScreenShown](TfmTransfer& buy) {
           buyScreenShown = true;
-          QTest::mouseClick(buy->CloseButton(), Qt::LeftButton);
-        }
-      });
-      look.start(10);
+          QTest::mouseClick(buy.CloseButton(), Qt::LeftButton);
+        });
+      }
       QTest::mousePress(shown.RowLink(TfmFinance::kFootballers), Qt::LeftButton);
     });
     EXPECT_EQ(buyScreenShown, round == 30) << round;

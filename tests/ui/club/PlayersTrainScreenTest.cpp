@@ -5,6 +5,7 @@
 
 #include "ClubScreens.h"
 #include "ModalDriver.h"
+#include "OpenAndAct.h"
 #include "ShownWhole.h"
 #include "club/SquadTable.h"
 #include "data/Squad.h"
@@ -21,14 +22,7 @@ constexpr int kUserSlot = 20;
 class PlayersTrainScreen : public testing::Test {
  protected:
   void OpenAndAct(const std::function<void(TfmPlayersTrain&)>& act) {
-    bool shown = false;
-    WhenShown<TfmPlayersTrain>([&](TfmPlayersTrain& screen) {
-      shown = true;
-      act(screen);
-      QTest::mouseClick(screen.CloseButton(), Qt::LeftButton);
-    });
-    screens.training.Open();
-    EXPECT_TRUE(shown);
+    OpenScreenAndAct<TfmPlayersTrain>([this] { screens.training.Open(); }, act);
   }
   static void ClickPlace(TfmPlayersTrain& screen, int place) { ClickName(screen.Table(), RowOfPlace(place)); }
   static int SelectedRow(const TfmPlayersTrain& screen) { return screen.Table().Table()->SelectedRow(); }

@@ -6,6 +6,7 @@
 
 #include "ClubScreens.h"
 #include "ModalDriver.h"
+#include "OpenAndAct.h"
 #include "club/Tactics.h"
 #include "data/LeagueData.h"
 #include "match/LiveHandOff.h"
@@ -43,14 +44,7 @@ std::vector<QPoint> Figures(int tactic) {
 class SelectTacticScreen : public testing::Test {
  protected:
   void OpenAndAct(const std::function<void(TfmSelectTactic&)>& act) {
-    bool shown = false;
-    WhenShown<TfmSelectTactic>([&](TfmSelectTactic& screen) {
-      shown = true;
-      act(screen);
-      QTest::mouseClick(screen.CloseButton(), Qt::LeftButton);
-    });
-    screens.tactics.Open();
-    EXPECT_TRUE(shown);
+    OpenScreenAndAct<TfmSelectTactic>([this] { screens.tactics.Open(); }, act);
   }
 
   ClubScreens screens{NewGameState(kUserSlot, 5)};

@@ -6,6 +6,7 @@
 
 #include "ClubScreens.h"
 #include "ModalDriver.h"
+#include "OpenAndAct.h"
 #include "data/Random.h"
 #include "data/Squad.h"
 #include "widgets/ColorButton.h"
@@ -26,14 +27,8 @@ class SellPlayerScreen : public testing::Test {
   }
   /// Opens the screen for the player on kSellPlace under a fixed seed and runs `act` in it.
   void OpenAndAct(const std::function<void(TfmSellPlayer&)>& act) {
-    bool shown = false;
-    WhenShown<TfmSellPlayer>([&](TfmSellPlayer& screen) {
-      shown = true;
-      act(screen);
-    });
     SetFixedSeed(kBidSeed);
-    screens.sale.Open(Choice());
-    EXPECT_TRUE(shown);
+    OpenScreenAndAct<TfmSellPlayer>([this] { screens.sale.Open(Choice()); }, act, LeaveBy::kAct);
   }
   SaleChoice Choice() { return {PlayerAt(*screens.game, kUserSlot, kSellPlace), kSellPlace}; }
 

@@ -6,6 +6,7 @@
 
 #include "ClubScreens.h"
 #include "ModalDriver.h"
+#include "OpenAndAct.h"
 #include "ShownWhole.h"
 #include "TempDir.h"
 #include "data/LeagueData.h"
@@ -54,14 +55,7 @@ class TeamScreen : public testing::Test {
  protected:
   /// Opens the squad screen, runs `act` in it, then closes it with "X".
   void OpenAndAct(const std::function<void(TfmTeam&)>& act) {
-    bool shown = false;
-    WhenShown<TfmTeam>([&](TfmTeam& screen) {
-      shown = true;
-      act(screen);
-      QTest::mouseClick(screen.CloseButton(), Qt::LeftButton);
-    });
-    screens.team.Open();
-    EXPECT_TRUE(shown);
+    OpenScreenAndAct<TfmTeam>([this] { screens.team.Open(); }, act);
   }
   void ClickPlace(TfmTeam& screen, int place) { ClickName(screen.Table(), RowOfPlace(place)); }
   void Press(TfmTeam& screen, TfmTeam::Button button) { QTest::mouseClick(screen.ButtonAt(button), Qt::LeftButton); }

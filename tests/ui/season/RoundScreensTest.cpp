@@ -165,6 +165,41 @@ TEST(RoundResultsScreen, AStuckWeekIsPlayedThroughTheWindowsAsWithoutThem) {
   EXPECT_TRUE(SameGame(*game, *headless));
 }
 
+// A week whose squad sales left short of men, with nothing to buy them with,
+// is played through the windows: first the message that the eleven plays
+// short and what would fill it, then the round, leaving the game as the same
+// week without windows does.
+TEST(RoundResultsScreen, AShortWeekIsPlayedThroughTheWindowsAsWithoutThem) {
+  auto headless = NewGameState(kUserSlot, kSeed);
+  PlantShortSquad(*headless, 1, 9);
+  HeadlessLiveUi headlessUi(*headless);
+  headlessUi.AnimationOn = false;
+  ASSERT_EQ(PlayNextRound(*headless, headlessUi), WeekOutcome::kPlayed);
+
+  auto game = NewGameState(kUserSlot, kSeed);  // the same draws again
+  PlantShortSquad(*game, 1, 9);
+  Screens screens(*game);
+  QtGameUi ui(screens.context.context, screens.All(), screens.match, nullptr);
+  std::vector<QStringList> messages;
+  ExpectedWindows<TfmError> messagesExpected;
+  QTimer reader;
+  QObject::connect(&reader, &QTimer::timeout, [&messages] {
+    auto* message = qobject_cast<TfmError*>(QApplication::activeModalWidget());
+    if (message != nullptr && message->isVisible()) {
+      messages.push_back({message->Title(), message->Line(1), message->Line(2), message->Line(3)});
+      QTest::mouseClick(message->CloseButton(), Qt::LeftButton);
+    }
+  });
+  reader.start(5);
+  ScreenCloser<TfmGamePlay, TfmKubokPlay> closer;
+  EXPECT_EQ(PlayNextRound(*game, ui), WeekOutcome::kPlayed);
+  ASSERT_FALSE(messages.empty());
+  EXPECT_EQ(messages.front(), QStringList({"Сообщение", "Футболистов меньше 11:", "играет неполный состав.",
+                                           "Купите новых футболистов."}));
+  EXPECT_EQ(game->CurrentRound, 2);
+  EXPECT_TRUE(SameGame(*game, *headless));
+}
+
 TEST(RoundResultsScreen, EscapeClosesItLikeTheCloseButton) {
   const auto headless = HeadlessGameAfterWeek(1);
 

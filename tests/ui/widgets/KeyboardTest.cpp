@@ -12,6 +12,7 @@
 #include "ClubScreens.h"
 #include "FakeSound.h"
 #include "ModalDriver.h"
+#include "OpenAndAct.h"
 #include "StateFixtures.h"
 #include "TabChain.h"
 #include "TempDir.h"
@@ -239,14 +240,7 @@ class SquadByKeyboard : public KeyboardTest {
   /// Opens the squad screen in keyboard mode, runs `act` in it, then closes it with Escape.
   void OpenAndAct(const std::function<void(TfmTeam&)>& act) {
     OnToTheKeyboard();
-    bool shown = false;
-    WhenShown<TfmTeam>([&](TfmTeam& screen) {
-      shown = true;
-      act(screen);
-      QTest::keyClick(&screen, Qt::Key_Escape);
-    });
-    screens.team.Open();
-    EXPECT_TRUE(shown);
+    OpenScreenAndAct<TfmTeam>([this] { screens.team.Open(); }, act, LeaveBy::kEscape);
   }
 
   ClubScreens screens{NewGameState(kUserSlot, 5)};
