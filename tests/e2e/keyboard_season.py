@@ -329,14 +329,19 @@ def press_focused(window, name):
 
 
 def go_to_table_row(speech, window, name, row):
-    """Moves the keyboard to `row` of the table `name`: by Tab to it, Ctrl+Home
-    and Down (which steps over a separator row of dashes), each key once Orca
-    has said what the one before brought, as a player listens for the row."""
+    """Moves the keyboard to `row` of the table `name`: by Tab to it, then Up
+    or Down from the row it is on, in the column it is in, as a player goes
+    back to a man he has just heard; the arrows step over the separator row of
+    dashes. Each key once Orca has said what the one before brought."""
     names = read_table(window, name)['Имя и фамилия']
-    separators = sum(1 for text in names[:row] if text.strip().startswith('---'))
+    stops = [i for i, text in enumerate(names) if not text.strip().startswith('---')]
     tab_to(window, name)
-    speech.press('ctrl+Home', *(['Down'] * (row - separators)), first=ROW_SECONDS)
-
+    _, current = focused(window)
+    if current not in stops or row not in stops:
+        stop('%s: no way by the arrows from row %s to row %d of "%s"' % (safe_name(window), current, row, name))
+    steps = stops.index(row) - stops.index(current)
+    if steps:
+        speech.press(*(['Down' if steps > 0 else 'Up'] * abs(steps)), first=ROW_SECONDS)
 
 def row_selected(control, row):
     """Whether the row of a table (or the item of a list) is selected."""
