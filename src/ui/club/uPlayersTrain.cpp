@@ -58,6 +58,8 @@ void TfmPlayersTrain::ShowOptions(const TrainingOptions& options) {
     options_[k]->setText(Translated("Training", options[k].Text));
     options_[k]->SetTextColor(ToQColor(options[k].Colour));
     options_[k]->setAccessibleDescription(options[k].Current ? tr("выбрано") : QString());
+    // An option without a text shows nothing to press: Tab passes it by.
+    options_[k]->setFocusPolicy(options_[k]->text().isEmpty() ? Qt::NoFocus : Qt::TabFocus);
   }
 }
 

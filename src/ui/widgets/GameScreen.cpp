@@ -11,7 +11,7 @@
 
 #include "data/SoundNames.h"
 #include "media/SoundInterface.h"
-#include "widgets/AccessibleTable.h"
+#include "widgets/ScreenAccessible.h"
 #include "widgets/Announcer.h"
 #include "widgets/ColorButton.h"
 #include "widgets/GameColors.h"
@@ -33,7 +33,7 @@ GameScreen::GameScreen(ScreenContext& context, QWidget* parent, const ScreenFram
                                                                                 : Qt::WindowFlags())),
       context_(context),
       border_(frame.Border) {
-  InstallAccessibleTables();
+  InstallAccessibleScreens();
   setModal(true);
   setFixedSize(frame.Width, frame.Height);
   setMouseTracking(true);

@@ -19,6 +19,7 @@ namespace {
 constexpr int kBoldRole = Qt::UserRole + 1;       ///< true for a cell drawn bold
 constexpr int kDefaultTextPixels = 12;            ///< the letters of a table unless a screen wants others
 const QColor kFocusMarkColor{255, 255, 0};        ///< the dotted frame of the current cell in keyboard mode
+constexpr char kKeysThroughTable[] = "turvelKeysThroughTable";  ///< set on a control whose keys a table took
 
 const GameCell& EmptyCell() {
   static const GameCell empty;
@@ -48,8 +49,8 @@ class GameCellDelegate : public QStyledItemDelegate {
       option.font.setPixelSize(pixels);
       option.fontMetrics = QFontMetrics(option.font);
     }
-    // The focus is the table's own mark; a row the arrows pass over looks like any other.
-    option.state &= ~QStyle::State_HasFocus;
+    // The focus is the table's own mark, unless the table frames its current cell as a list box does.
+    if (!table_->framesCurrentCell_) option.state &= ~QStyle::State_HasFocus;
     if (table_->isEnabled()) option.state |= QStyle::State_Enabled;
     if (!table_->ShowsSelection(index.column())) option.state &= ~QStyle::State_Selected;
     if (!PaintPlainCell(painter, option, index)) QStyledItemDelegate::paint(painter, option, index);
@@ -65,7 +66,8 @@ class GameCellDelegate : public QStyledItemDelegate {
  private:
   /// Paints the cell if it is a plain one and says whether it was.
   bool PaintPlainCell(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
-    if (option.state & QStyle::State_Selected || option.features & QStyleOptionViewItem::WrapText ||
+    if (option.state & (QStyle::State_Selected | QStyle::State_HasFocus) ||
+        option.features & QStyleOptionViewItem::WrapText ||
         index.data(kBoldRole).toBool()) {
       return false;
     }
@@ -331,6 +333,26 @@ void GameTable::SetClickable(int column, bool clickable) {
   clickable_.at(static_cast<std::size_t>(column)) = clickable;
 }
 
+void GameTable::SetDrawnByScreen(std::function<QRect(int row, int column)> place) {
+  drawnPlace_ = std::move(place);
+  // The screen's drawing is all the mouse meets: it hovers and presses the screen's own controls.
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  viewport()->setAttribute(Qt::WA_TransparentForMouseEvents);
+  viewport()->unsetCursor();
+  // The screen draws every row where it wants them: nothing to scroll.
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // The mark stands where the screen draws the cell, not where the view would repaint it by itself.
+  connect(selectionModel(), &QItemSelectionModel::currentChanged, viewport(), [this] { viewport()->update(); });
+  viewport()->update();
+}
+
+void GameTable::TakeKeysOf(QWidget* control) {
+  control->setFocusPolicy(Qt::NoFocus);
+  control->setProperty(kKeysThroughTable, true);
+}
+
+bool GameTable::TakesKeysOf(const QWidget* control) { return control->property(kKeysThroughTable).toBool(); }
+
 void GameTable::SelectRows(const std::vector<int>& rows) {
   QItemSelection selection;
   const int last = model_.columnCount() - 1;
@@ -403,6 +425,12 @@ void GameTable::focusInEvent(QFocusEvent* event) {
     }
   }
   QTableView::focusInEvent(event);
+  if (drawnPlace_) viewport()->update();
+}
+
+void GameTable::focusOutEvent(QFocusEvent* event) {
+  QTableView::focusOutEvent(event);
+  if (drawnPlace_) viewport()->update();
 }
 
 void GameTable::keyPressEvent(QKeyEvent* event) {
@@ -430,20 +458,27 @@ void GameTable::mousePressEvent(QMouseEvent* event) {
 }
 
 void GameTable::paintEvent(QPaintEvent* event) {
-  {
-    QPainter painter(viewport());
-    for (int column = 0; column < model_.columnCount() && column < static_cast<int>(places_.size()); ++column) {
-      painter.fillRect(QRect(columnViewportPosition(column), 0, Place(column).Width, viewport()->height()),
-                       ColumnBackground(column));
+  if (!drawnPlace_) {
+    {
+      QPainter painter(viewport());
+      for (int column = 0; column < model_.columnCount() && column < static_cast<int>(places_.size()); ++column) {
+        painter.fillRect(QRect(columnViewportPosition(column), 0, Place(column).Width, viewport()->height()),
+                         ColumnBackground(column));
+      }
     }
+    QTableView::paintEvent(event);
   }
-  QTableView::paintEvent(event);
   const QModelIndex current = currentIndex();
   if (!hasFocus() || !KeyboardMode() || !current.isValid()) return;
+  QRect mark = CellRect(current.row(), current.column());
+  if (drawnPlace_) {
+    const QRect drawn = drawnPlace_(current.row(), current.column());
+    mark = QRect(viewport()->mapFrom(parentWidget(), drawn.topLeft()), drawn.size());
+  }
   QPainter painter(viewport());
   painter.setPen(QPen(kFocusMarkColor, 1, Qt::DotLine));
   painter.setBrush(Qt::NoBrush);
-  painter.drawRect(CellRect(current.row(), current.column()).adjusted(1, 1, -2, -2));
+  painter.drawRect(mark.adjusted(1, 1, -2, -2));
 }
 
 }  // namespace turvel
