@@ -224,7 +224,7 @@ int main(int argc, char** argv) {
   turvel::TfmResultsSeason seasonEnd(seasonScreens.context);
   ok = ok && ShootModal(seasonEnd, out.filePath("season_end.png"), [&] { seasonEnd.Open(headless); });
 
-  // The club's screens drawn with column lists, over the same game: the squad
+  // The club's screens drawn as tables, over the same game: the squad
   // with the second place marked, training, a sale and the buy screen.
   turvel::TfmPlayersTrain training(seasonScreens.context);
   turvel::TfmSellPlayer sale(seasonScreens.context);

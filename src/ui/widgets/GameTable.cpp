@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QProxyStyle>
 #include <QStyledItemDelegate>
 #include <algorithm>
 
@@ -27,6 +28,22 @@ const GameCell& EmptyCell() {
 }
 
 }  // namespace
+
+/// The style of a game table: the application's, without the row panel a
+/// table view paints behind each cell. That panel fills a selected row's cells
+/// across their whole sections, the gaps between the columns too; here a
+/// column paints its own background and a selected cell its bar within its
+/// column, and only in the columns that show the selection.
+class NoRowPanelStyle : public QProxyStyle {
+ public:
+  NoRowPanelStyle() : QProxyStyle(QApplication::style()->name()) {}
+
+  void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+    if (element == PE_PanelItemViewRow) return;
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+  }
+};
 
 /// Paints the cells of a GameTable, each within its column's place.
 ///
@@ -214,6 +231,9 @@ GameTable::GameTable(QWidget* screen, const QString& name, const QStringList& he
   model_.SetHeads(heads);
   setModel(&model_);
   setItemDelegate(new GameCellDelegate(this));
+  auto* style = new NoRowPanelStyle;
+  style->setParent(this);
+  setStyle(style);
   setAccessibleName(name);
   setFrameShape(QFrame::NoFrame);
   setShowGrid(false);
@@ -348,6 +368,7 @@ void GameTable::SetDrawnByScreen(std::function<QRect(int row, int column)> place
 
 void GameTable::TakeKeysOf(QWidget* control) {
   control->setFocusPolicy(Qt::NoFocus);
+  MakeLabelTabStop(control, false);
   control->setProperty(kKeysThroughTable, true);
 }
 
@@ -441,6 +462,14 @@ void GameTable::keyPressEvent(QKeyEvent* event) {
   }
   if (event->matches(QKeySequence::SelectAll)) {
     event->ignore();
+    return;
+  }
+  const bool homeOrEnd = event->key() == Qt::Key_Home || event->key() == Qt::Key_End;
+  if (homeOrEnd && event->modifiers() == Qt::NoModifier && model_.columnCount() == 1) {
+    // A table of one column is a list: Home and End go to its first and last line.
+    QKeyEvent toCorner(event->type(), event->key(), Qt::ControlModifier, event->text(), event->isAutoRepeat());
+    QTableView::keyPressEvent(&toCorner);
+    event->setAccepted(toCorner.isAccepted());
     return;
   }
   QTableView::keyPressEvent(event);

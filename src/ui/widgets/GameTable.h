@@ -91,7 +91,8 @@ class GameTableModel : public QAbstractTableModel {
 /// between two columns the screen shows through, as it did between lists.
 ///
 /// It is one Tab stop, never focused by a click. The arrows move cell by cell, Home/End to the row's
-/// first and last cell, Ctrl+Home/End to the table's first and last, over
+/// first and last cell (in a table of one column, as in a list, to the
+/// first and last line), Ctrl+Home/End to the table's first and last, over
 /// rows that are not passable. A click on a row, or Space or Enter on the
 /// current row, chooses it (RowChosen): the one thing a screen answers. The
 /// arrows never change the selection: a screen selects rows (the chosen

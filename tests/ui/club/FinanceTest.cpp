@@ -145,10 +145,8 @@ TEST(FinanceScreen, TheLinesAreOneTableReadCaptionFirstAndEnterOnAStaffLineDoesW
     EXPECT_EQ(cells->cellAt(kFinanceCategoryCount + 1, 0)->text(QAccessible::Name),
               QStringLiteral("Наличные средства : 12000 $"));
     // The links are the mouse's way, the table the keyboard's: no Tab stop twice.
-    ExpectTabChainInReadingOrder(shown);
-    for (TfmFinance::Link link : {TfmFinance::kMedicalStaff, TfmFinance::kStadium}) {
-      EXPECT_FALSE(shown.RowLink(link)->focusPolicy() & Qt::TabFocus);
-    }
+    const std::vector<QWidget*> stops = ExpectTabChainInReadingOrder(shown);
+    EXPECT_EQ(stops, (std::vector<QWidget*>{view, shown.CloseButton()}));
     ASSERT_TRUE(TabTo(shown, view));
     QTest::keyClick(view, Qt::Key_Home, Qt::ControlModifier);
     QTest::keyClick(view, Qt::Key_Down);
@@ -160,6 +158,7 @@ TEST(FinanceScreen, TheLinesAreOneTableReadCaptionFirstAndEnterOnAStaffLineDoesW
     EXPECT_EQ(Announcer::Of(&shown).LastSaid(), QStringLiteral("%1: 1300 $. Баланс: %2")
                                                     .arg(shown.RowLabel(kFinanceMedical)->text(), shown.Balance()));
     QTest::keyClick(view, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(view, Qt::Key_Home);
     EXPECT_EQ(FocusedCell(table).value(0), QStringLiteral("Наличные средства : 12000 $"));
   });
   BackToTheMouse();

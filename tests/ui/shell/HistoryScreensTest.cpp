@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QTest>
+#include <algorithm>
 
 #include "AccessibleTree.h"
 #include "FakeSound.h"
@@ -115,8 +116,10 @@ TEST(HistoryScreen, TheRowsAreWalkedCellByCellWithTheirHeadsAndEnterOpensTheSeas
     const QStringList heads{"Год", "Лига", "Место", "Кубок"};
     for (int c = 0; c < 4; ++c) EXPECT_EQ(cells->columnDescription(c), heads[c]);
     // The year labels are the mouse's way to a graph, the table the keyboard's: one Tab stop.
-    ExpectTabChainInReadingOrder(screen);
-    for (int s = 0; s < kSeasonCount; ++s) EXPECT_FALSE(screen.YearLabel(s)->focusPolicy() & Qt::TabFocus) << s;
+    const std::vector<QWidget*> stops = ExpectTabChainInReadingOrder(screen);
+    for (int s = 0; s < kSeasonCount; ++s) {
+      EXPECT_EQ(std::count(stops.begin(), stops.end(), screen.YearLabel(s)), 0) << s;
+    }
     ASSERT_TRUE(TabTo(screen, view));
     QTest::keyClick(view, Qt::Key_Home, Qt::ControlModifier);
     EXPECT_EQ(FocusedCell(table), QStringList({"2001", "Год", "2001"}));
@@ -136,7 +139,7 @@ TEST(HistoryScreen, TheRowsAreWalkedCellByCellWithTheirHeadsAndEnterOpensTheSeas
       QTest::keyClick(&graph, Qt::Key_Escape);
     });
     QTest::keyClick(view, Qt::Key_Return);
-    EXPECT_TRUE(view->hasFocus()) << "back on the row after the graph";
+    EXPECT_EQ(screen.focusWidget(), view) << "back on the row after the graph";
     QTest::keyClick(&screen, Qt::Key_Escape);
   });
   OnToTheKeyboard();
