@@ -328,24 +328,27 @@ TEST_F(LiveWindowTest, TheSubstitutionListsAreReadWithTheirHeadsAndSpaceHandsThe
   ASSERT_GE(lists.Reserves.size(), 2u);
   bool checked = false;
   WhenShown<TfmChange>([&](TfmChange& dialog) {
-    GameTable* starting = dialog.StartingList();
-    GameTable* reserves = dialog.ReserveList();
-    ASSERT_TRUE(starting->hasFocus()) << "the dialog opens on the eleven";
-    QAccessibleInterface* eleven = QAccessible::queryAccessibleInterface(starting);
-    QAccessibleInterface* bench = QAccessible::queryAccessibleInterface(reserves);
-    EXPECT_EQ(FocusedCell(eleven), QStringList({ToQString(lists.Starting[0]), "Игроки на поле", ""}));
-    QTest::keyClick(starting, Qt::Key_Down);
-    EXPECT_EQ(FocusedCell(eleven), QStringList({ToQString(lists.Starting[1]), "Игроки на поле", ""}));
-    EXPECT_TRUE(eleven->focusChild()->state().selected) << "the selected line follows the arrows";
-    QTest::keyClick(starting, Qt::Key_Space);
-    ASSERT_TRUE(reserves->hasFocus());
-    QTest::keyClick(reserves, Qt::Key_Down);
-    EXPECT_EQ(FocusedCell(bench), QStringList({ToQString(lists.Reserves[1]), "Запасные", ""}));
-    QTest::keyClick(reserves, Qt::Key_Return);
-    EXPECT_TRUE(starting->hasFocus()) << "back on the eleven";
-    EXPECT_EQ(starting->SelectedRow(), 1);
-    EXPECT_EQ(reserves->SelectedRow(), 1);
-    checked = true;
+    // The checks stop at the first fatal failure; the dialog closes either way.
+    [&] {
+      GameTable* starting = dialog.StartingList();
+      GameTable* reserves = dialog.ReserveList();
+      ASSERT_TRUE(starting->hasFocus()) << "the dialog opens on the eleven";
+      QAccessibleInterface* eleven = QAccessible::queryAccessibleInterface(starting);
+      QAccessibleInterface* bench = QAccessible::queryAccessibleInterface(reserves);
+      EXPECT_EQ(FocusedCell(eleven), QStringList({ToQString(lists.Starting[0]), "Игроки на поле", ""}));
+      QTest::keyClick(starting, Qt::Key_Down);
+      EXPECT_EQ(FocusedCell(eleven), QStringList({ToQString(lists.Starting[1]), "Игроки на поле", ""}));
+      EXPECT_TRUE(eleven->focusChild()->state().selected) << "the selected line follows the arrows";
+      QTest::keyClick(starting, Qt::Key_Space);
+      ASSERT_TRUE(reserves->hasFocus());
+      QTest::keyClick(reserves, Qt::Key_Down);
+      EXPECT_EQ(FocusedCell(bench), QStringList({ToQString(lists.Reserves[1]), "Запасные", ""}));
+      QTest::keyClick(reserves, Qt::Key_Return);
+      EXPECT_TRUE(starting->hasFocus()) << "back on the eleven";
+      EXPECT_EQ(starting->SelectedRow(), 1);
+      EXPECT_EQ(reserves->SelectedRow(), 1);
+      checked = true;
+    }();
     QTest::mousePress(dialog.ReplaceLink(), Qt::LeftButton);
   });
   QTest::mousePress(window.SubstitutionsLink(), Qt::LeftButton);

@@ -107,39 +107,42 @@ TEST(HistoryScreen, TheRowsAreWalkedCellByCellWithTheirHeadsAndEnterOpensTheSeas
   const ClubHistory expected = ClubHistoryContent(*game, position);
   int graphYear = 0;
   WhenShown<TfmSt>([&](TfmSt& screen) {
-    GameTable* view = screen.Table();
-    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(view);
-    EXPECT_EQ(table->text(QAccessible::Name), Translated(expected.Heading));
-    QAccessibleTableInterface* cells = table->tableInterface();
-    ASSERT_NE(cells, nullptr);
-    ASSERT_EQ(cells->rowCount(), 3);
-    const QStringList heads{"Год", "Лига", "Место", "Кубок"};
-    for (int c = 0; c < 4; ++c) EXPECT_EQ(cells->columnDescription(c), heads[c]);
-    // The year labels are the mouse's way to a graph, the table the keyboard's: one Tab stop.
-    const std::vector<QWidget*> stops = ExpectTabChainInReadingOrder(screen);
-    for (int s = 0; s < kSeasonCount; ++s) {
-      EXPECT_EQ(std::count(stops.begin(), stops.end(), screen.YearLabel(s)), 0) << s;
-    }
-    ASSERT_TRUE(TabTo(screen, view));
-    QTest::keyClick(view, Qt::Key_Home, Qt::ControlModifier);
-    EXPECT_EQ(FocusedCell(table), QStringList({"2001", "Год", "2001"}));
-    QTest::keyClick(view, Qt::Key_Right);
-    EXPECT_EQ(FocusedCell(table), QStringList({Translated("ClubHistory", expected.Rows[0].League), "Лига", "2001"}));
-    QTest::keyClick(view, Qt::Key_Down);
-    QTest::keyClick(view, Qt::Key_Right);
-    const HistoryRow& second = expected.Rows[1];
-    EXPECT_EQ(FocusedCell(table),
-              QStringList({second.PlaceIsCup ? QStringLiteral("Чемпион") : ToQString(second.Place), "Место", "2002"}));
-    QTest::keyClick(view, Qt::Key_End);
-    EXPECT_EQ(FocusedCell(table).value(1), "Кубок");
-    EXPECT_EQ(FocusedCell(table).value(0),
-              second.CupIsPicture ? QStringLiteral("Обладатель кубка") : Translated("ClubHistory", second.Cup));
-    WhenShown<TfmGraphMonitor>([&](TfmGraphMonitor& graph) {
-      graphYear = graph.Shown().Curve.size() == 31u ? 2002 : -1;
-      QTest::keyClick(&graph, Qt::Key_Escape);
-    });
-    QTest::keyClick(view, Qt::Key_Return);
-    EXPECT_EQ(screen.focusWidget(), view) << "back on the row after the graph";
+    // The checks stop at the first fatal failure; the screen closes either way.
+    [&] {
+      GameTable* view = screen.Table();
+      QAccessibleInterface* table = QAccessible::queryAccessibleInterface(view);
+      EXPECT_EQ(table->text(QAccessible::Name), Translated(expected.Heading));
+      QAccessibleTableInterface* cells = table->tableInterface();
+      ASSERT_NE(cells, nullptr);
+      ASSERT_EQ(cells->rowCount(), 3);
+      const QStringList heads{"Год", "Лига", "Место", "Кубок"};
+      for (int c = 0; c < 4; ++c) EXPECT_EQ(cells->columnDescription(c), heads[c]);
+      // The year labels are the mouse's way to a graph, the table the keyboard's: one Tab stop.
+      const std::vector<QWidget*> stops = ExpectTabChainInReadingOrder(screen);
+      for (int s = 0; s < kSeasonCount; ++s) {
+        EXPECT_EQ(std::count(stops.begin(), stops.end(), screen.YearLabel(s)), 0) << s;
+      }
+      ASSERT_TRUE(TabTo(screen, view));
+      QTest::keyClick(view, Qt::Key_Home, Qt::ControlModifier);
+      EXPECT_EQ(FocusedCell(table), QStringList({"2001", "Год", "2001"}));
+      QTest::keyClick(view, Qt::Key_Right);
+      EXPECT_EQ(FocusedCell(table), QStringList({Translated("ClubHistory", expected.Rows[0].League), "Лига", "2001"}));
+      QTest::keyClick(view, Qt::Key_Down);
+      QTest::keyClick(view, Qt::Key_Right);
+      const HistoryRow& second = expected.Rows[1];
+      EXPECT_EQ(FocusedCell(table),
+                QStringList({second.PlaceIsCup ? QStringLiteral("Чемпион") : ToQString(second.Place), "Место", "2002"}));
+      QTest::keyClick(view, Qt::Key_End);
+      EXPECT_EQ(FocusedCell(table).value(1), "Кубок");
+      EXPECT_EQ(FocusedCell(table).value(0),
+                second.CupIsPicture ? QStringLiteral("Обладатель кубка") : Translated("ClubHistory", second.Cup));
+      WhenShown<TfmGraphMonitor>([&](TfmGraphMonitor& graph) {
+        graphYear = graph.Shown().Curve.size() == 31u ? 2002 : -1;
+        QTest::keyClick(&graph, Qt::Key_Escape);
+      });
+      QTest::keyClick(view, Qt::Key_Return);
+      EXPECT_EQ(screen.focusWidget(), view) << "back on the row after the graph";
+    }();
     QTest::keyClick(&screen, Qt::Key_Escape);
   });
   OnToTheKeyboard();
