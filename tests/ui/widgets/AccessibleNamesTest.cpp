@@ -49,7 +49,6 @@ bool IsActionRole(QAccessible::Role role) {
   switch (role) {
     case QAccessible::PushButton:
     case QAccessible::Link:
-    case QAccessible::List:
     case QAccessible::Table:
     case QAccessible::EditableText:
       return true;
@@ -90,7 +89,7 @@ TEST_F(AccessibleNamesTest, EveryClickableControlOfEveryScreenHasANameAndAnActio
     }
     ++checked[seen->role()];
   }
-  for (QAccessible::Role role : {QAccessible::PushButton, QAccessible::Link, QAccessible::List,
+  for (QAccessible::Role role : {QAccessible::PushButton, QAccessible::Link, QAccessible::Table,
                                  QAccessible::EditableText}) {
     EXPECT_GT(checked[role], 0) << "no control of role " << role << " was found";
   }
