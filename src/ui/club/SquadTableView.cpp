@@ -3,9 +3,9 @@
 #include <QCoreApplication>
 #include <QLabel>
 
-#include "widgets/ScreenAccessible.h"
 #include "widgets/GameColors.h"
 #include "widgets/GameTable.h"
+#include "widgets/ScreenAccessible.h"
 #include "widgets/ScreenText.h"
 
 namespace turvel {

@@ -4,11 +4,11 @@
 
 #include "data/SoundNames.h"
 #include "media/SoundInterface.h"
-#include "widgets/ScreenAccessible.h"
 #include "widgets/ColorButton.h"
 #include "widgets/GameTable.h"
 #include "widgets/GameColors.h"
 #include "widgets/InertFocus.h"
+#include "widgets/ScreenAccessible.h"
 #include "widgets/ScreenContext.h"
 #include "widgets/ScreenText.h"
 

@@ -6,12 +6,12 @@
 #include "data/Squad.h"
 #include "data/SoundNames.h"
 #include "media/SoundInterface.h"
-#include "widgets/ScreenAccessible.h"
 #include "widgets/ColorButton.h"
 #include "widgets/GameColors.h"
 #include "widgets/GameTable.h"
 #include "widgets/InertFocus.h"
 #include "widgets/Placement.h"
+#include "widgets/ScreenAccessible.h"
 #include "widgets/ScreenContext.h"
 #include "widgets/ScreenText.h"
 

@@ -11,11 +11,11 @@
 
 #include "data/SoundNames.h"
 #include "media/SoundInterface.h"
-#include "widgets/ScreenAccessible.h"
 #include "widgets/Announcer.h"
 #include "widgets/ColorButton.h"
 #include "widgets/GameColors.h"
 #include "widgets/KeyboardFocus.h"
+#include "widgets/ScreenAccessible.h"
 #include "widgets/ScreenContext.h"
 
 namespace turvel {
