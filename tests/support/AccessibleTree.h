@@ -25,6 +25,17 @@ inline QStringList TreeTexts(QWidget* window) {
   return texts;
 }
 
+/// What a screen reader hears of the cell the focus is on in `table`: its
+/// text, its column's head and its row's head (the club, the player).
+inline QStringList FocusedCell(QAccessibleInterface* table) {
+  QAccessibleInterface* cell = table->focusChild();
+  if (cell == nullptr || cell->tableCellInterface() == nullptr) return {};
+  QStringList heard{cell->text(QAccessible::Name)};
+  for (QAccessibleInterface* head : cell->tableCellInterface()->columnHeaderCells()) heard << head->text(QAccessible::Name);
+  for (QAccessibleInterface* head : cell->tableCellInterface()->rowHeaderCells()) heard << head->text(QAccessible::Name);
+  return heard;
+}
+
 /// Whether `text` stands in `within` as whole words: equal, or bounded by
 /// the start, the end or a blank on each side ("12000 $" in "Баланс: 12000 $").
 inline bool HoldsWords(const QString& within, const QString& text) {

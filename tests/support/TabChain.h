@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QTest>
 #include <algorithm>
@@ -14,21 +15,27 @@
 #include <vector>
 
 #include "Controls.h"
-#include "widgets/ColumnList.h"
+#include "widgets/GameTable.h"
 
 namespace turvel {
 
+/// Whether `control` shows the player something to press: a link or a
+/// hover label without a text shows nothing.
+inline bool ShowsItself(const QWidget* control) {
+  const auto* label = qobject_cast<const QLabel*>(control);
+  return label == nullptr || !label->text().isEmpty() || !label->pixmap().isNull();
+}
+
 /// The controls of `window` a keyboard player must be able to reach: every
-/// control a mouse player can click, shown and enabled, except the columns
-/// of a table that are no Tab stops: a table of several columns is reached
-/// by one of them.
+/// control a mouse player can click, shown, enabled and showing itself,
+/// except a label a table's rows stand for: the keyboard reaches what it does through the table.
 inline std::set<QWidget*> TabReachableControls(QWidget& window) {
   std::set<QWidget*> controls;
   for (QWidget* child : window.findChildren<QWidget*>()) {
     QWidget* control = ControlOf(child);
     if (control->window() != &window || !IsClickable(child)) continue;
-    if (!control->isVisibleTo(&window) || !control->isEnabled()) continue;
-    if (qobject_cast<ColumnList*>(control) && !(control->focusPolicy() & Qt::TabFocus)) continue;
+    if (!control->isVisibleTo(&window) || !control->isEnabled() || !ShowsItself(control)) continue;
+    if (GameTable::TakesKeysOf(control)) continue;
     controls.insert(control);
   }
   return controls;
@@ -92,6 +99,9 @@ inline std::vector<QWidget*> ExpectTabChainInReadingOrder(QWidget& window) {
   visited.pop_back();
   EXPECT_EQ(std::set<QWidget*>(visited.begin(), visited.end()).size(), visited.size())
       << window.windowTitle().toStdString() << ": Tab stopped at a control twice";
+  for (QWidget* control : visited) {
+    EXPECT_TRUE(expected.contains(control)) << Describe(control) << " takes Tab but is hidden or shows nothing";
+  }
   for (QWidget* control : expected) {
     EXPECT_NE(std::find(visited.begin(), visited.end(), control), visited.end()) << Describe(control) << " is never reached";
   }

@@ -20,14 +20,12 @@
 #include "match/uVisual2.h"
 #include "menu/uTurvel.h"
 #include "shell/Switches.h"
-#include "widgets/ColumnList.h"
 #include "widgets/GameTable.h"
 
 namespace {
 
-/// A list's row height: its fixed one for the game's column lists and tables, else its first row's.
+/// A list's row height: its fixed one for the game's tables, else its first row's.
 int RowHeightOf(QWidget* control) {
-  if (qobject_cast<turvel::ColumnList*>(control)) return turvel::ColumnList::kRowHeight;
   if (auto* table = qobject_cast<turvel::GameTable*>(control)) return table->RowHeight();
   if (auto* list = qobject_cast<QAbstractItemView*>(control)) return std::max(list->sizeHintForRow(0), 0);  // -1: no rows
   return 0;

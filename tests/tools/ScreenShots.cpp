@@ -19,6 +19,7 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -69,10 +70,9 @@
 #include "text/Translation.h"
 #include "menu/uTurvel.h"
 #include "widgets/ColorButton.h"
-#include "widgets/ColumnList.h"
 #include "widgets/GameColors.h"
 #include "widgets/GameScreen.h"
-#include "widgets/InertFocus.h"
+#include "widgets/GameTable.h"
 
 namespace {
 
@@ -109,7 +109,7 @@ void PlayUntil(turvel::GameState& game, int round) {
   }
 }
 
-/// A screen built only from the shared pieces: heading, links, three columns, a command button.
+/// A screen built only from the shared pieces: heading, links, a table of three columns, a command button.
 void FillSample(turvel::GameScreen& screen) {
   auto* heading = new QLabel(QStringLiteral("Состав команды"), &screen);
   heading->setStyleSheet(QStringLiteral("color: yellow; font-weight: bold; font-size: 18px"));
@@ -118,23 +118,17 @@ void FillSample(turvel::GameScreen& screen) {
   screen.AddLink(QStringLiteral("Тактика"), 460, 90);
   screen.AddLink(QStringLiteral("Статистика"), 460, 120);
   screen.Links().Highlight(2);
-  auto* inert = new turvel::InertFocus(&screen);
-  turvel::ColumnSet table;
-  const int widths[] = {30, 220, 60};
-  int x = 20;
-  for (int width : widths) {
-    auto* column = new turvel::ColumnList(&screen);
-    column->setGeometry(x, 50, width, 16 * 18);
-    column->PassFocusTo(inert);
-    table.Add(column);
-    x += width;
-  }
+  const std::array<turvel::ColumnPlace, 3> columns{{{20, 30}, {50, 220}, {270, 60}}};
+  auto* table = new turvel::GameTable(&screen, QStringLiteral("Состав"), {QString(), QString(), QString()}, columns,
+                                      50, 16 * 18);
+  std::vector<turvel::GameRow> rows;
   const char* players[] = {"Воронов А.", "Жуков Д.", "Карпенко С.", "Лисицын П.", "Мельник О."};
   for (int i = 0; i < 5; ++i) {
-    table.AddRow({QString::number(i + 1), QString::fromUtf8(players[i]), QString::number(50 + 3 * i)});
+    rows.push_back(turvel::GameRow::Texts({QString::number(i + 1), QString::fromUtf8(players[i]), QString::number(50 + 3 * i)}));
   }
-  table.AddEmptyRow();
-  table.AddRow({QStringLiteral("12"), QStringLiteral("Резерв Н."), QStringLiteral("41")});
+  rows.emplace_back(std::vector<turvel::GameCell>{}, /*passable=*/false);
+  rows.push_back(turvel::GameRow::Texts({QStringLiteral("12"), QStringLiteral("Резерв Н."), QStringLiteral("41")}));
+  table->Fill(std::move(rows));
   screen.AddCommandButton(QStringLiteral("Продажа"), {440, 375, 100, 35});
 }
 
@@ -258,7 +252,7 @@ int main(int argc, char** argv) {
   turvel::TfmResultsSeason seasonEnd(seasonScreens.context);
   ok = ok && ShootModal(seasonEnd, out.filePath("season_end.png"), [&] { seasonEnd.Open(headless); });
 
-  // The club's screens drawn with column lists, over the same game: the squad
+  // The club's screens drawn as tables, over the same game: the squad
   // with the second place marked, training, a sale and the buy screen.
   turvel::TfmPlayersTrain training(seasonScreens.context);
   turvel::TfmSellPlayer sale(seasonScreens.context);

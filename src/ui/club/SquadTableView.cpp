@@ -3,9 +3,9 @@
 #include <QCoreApplication>
 #include <QLabel>
 
-#include "widgets/AccessibleTable.h"
 #include "widgets/GameColors.h"
 #include "widgets/GameTable.h"
+#include "widgets/ScreenAccessible.h"
 #include "widgets/ScreenText.h"
 
 namespace turvel {
@@ -66,7 +66,7 @@ SquadTableView::SquadTableView(QWidget* parent, const QString& name, std::span<c
       nameColumn_ = static_cast<int>(k);
     }
     // The heads are read as the table's column heads, not on their own.
-    AccessibleTable::ReadThroughTable(header);
+    ReadThroughTable(header);
     headers_.push_back(header);
     places.push_back({x, width});
     heads << SpokenHeadOf(kind);

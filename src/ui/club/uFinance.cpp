@@ -9,6 +9,7 @@
 #include "widgets/Announcer.h"
 #include "widgets/GameColors.h"
 #include "widgets/ColorButton.h"
+#include "widgets/GameTable.h"
 #include "widgets/ScreenContext.h"
 #include "widgets/ScreenDirectory.h"
 #include "widgets/ScreenText.h"
@@ -32,6 +33,11 @@ constexpr QRect kTotalValue{260, 0, 250, kRowHeight};  // the balance's and the 
 constexpr QRect kRowLabel{kLabelX, 0, 250, kRowHeight};
 constexpr QRect kBalanceCaption{kLabelX, 0, 200, kRowHeight};
 constexpr QRect kCashCaption{kLabelX, 0, 210, kRowHeight};
+// The table's columns: the lines' labels, "Приход" and "Расход".
+constexpr std::array<ColumnPlace, 3> kTableColumns{{{kLabelX, kRowLabel.width()},
+                                                    {kIncomeColumn.x(), kIncomeColumn.width()},
+                                                    {kExpenseColumn.x(), kExpenseColumn.width()}}};
+constexpr int kBalanceRow = kFinanceCategoryCount;  // the table's row of the balance; the cash's follows
 
 QRect RowPlace(const QRect& column, int y) { return {column.x(), y, column.width(), column.height()}; }
 
@@ -81,14 +87,54 @@ TfmFinance::TfmFinance(ScreenContext& context, QWidget* parent) : GameScreen(con
     LabelFigure(income_[row], {labels_[row], incomeHead});
     LabelFigure(expense_[row], {labels_[row], expenseHead});
   }
-  QLabel* balanceCaption =
+  balanceCaption_ =
       AddLabel(this, tr("Баланс:"), Qt::white, RowPlace(kBalanceCaption, kBalanceY), Qt::AlignLeft);
   balance_ = AddLabel(this, QString(), Qt::white, RowPlace(kTotalValue, kBalanceY), Qt::AlignLeft);
-  LabelFigure(balance_, {balanceCaption});
-  QLabel* cashCaption = AddLabel(this, tr("Наличные средства :"), Qt::white,
-                                 RowPlace(kCashCaption, kCashY), Qt::AlignLeft);
+  LabelFigure(balance_, {balanceCaption_});
+  cashCaption_ = AddLabel(this, tr("Наличные средства :"), Qt::white,
+                          RowPlace(kCashCaption, kCashY), Qt::AlignLeft);
   cash_ = AddLabel(this, QString(), Qt::white, RowPlace(kTotalValue, kCashY), Qt::AlignLeft);
-  LabelFigure(cash_, {cashCaption});
+  LabelFigure(cash_, {cashCaption_});
+
+  // The lines as one table over the labels that draw them: a line's label,
+  // its income and its expense; the balance and the cash each in one cell,
+  // caption first. Space or Enter on a link's line does what its press does.
+  table_ = new GameTable(this, windowTitle(), {QString(), incomeHead->text(), expenseHead->text()}, kTableColumns,
+                         kFirstRowY, kCashY + kRowHeight - kFirstRowY);
+  table_->SetRowHeight(kRowStep);
+  table_->Model().SetLeadColumn(0);
+  table_->SetDrawnByScreen([this](int row, int column) { return DrawnCell(row, column); });
+  connect(table_, &GameTable::RowChosen, this, [this](int row) {
+    if (row < kFinanceCategoryCount && kFinanceRowHeads[static_cast<std::size_t>(row)].Link > 0) {
+      OnLink(static_cast<Link>(kFinanceRowHeads[static_cast<std::size_t>(row)].Link));
+    }
+  });
+  for (LinkLabel* link : links_) GameTable::TakeKeysOf(link);
+}
+
+QRect TfmFinance::DrawnCell(int row, int column) const {
+  if (row < kFinanceCategoryCount) {
+    const auto k = static_cast<std::size_t>(row);
+    return (column == 0 ? labels_[k] : column == 1 ? income_[k] : expense_[k])->geometry();
+  }
+  const int y = row == kBalanceRow ? kBalanceY : kCashY;
+  if (column == 1) return RowPlace(kIncomeColumn, y);
+  if (column == 2) return RowPlace(kExpenseColumn, y);
+  // From the caption's left edge to the value's last letter.
+  const QLabel* value = row == kBalanceRow ? balance_ : cash_;
+  const int right = kTotalValue.x() + value->fontMetrics().horizontalAdvance(value->text()) + 4;
+  return {kLabelX, y, right - kLabelX, kRowHeight};
+}
+
+void TfmFinance::FillTable() {
+  std::vector<GameRow> rows;
+  for (std::size_t k = 0; k < labels_.size(); ++k) {
+    rows.push_back(GameRow::Texts({labels_[k]->text(), income_[k]->text(), expense_[k]->text()}));
+  }
+  // Read caption first, as a player reads the line: "Баланс: 12000 $".
+  rows.push_back(GameRow::Texts({balanceCaption_->text() + QLatin1Char(' ') + balance_->text()}));
+  rows.push_back(GameRow::Texts({cashCaption_->text() + QLatin1Char(' ') + cash_->text()}));
+  table_->Fill(std::move(rows));
 }
 
 void TfmFinance::OnOpen() {
@@ -108,6 +154,7 @@ void TfmFinance::CreateFinance() {
   }
   balance_->setText(ToQString(report.Balance));
   cash_->setText(ToQString(report.Cash));
+  FillTable();
 }
 
 void TfmFinance::OnLink(Link link) {

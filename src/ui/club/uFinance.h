@@ -12,6 +12,8 @@ class QLabel;
 
 namespace turvel {
 
+class GameTable;
+
 class TfmFinance : public GameScreen {
   Q_OBJECT
 
@@ -28,6 +30,9 @@ class TfmFinance : public GameScreen {
   QLabel* ExpenseCell(int row) const { return expense_[static_cast<std::size_t>(row)]; }
   QString Balance() const;
   QString Cash() const;
+  /// The report's lines as the keyboard and a screen reader walk them: the
+  /// six categories, then the balance and the cash.
+  GameTable* Table() const { return table_; }
 
  protected:
   /// Fills the report from the game.
@@ -39,6 +44,10 @@ class TfmFinance : public GameScreen {
   void OnLink(Link link);
   /// Says a staff row's new spending and the balance after a press on it.
   void SayStaffLevel(Link link);
+  /// Shows the labels' texts in the table.
+  void FillTable();
+  /// Where the screen draws the table's cell (row, column).
+  QRect DrawnCell(int row, int column) const;
 
   std::array<LinkLabel*, 4> links_{};     ///< the four link rows, link numbers 1..4
   std::array<QLabel*, kFinanceCategoryCount> labels_{};   ///< every row's label, links included
@@ -46,6 +55,9 @@ class TfmFinance : public GameScreen {
   std::array<QLabel*, kFinanceCategoryCount> expense_{};  ///< "Расход" cells
   QLabel* balance_;                       ///< the balance + " $"
   QLabel* cash_;                          ///< the cash + " $"
+  QLabel* balanceCaption_;                ///< "Баланс:"
+  QLabel* cashCaption_;                   ///< "Наличные средства :"
+  GameTable* table_;                      ///< the lines walked cell by cell; the labels above draw them
 };
 
 }  // namespace turvel

@@ -5,6 +5,7 @@
 #include "widgets/GameTable.h"
 #include "widgets/GameColors.h"
 #include "widgets/InertFocus.h"
+#include "widgets/KeyboardFocus.h"
 #include "widgets/ScreenContext.h"
 #include "widgets/ScreenText.h"
 
@@ -58,6 +59,8 @@ void TfmPlayersTrain::ShowOptions(const TrainingOptions& options) {
     options_[k]->setText(Translated("Training", options[k].Text));
     options_[k]->SetTextColor(ToQColor(options[k].Colour));
     options_[k]->setAccessibleDescription(options[k].Current ? tr("выбрано") : QString());
+    // An option without a text shows nothing to press: Tab passes it by.
+    MakeLabelTabStop(options_[k], !options_[k]->text().isEmpty());
   }
 }
 

@@ -4,12 +4,12 @@
 
 #include "data/SoundNames.h"
 #include "media/SoundInterface.h"
-#include "widgets/AccessibleTable.h"
 #include "widgets/ColorButton.h"
 #include "widgets/FittedText.h"
 #include "widgets/GameTable.h"
 #include "widgets/GameColors.h"
 #include "widgets/InertFocus.h"
+#include "widgets/ScreenAccessible.h"
 #include "widgets/ScreenContext.h"
 #include "widgets/ScreenText.h"
 
@@ -53,7 +53,7 @@ TfmSellPlayer::TfmSellPlayer(ScreenContext& context, QWidget* parent)
   priceHead->setText(tr("Цена"));
 
   // The bids read as one table under the two heads.
-  for (QLabel* head : {clubHead, priceHead}) AccessibleTable::ReadThroughTable(head);
+  for (QLabel* head : {clubHead, priceHead}) ReadThroughTable(head);
   bids_ = new GameTable(this, windowTitle(), {clubHead->text(), priceHead->text()}, kBidColumns, kBidsTop,
                         kSaleOfferCount * GameTable::kRowHeight);
   bids_->SetSelectsChosenRow(true);

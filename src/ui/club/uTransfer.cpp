@@ -5,12 +5,12 @@
 #include "club/Transfer.h"
 #include "data/SoundNames.h"
 #include "media/SoundInterface.h"
-#include "widgets/AccessibleTable.h"
 #include "widgets/ColorButton.h"
 #include "widgets/GameColors.h"
 #include "widgets/GameTable.h"
 #include "widgets/InertFocus.h"
 #include "widgets/Placement.h"
+#include "widgets/ScreenAccessible.h"
 #include "widgets/ScreenContext.h"
 #include "widgets/ScreenText.h"
 
@@ -59,7 +59,7 @@ TfmTransfer::TfmTransfer(ScreenContext& context, QWidget* parent) : GameScreen(c
     white.setColor(QPalette::WindowText, Qt::white);
     header->setPalette(white);
     header->setGeometry(entry.place.Cell(kHeaderY, kHeaderHeight));
-    AccessibleTable::ReadThroughTable(header);  // read as the table's column head
+    ReadThroughTable(header);  // read as the table's column head
     places[static_cast<std::size_t>(c)] = entry.place;
     heads << tr(entry.header);
   }

@@ -3,13 +3,13 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QHideEvent>
-#include <QListWidget>
 #include <algorithm>
 
 #include "data/SoundNames.h"
 #include "match/MatchController.h"
 #include "media/SoundInterface.h"
 #include "widgets/GameColors.h"
+#include "widgets/GameTable.h"
 #include "widgets/LinkLabel.h"
 #include "widgets/ScreenContext.h"
 #include "widgets/ScreenText.h"
@@ -17,13 +17,10 @@
 namespace turvel {
 namespace {
 
-/// White names on navy in rows small enough for eleven lines.
-const QString kListStyle = QStringLiteral(
-    "QListWidget { background: rgb(0,0,128); color: white; border: none; }"
-    "QListWidget::item { height: 12px; }");
 constexpr int kNamePixels = 11;         ///< the names' usual font size
 constexpr int kSmallestNamePixels = 7;  ///< long names shrink the font down to this
 constexpr int kNameMargin = 4;          ///< room the list keeps on either side of a name
+constexpr int kLineHeight = 12;         ///< small enough for eleven lines
 constexpr QRect kStartingPlace{6, 6, 131, 134};
 constexpr QRect kReservesPlace{143, 6, 131, 134};
 constexpr QPoint kReplaceAt{30, 143};
@@ -35,15 +32,20 @@ void SetLinkFont(LinkLabel* link, bool underlined) {
   link->setFont(font);
 }
 
-QListWidget* AddList(QWidget* parent, const QRect& place) {
-  auto* list = new QListWidget(parent);
-  list->setStyleSheet(kListStyle);
-  list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  list->setGeometry(place);
-  list->setTextElideMode(Qt::ElideRight);  // a name too wide ends in "...", read whole from its item
-  QFont names = list->font();
-  names.setPixelSize(kNamePixels);
-  list->setFont(names);
+/// One list of names, white on navy, as a table of one column headed `head`.
+GameTable* AddList(QWidget* parent, const QRect& place, const QString& head) {
+  const ColumnPlace column{place.x(), place.width()};
+  auto* list = new GameTable(parent, head, {head}, std::span(&column, 1), place.y(), place.height());
+  list->SetRowHeight(kLineHeight);
+  list->SetFramesCurrentCell(true);
+  list->SetSelectsChosenRow(true);
+  list->SetSelectionShown(0, true);
+  list->setTextElideMode(Qt::ElideRight);  // a name too wide ends in "...", read whole from the model
+  // As in a list box, the selected line follows the arrows.
+  QObject::connect(list->selectionModel(), &QItemSelectionModel::currentChanged, list,
+                   [list](const QModelIndex& current) {
+                     if (current.isValid()) list->SelectRows({current.row()});
+                   });
   return list;
 }
 
@@ -56,12 +58,11 @@ TfmChange::TfmChange(ScreenContext& context, MatchController& controller, QWidge
       controller_(controller) {
   setWindowTitle(tr("Замена игроков"));
 
-  starting_ = AddList(this, kStartingPlace);
-  reserves_ = AddList(this, kReservesPlace);
-  starting_->setAccessibleName(tr("Игроки на поле"));
-  reserves_->setAccessibleName(tr("Запасные"));
-  starting_->viewport()->installEventFilter(this);
-  reserves_->viewport()->installEventFilter(this);
+  starting_ = AddList(this, kStartingPlace, tr("Игроки на поле"));
+  reserves_ = AddList(this, kReservesPlace, tr("Запасные"));
+  for (GameTable* list : {starting_, reserves_}) {
+    connect(list, &GameTable::RowChosen, this, [this, list] { LineChosen(list); });
+  }
 
   replace_ = new LinkLabel(tr("Заменить"), this);
   exit_ = new LinkLabel(tr("Выход"), this);
@@ -82,33 +83,45 @@ TfmChange::TfmChange(ScreenContext& context, MatchController& controller, QWidge
 
 void TfmChange::Fill() {
   const SubstitutionLists& lists = controller_.Lists();
-  starting_->clear();
-  reserves_->clear();
-  for (const std::string& name : lists.Starting) starting_->addItem(ToQString(name));
-  for (const std::string& name : lists.Reserves) reserves_->addItem(ToQString(name));
-  FitNames(starting_);
-  FitNames(reserves_);
-  starting_->setCurrentRow(0);
-  if (reserves_->count() > 0) reserves_->setCurrentRow(0);
+  const auto rowsOf = [](const std::vector<std::string>& names) {
+    std::vector<GameRow> rows;
+    for (const std::string& name : names) rows.push_back(GameRow::Texts({ToQString(name)}));
+    return rows;
+  };
+  starting_->Fill(rowsOf(lists.Starting));
+  reserves_->Fill(rowsOf(lists.Reserves));
+  for (GameTable* list : {starting_, reserves_}) {
+    FitNames(list);
+    list->SelectRows({0});
+    list->SetCurrentRow(0);
+  }
 }
 
-void TfmChange::FitNames(QListWidget* list) {
+void TfmChange::FitNames(GameTable* list) {
   const int room = list->width() - 2 * kNameMargin;
   QFont names = list->font();
   for (int pixels = kNamePixels; pixels >= kSmallestNamePixels; --pixels) {
     names.setPixelSize(pixels);
     const QFontMetrics metrics(names);
     int widest = 0;
-    for (int row = 0; row < list->count(); ++row) {
-      widest = std::max(widest, metrics.horizontalAdvance(list->item(row)->text()));
+    for (int row = 0; row < list->Model().rowCount(); ++row) {
+      widest = std::max(widest, metrics.horizontalAdvance(list->Model().Cell(row, 0).Text));
     }
     if (widest <= room) break;
   }
+  // The names keep their kerning, as the lists always drew them.
+  names.setStyleStrategy(QFont::PreferDefault);
   list->setFont(names);
 }
 
+void TfmChange::LineChosen(GameTable* list) {
+  Sound().PlaySound(kSoundClick);
+  // A line chosen in one list hands the keyboard to the other, as a press does.
+  (list == starting_ ? reserves_ : starting_)->setFocus(Qt::OtherFocusReason);
+}
+
 void TfmChange::Replace() {
-  controller_.ConfirmSubstitution(starting_->currentRow() + 1, reserves_->currentRow() + 1);
+  controller_.ConfirmSubstitution(starting_->SelectedRow() + 1, reserves_->SelectedRow() + 1);
   Fill();
   done(QDialog::Accepted);
 }
@@ -123,18 +136,13 @@ bool TfmChange::eventFilter(QObject* watched, QEvent* event) {
     UnderlineLink(static_cast<LinkLabel*>(watched));
   } else if (event->type() == QEvent::Leave && (watched == replace_ || watched == exit_)) {
     UnderlineLink(nullptr);
-  } else if (event->type() == QEvent::MouseButtonPress) {
-    // A press in one list hands the keyboard to the other, once the press has selected its line.
-    QListWidget* other = watched == starting_->viewport() ? reserves_ : starting_;
-    Sound().PlaySound(kSoundClick);
-    QMetaObject::invokeMethod(other, [other] { other->setFocus(); }, Qt::QueuedConnection);
   }
   return GameScreen::eventFilter(watched, event);
 }
 
 void TfmChange::OnOpen() {
   Fill();
-  starting_->setFocus();
+  starting_->setFocus(Qt::OtherFocusReason);
 }
 
 void TfmChange::showEvent(QShowEvent* event) {

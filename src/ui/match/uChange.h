@@ -3,10 +3,9 @@
 
 #include "widgets/GameScreen.h"
 
-class QListWidget;
-
 namespace turvel {
 
+class GameTable;
 class MatchController;
 
 /// A small dialog in the screens' frame: navy edge, no "X", above the match window.
@@ -19,8 +18,8 @@ class TfmChange : public GameScreen {
 
   TfmChange(ScreenContext& context, MatchController& controller, QWidget* parent = nullptr);
 
-  QListWidget* StartingList() const { return starting_; }
-  QListWidget* ReserveList() const { return reserves_; }
+  GameTable* StartingList() const { return starting_; }
+  GameTable* ReserveList() const { return reserves_; }
   LinkLabel* ReplaceLink() const { return replace_; }
   LinkLabel* ExitLink() const { return exit_; }
 
@@ -43,11 +42,14 @@ class TfmChange : public GameScreen {
   /// Underlines the link under the mouse, or none for null.
   void UnderlineLink(LinkLabel* link);
   /// The largest font, up to the usual size, that shows every name of `list` whole.
-  static void FitNames(QListWidget* list);
+  static void FitNames(GameTable* list);
+  /// A line chosen in `list` (a click, Space or Enter): it is the selected
+  /// one now, and the keyboard goes to the other list.
+  void LineChosen(GameTable* list);
 
   MatchController& controller_;  ///< the match whose lists are shown
-  QListWidget* starting_;        ///< the eleven on the pitch, left
-  QListWidget* reserves_;        ///< the fit reserves, right
+  GameTable* starting_;          ///< the eleven on the pitch, left
+  GameTable* reserves_;          ///< the fit reserves, right
   LinkLabel* replace_;           ///< "Заменить"
   LinkLabel* exit_;              ///< "Выход"
 };

@@ -2,9 +2,9 @@
 
 #include <QPainter>
 
-#include "widgets/AccessibleTable.h"
 #include "widgets/FittedText.h"
 #include "widgets/GameColors.h"
+#include "widgets/GameTable.h"
 #include "widgets/ScreenContext.h"
 #include "widgets/ScreenText.h"
 
@@ -17,7 +17,10 @@ constexpr QPoint kPlaceTitleAt{12, 66};   // "Место", above the place label
 constexpr QPoint kRoundTitleAt{566, 346};  // "Тур", past the end of the round axis
 constexpr int kLabelSize = 10;
 constexpr QRect kCurveArea{50, 80, 511, 280};      // the axes, the grid, the curve and the round numbers
-constexpr QRect kPlaceScaleArea{24, 80, 26, 262};  // the place numbers left of the axis
+// The table's two columns, "Тур" and "Место"; the screen draws their cells along the curve.
+constexpr std::array<ColumnPlace, 2> kTableColumns{{{kCurveArea.x(), 40}, {kCurveArea.x() + 40, 40}}};
+constexpr int kTableRowHeight = kCurveArea.height() / kRoundsPerSeason;  // every round's row within the area
+constexpr int kPointMark = 9;  // the side of the square the focus mark draws around a point of the curve
 
 QPoint ToQPoint(const Point& point) { return {point.X, point.Y}; }
 
@@ -27,24 +30,25 @@ TfmGraphMonitor::TfmGraphMonitor(ScreenContext& context, QWidget* parent) : Game
   setWindowTitle(tr("Графики"));
   // The curve's text alternative: the place after each round, a round not
   // played left empty; the heading and the year line name it.
-  TableCells rounds;
-  rounds.Rows = [] { return kRoundsPerSeason; };
-  rounds.Columns = [] { return 2; };
-  rounds.Head = [](int column) {
-    return Translated("ClubHistory", column == 0 ? PositionGraph::kRoundAxisTitle : PositionGraph::kPlaceAxisTitle);
-  };
-  rounds.Text = [this](int row, int column) {
-    if (column == 0) return LabelText(kLeagueSize + row);
-    return ToQString(graph_.PlaceAfterRound[static_cast<std::size_t>(row)]);
-  };
-  rounds_ = new AccessibleTable(windowTitle(), this, kCurveArea, std::move(rounds));
-  // The place scale along the left axis.
-  TableCells scale;
-  scale.Rows = [] { return kLeagueSize; };
-  scale.Columns = [] { return 1; };
-  scale.Head = [](int) { return Translated("ClubHistory", PositionGraph::kPlaceAxisTitle); };
-  scale.Text = [this](int row, int) { return LabelText(row); };
-  new AccessibleTable(Translated("ClubHistory", PositionGraph::kPlaceAxisTitle), this, kPlaceScaleArea, std::move(scale));
+  const QStringList heads{Translated("ClubHistory", PositionGraph::kRoundAxisTitle),
+                          Translated("ClubHistory", PositionGraph::kPlaceAxisTitle)};
+  rounds_ = new GameTable(this, windowTitle(), heads, kTableColumns, kCurveArea.y(), kCurveArea.height());
+  rounds_->SetRowHeight(kTableRowHeight);
+  rounds_->Model().SetLeadColumn(0);
+  rounds_->SetDrawnByScreen([this](int row, int column) { return DrawnCell(row + 1, column); });
+}
+
+QRect TfmGraphMonitor::DrawnCell(int round, int column) const {
+  const auto point = static_cast<std::size_t>(round);  // the curve starts before the first round
+  if (column == 1 && point < graph_.Curve.size()) {
+    const Point& at = graph_.Curve[point];
+    return {at.X - kPointMark / 2, at.Y - kPointMark / 2, kPointMark, kPointMark};
+  }
+  const auto label = static_cast<std::size_t>(kLeagueSize + round - 1);
+  if (label >= graph_.Labels.size()) return {};
+  const QFontMetrics metrics(BoldFont(font(), kLabelSize));
+  const GraphLabel& shown = graph_.Labels[label];
+  return {shown.At.X - 2, shown.At.Y - 1, metrics.horizontalAdvance(ToQString(shown.Text)) + 4, metrics.height() + 2};
 }
 
 QString TfmGraphMonitor::LabelText(int index) const {
@@ -63,7 +67,12 @@ void TfmGraphMonitor::OnOpen() { Fill(graphItem_, graphYear_); }
 void TfmGraphMonitor::Fill(int graphItem, int graphYear) {
   graph_ = BuildPositionGraph(Context().Game, graphItem, graphYear);
   rounds_->setAccessibleName(Translated(graph_.Heading) + QLatin1Char(' ') + Translated(graph_.YearLine));
-  rounds_->Refilled();
+  std::vector<GameRow> rows;
+  for (int round = 0; round < kRoundsPerSeason; ++round) {
+    rows.push_back(GameRow::Texts(
+        {LabelText(kLeagueSize + round), ToQString(graph_.PlaceAfterRound[static_cast<std::size_t>(round)])}));
+  }
+  rounds_->Fill(std::move(rows));
   update();
 }
 

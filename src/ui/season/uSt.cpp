@@ -4,8 +4,8 @@
 
 #include "data/SoundNames.h"
 #include "media/SoundInterface.h"
-#include "widgets/AccessibleTable.h"
 #include "widgets/FittedText.h"
+#include "widgets/GameTable.h"
 #include "widgets/GameColors.h"
 #include "widgets/HoverLabel.h"
 #include "widgets/Placement.h"
@@ -47,37 +47,26 @@ TfmSt::TfmSt(ScreenContext& context, QWidget* parent)
     label->setAccessibleName(tr("График %1 года").arg(year));
     label->setToolTip(tr("График"));
     connect(label, &HoverLabel::Hovered, this, [this, year] { SetGraphYear(year); });
-    connect(label, &HoverLabel::Pressed, this, [this, year] {
-      SetGraphYear(year);
-      Sound().PlaySound(kSoundInverse);
-      if (ScreenDirectory* screens = Context().Screens) screens->OpenHistoryGraph(graphItem_, graphYear_);
-      SetGraphYear(0);
-    });
+    connect(label, &HoverLabel::Pressed, this, [this, year] { OpenGraph(year); });
     years_[static_cast<std::size_t>(season)] = label;
   }
-  // The painted rows read as a table under the painted column titles; a cup
-  // picture is read as what it stands for.
-  TableCells cells;
-  cells.Rows = [this] { return static_cast<int>(history_.Rows.size()); };
-  cells.Columns = [] { return static_cast<int>(ClubHistory::kColumnTitles.size()); };
-  cells.Head = [](int column) {
-    return Translated("ClubHistory", ClubHistory::kColumnTitles[static_cast<std::size_t>(column)]);
-  };
-  cells.Text = [this](int row, int column) {
-    const HistoryRow& shown = history_.Rows[static_cast<std::size_t>(row)];
-    switch (column) {
-      case 0: return QString::number(shown.Year);
-      case 1: return Translated("ClubHistory", shown.League);
-      case 2: return shown.PlaceIsCup ? tr("Чемпион") : ToQString(shown.Place);
-      default: return shown.CupIsPicture ? tr("Обладатель кубка") : Translated("ClubHistory", shown.Cup);
-    }
-  };
-  cells.Place = [this](int row, int column) {
-    const int top = column == 0 ? kFirstYearTop + kYearStep * row : history_.Rows[static_cast<std::size_t>(row)].Top;
-    return CellOf(column, top);
-  };
-  const QRect area = CellOf(0, kTitlesTop).united(CellOf(3, kFirstYearTop + kYearStep * (kSeasonCount - 1)));
-  table_ = new AccessibleTable(windowTitle(), this, area, std::move(cells));
+  // The painted rows walked as a table under the painted column titles, a
+  // cup picture read as what it stands for; Space or Enter on a row opens
+  // its season's graph, as a press on its year does.
+  QStringList heads;
+  for (std::string_view title : ClubHistory::kColumnTitles) heads << Translated("ClubHistory", title);
+  table_ = new GameTable(this, windowTitle(), heads, kColumns, kFirstYearTop, kYearStep * kSeasonCount);
+  table_->SetRowHeight(kYearStep);
+  table_->Model().SetLeadColumn(0);
+  table_->SetDrawnByScreen([this](int row, int column) {
+    const auto k = static_cast<std::size_t>(row);
+    return CellOf(column, k < history_.Rows.size() ? history_.Rows[k].Top : kFirstYearTop + kYearStep * row);
+  });
+  connect(table_, &GameTable::RowChosen, this, [this](int row) {
+    const auto k = static_cast<std::size_t>(row);
+    if (k < history_.Rows.size()) OpenGraph(history_.Rows[k].Year);
+  });
+  for (HoverLabel* label : years_) GameTable::TakeKeysOf(label);
 }
 
 void TfmSt::Open(int graphItem) {
@@ -93,7 +82,13 @@ void TfmSt::Fill(int graphItem) {
   for (std::size_t s = 0; s < years_.size(); ++s) years_[s]->setVisible(history_.YearVisible[s]);
   SetGraphYear(0);
   table_->setAccessibleName(Translated(history_.Heading));
-  table_->Refilled();
+  std::vector<GameRow> rows;
+  for (const HistoryRow& shown : history_.Rows) {
+    rows.push_back(GameRow::Texts({QString::number(shown.Year), Translated("ClubHistory", shown.League),
+                                   shown.PlaceIsCup ? tr("Чемпион") : ToQString(shown.Place),
+                                   shown.CupIsPicture ? tr("Обладатель кубка") : Translated("ClubHistory", shown.Cup)}));
+  }
+  table_->Fill(std::move(rows));
   update();
 }
 
@@ -101,6 +96,13 @@ void TfmSt::SetGraphYear(int year) {
   graphYear_ = year;
   const auto colours = YearLabelColours(year);
   for (std::size_t s = 0; s < years_.size(); ++s) years_[s]->SetTextColor(ToQColor(colours[s]));
+}
+
+void TfmSt::OpenGraph(int year) {
+  SetGraphYear(year);
+  Sound().PlaySound(kSoundInverse);
+  if (ScreenDirectory* screens = Context().Screens) screens->OpenHistoryGraph(graphItem_, graphYear_);
+  SetGraphYear(0);
 }
 
 void TfmSt::mouseMoveEvent(QMouseEvent* event) {

@@ -10,8 +10,7 @@
 
 namespace turvel {
 
-class AccessibleTable;
-
+class GameTable;
 class HoverLabel;
 
 class TfmSt : public GameScreen {
@@ -31,6 +30,8 @@ class TfmSt : public GameScreen {
   HoverLabel* YearLabel(int season) const { return years_[static_cast<std::size_t>(season)]; }
   /// The season whose label is under the mouse; 0 for none.
   int GraphYear() const { return graphYear_; }
+  /// The rows as the keyboard and a screen reader walk them.
+  GameTable* Table() const { return table_; }
 
  protected:
   void OnOpen() override;
@@ -40,13 +41,15 @@ class TfmSt : public GameScreen {
  private:
   /// Points the mouse at a year (0: none) and colours the labels.
   void SetGraphYear(int year);
+  /// Opens the position graph of `year`, as a press on its label does.
+  void OpenGraph(int year);
 
   int graphItem_ = 1;                               ///< the club: its standing position 1..32
   int graphYear_ = 0;                               ///< the year under the mouse, 0 none
   ClubHistory history_;                             ///< the rows painted
   std::array<HoverLabel*, kSeasonCount> years_{};   ///< "2001" .. "2011"
   QPixmap cup_;                                     ///< a won cup, a champion's place
-  AccessibleTable* table_;                          ///< the rows as a screen reader reads them, named by the heading
+  GameTable* table_;                                ///< the painted rows walked by the keyboard, named by the heading
 };
 
 }  // namespace turvel

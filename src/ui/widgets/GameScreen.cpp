@@ -11,11 +11,11 @@
 
 #include "data/SoundNames.h"
 #include "media/SoundInterface.h"
-#include "widgets/AccessibleTable.h"
 #include "widgets/Announcer.h"
 #include "widgets/ColorButton.h"
 #include "widgets/GameColors.h"
 #include "widgets/KeyboardFocus.h"
+#include "widgets/ScreenAccessible.h"
 #include "widgets/ScreenContext.h"
 
 namespace turvel {
@@ -33,7 +33,7 @@ GameScreen::GameScreen(ScreenContext& context, QWidget* parent, const ScreenFram
                                                                                 : Qt::WindowFlags())),
       context_(context),
       border_(frame.Border) {
-  InstallAccessibleTables();
+  InstallAccessibleScreens();
   setModal(true);
   setFixedSize(frame.Width, frame.Height);
   setMouseTracking(true);

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QProxyStyle>
 #include <QStyledItemDelegate>
 #include <algorithm>
 
@@ -19,6 +20,7 @@ namespace {
 constexpr int kBoldRole = Qt::UserRole + 1;       ///< true for a cell drawn bold
 constexpr int kDefaultTextPixels = 12;            ///< the letters of a table unless a screen wants others
 const QColor kFocusMarkColor{255, 255, 0};        ///< the dotted frame of the current cell in keyboard mode
+constexpr char kKeysThroughTable[] = "turvelKeysThroughTable";  ///< set on a control whose keys a table took
 
 const GameCell& EmptyCell() {
   static const GameCell empty;
@@ -26,6 +28,22 @@ const GameCell& EmptyCell() {
 }
 
 }  // namespace
+
+/// The style of a game table: the application's, without the row panel a
+/// table view paints behind each cell. That panel fills a selected row's cells
+/// across their whole sections, the gaps between the columns too; here a
+/// column paints its own background and a selected cell its bar within its
+/// column, and only in the columns that show the selection.
+class NoRowPanelStyle : public QProxyStyle {
+ public:
+  NoRowPanelStyle() : QProxyStyle(QApplication::style()->name()) {}
+
+  void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+    if (element == PE_PanelItemViewRow) return;
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+  }
+};
 
 /// Paints the cells of a GameTable, each within its column's place.
 ///
@@ -48,8 +66,8 @@ class GameCellDelegate : public QStyledItemDelegate {
       option.font.setPixelSize(pixels);
       option.fontMetrics = QFontMetrics(option.font);
     }
-    // The focus is the table's own mark; a row the arrows pass over looks like any other.
-    option.state &= ~QStyle::State_HasFocus;
+    // The focus is the table's own mark, unless the table frames its current cell as a list box does.
+    if (!table_->framesCurrentCell_) option.state &= ~QStyle::State_HasFocus;
     if (table_->isEnabled()) option.state |= QStyle::State_Enabled;
     if (!table_->ShowsSelection(index.column())) option.state &= ~QStyle::State_Selected;
     if (!PaintPlainCell(painter, option, index)) QStyledItemDelegate::paint(painter, option, index);
@@ -74,7 +92,8 @@ class GameCellDelegate : public QStyledItemDelegate {
  private:
   /// Paints the cell if it is a plain one and says whether it was.
   bool PaintPlainCell(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
-    if (option.state & QStyle::State_Selected || option.features & QStyleOptionViewItem::WrapText ||
+    if (option.state & (QStyle::State_Selected | QStyle::State_HasFocus) ||
+        option.features & QStyleOptionViewItem::WrapText ||
         index.data(kBoldRole).toBool()) {
       return false;
     }
@@ -221,6 +240,9 @@ GameTable::GameTable(QWidget* screen, const QString& name, const QStringList& he
   model_.SetHeads(heads);
   setModel(&model_);
   setItemDelegate(new GameCellDelegate(this));
+  auto* style = new NoRowPanelStyle;
+  style->setParent(this);
+  setStyle(style);
   setAccessibleName(name);
   setFrameShape(QFrame::NoFrame);
   setShowGrid(false);
@@ -340,6 +362,27 @@ void GameTable::SetClickable(int column, bool clickable) {
   clickable_.at(static_cast<std::size_t>(column)) = clickable;
 }
 
+void GameTable::SetDrawnByScreen(std::function<QRect(int row, int column)> place) {
+  drawnPlace_ = std::move(place);
+  // The screen's drawing is all the mouse meets: it hovers and presses the screen's own controls.
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  viewport()->setAttribute(Qt::WA_TransparentForMouseEvents);
+  viewport()->unsetCursor();
+  // The screen draws every row where it wants them: nothing to scroll.
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // The mark stands where the screen draws the cell, not where the view would repaint it by itself.
+  connect(selectionModel(), &QItemSelectionModel::currentChanged, viewport(), [this] { viewport()->update(); });
+  viewport()->update();
+}
+
+void GameTable::TakeKeysOf(QWidget* control) {
+  control->setFocusPolicy(Qt::NoFocus);
+  MakeLabelTabStop(control, false);
+  control->setProperty(kKeysThroughTable, true);
+}
+
+bool GameTable::TakesKeysOf(const QWidget* control) { return control->property(kKeysThroughTable).toBool(); }
+
 void GameTable::SelectRows(const std::vector<int>& rows) {
   const QModelIndex current = currentIndex();
   const bool wasSelected = current.isValid() && selectionModel()->isRowSelected(current.row());
@@ -420,6 +463,7 @@ void GameTable::focusInEvent(QFocusEvent* event) {
     }
   }
   QTableView::focusInEvent(event);
+  if (drawnPlace_) viewport()->update();
   // The view tells only that the table has the focus, and only after this
   // handler: the cell the arrows start from is told after it, so that a
   // screen reader goes on from the table to that cell.
@@ -429,6 +473,11 @@ void GameTable::focusInEvent(QFocusEvent* event) {
         if (hasFocus() && currentIndex().isValid()) TellCell(QAccessible::Focus, currentIndex());
       },
       Qt::QueuedConnection);
+}
+
+void GameTable::focusOutEvent(QFocusEvent* event) {
+  QTableView::focusOutEvent(event);
+  if (drawnPlace_) viewport()->update();
 }
 
 void GameTable::TellCell(QAccessible::Event what, const QModelIndex& cell) {
@@ -452,6 +501,14 @@ void GameTable::keyPressEvent(QKeyEvent* event) {
     event->ignore();
     return;
   }
+  const bool homeOrEnd = event->key() == Qt::Key_Home || event->key() == Qt::Key_End;
+  if (homeOrEnd && event->modifiers() == Qt::NoModifier && model_.columnCount() == 1) {
+    // A table of one column is a list: Home and End go to its first and last line.
+    QKeyEvent toCorner(event->type(), event->key(), Qt::ControlModifier, event->text(), event->isAutoRepeat());
+    QTableView::keyPressEvent(&toCorner);
+    event->setAccepted(toCorner.isAccepted());
+    return;
+  }
   QTableView::keyPressEvent(event);
 }
 
@@ -467,20 +524,27 @@ void GameTable::mousePressEvent(QMouseEvent* event) {
 }
 
 void GameTable::paintEvent(QPaintEvent* event) {
-  {
-    QPainter painter(viewport());
-    for (int column = 0; column < model_.columnCount() && column < static_cast<int>(places_.size()); ++column) {
-      painter.fillRect(QRect(columnViewportPosition(column), 0, Place(column).Width, viewport()->height()),
-                       ColumnBackground(column));
+  if (!drawnPlace_) {
+    {
+      QPainter painter(viewport());
+      for (int column = 0; column < model_.columnCount() && column < static_cast<int>(places_.size()); ++column) {
+        painter.fillRect(QRect(columnViewportPosition(column), 0, Place(column).Width, viewport()->height()),
+                         ColumnBackground(column));
+      }
     }
+    QTableView::paintEvent(event);
   }
-  QTableView::paintEvent(event);
   const QModelIndex current = currentIndex();
   if (!hasFocus() || !KeyboardMode() || !current.isValid()) return;
+  QRect mark = CellRect(current.row(), current.column());
+  if (drawnPlace_) {
+    const QRect drawn = drawnPlace_(current.row(), current.column());
+    mark = QRect(viewport()->mapFrom(parentWidget(), drawn.topLeft()), drawn.size());
+  }
   QPainter painter(viewport());
   painter.setPen(QPen(kFocusMarkColor, 1, Qt::DotLine));
   painter.setBrush(Qt::NoBrush);
-  painter.drawRect(CellRect(current.row(), current.column()).adjusted(1, 1, -2, -2));
+  painter.drawRect(mark.adjusted(1, 1, -2, -2));
 }
 
 }  // namespace turvel

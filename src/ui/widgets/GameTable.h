@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTableView>
+#include <functional>
 #include <optional>
 #include <span>
 #include <vector>
@@ -92,7 +93,8 @@ class GameTableModel : public QAbstractTableModel {
 /// between two columns the screen shows through, as it did between lists.
 ///
 /// It is one Tab stop, never focused by a click. The arrows move cell by cell, Home/End to the row's
-/// first and last cell, Ctrl+Home/End to the table's first and last, over
+/// first and last cell (in a table of one column, as in a list, to the
+/// first and last line), Ctrl+Home/End to the table's first and last, over
 /// rows that are not passable. A click on a row, or Space or Enter on the
 /// current row, chooses it (RowChosen): the one thing a screen answers. The
 /// arrows never change the selection: a screen selects rows (the chosen
@@ -146,6 +148,25 @@ class GameTable : public QTableView {
   void SetSelectionColors(const QColor& bar, const QColor& text);
   void SetSelectionShown(int column, bool shown);
 
+  /// Leaves the cells' looks to the screen beneath, which draws them its own
+  /// way (a picture for a cup, a point of a curve, labels and links): the
+  /// table paints nothing and lets the mouse through to the screen, while the
+  /// keyboard and a screen reader walk its cells as in any table. `place`
+  /// says where the screen draws cell (row, column), in the screen's
+  /// coordinates; the focus mark frames that.
+  void SetDrawnByScreen(std::function<QRect(int row, int column)> place);
+  /// Makes `control`, a label the mouse presses on a screen whose table's
+  /// rows do the same on Space or Enter, no Tab stop of its own: the keyboard
+  /// reaches what it does through the table.
+  static void TakeKeysOf(QWidget* control);
+  /// Whether a table took the keys of `control`.
+  static bool TakesKeysOf(const QWidget* control);
+
+  /// Frames the current cell of the focused table with the style's focus
+  /// frame, for the mouse and the keys alike, as a list box frames its
+  /// current line; off by default.
+  void SetFramesCurrentCell(bool on) { framesCurrentCell_ = on; }
+
   /// The column the keyboard enters the table at when no cell is current yet (the first by default).
   void SetEntryColumn(int column) { entryColumn_ = column; }
   /// Whether a click in `column` chooses its row (every column does by default).
@@ -174,6 +195,7 @@ class GameTable : public QTableView {
 
  protected:
   void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
@@ -201,6 +223,8 @@ class GameTable : public QTableView {
   std::vector<int> textPixels_;                ///< each column's letter size; 0: the table's
   bool selectsChosenRow_ = false;              ///< a chosen row becomes the selected one
   int rowHeight_ = kRowHeight;                 ///< every row's height in pixels
+  bool framesCurrentCell_ = false;             ///< the style's focus frame on the current cell
+  std::function<QRect(int, int)> drawnPlace_;  ///< where the screen draws a cell; empty: the table paints its cells
 };
 
 }  // namespace turvel

@@ -115,7 +115,7 @@ std::vector<QWidget*> ReadingOrder(QWidget* window) {
   return order;
 }
 
-void MakeLabelTabStop(QWidget* label) { label->setProperty(kLabelTabStop, true); }
+void MakeLabelTabStop(QWidget* label, bool on) { label->setProperty(kLabelTabStop, on); }
 
 /// The controls of `window` Tab can reach now, in reading order.
 std::vector<QWidget*> ReachableInReadingOrder(QWidget* window) {

@@ -24,7 +24,8 @@ bool KeyboardMode();
 /// Qt::NoFocus: a QLabel that takes a focus policy lays its text out as a
 /// document, and a mouse player would see it a pixel off and greyed
 /// otherwise. The window's Tab handling (MoveInReadingOrder) reaches it.
-void MakeLabelTabStop(QWidget* label);
+/// With `on` false, Tab passes the label by again.
+void MakeLabelTabStop(QWidget* label, bool on = true);
 
 /// Every control of `window` that Tab may stop at, hidden and disabled ones
 /// included, in reading order: row by row from the top, each row from the

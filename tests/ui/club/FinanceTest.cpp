@@ -6,13 +6,17 @@
 
 #include <QAccessible>
 #include <QLabel>
+#include <QTest>
 
+#include "AccessibleTree.h"
 #include "MoneyScreens.h"
+#include "TabChain.h"
 #include "club/Finance.h"
 #include "season/HeadlessUi.h"
 #include "season/RoundDriver.h"
 #include "widgets/Announcer.h"
 #include "widgets/GameColors.h"
+#include "widgets/GameTable.h"
 
 namespace turvel {
 namespace {
@@ -114,6 +118,50 @@ TEST(FinanceScreen, StaffLevelsCycleBackAfterThreeClicks) {
     EXPECT_EQ(s.sound.Calls,
               (QStringList{"PlaySound Click", "PlaySound Click", "PlaySound Click", "PlaySound Click"}));
   }
+}
+
+TEST(FinanceScreen, TheLinesAreOneTableReadCaptionFirstAndEnterOnAStaffLineDoesWhatItsPressDoes) {
+  MoneyScreens s;
+  s.game->Finance[kFinanceMedical].Expense = 700;
+  s.game->Cash = 12000;
+  OnToTheKeyboard();
+  s.Run<TfmFinance>(s.finance, [&](TfmFinance& shown) {
+    GameTable* view = shown.Table();
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(view);
+    QAccessibleTableInterface* cells = table->tableInterface();
+    ASSERT_NE(cells, nullptr);
+    ASSERT_EQ(cells->rowCount(), kFinanceCategoryCount + 2);
+    ASSERT_EQ(cells->columnCount(), 3);
+    EXPECT_EQ(cells->columnDescription(1), "Приход");
+    EXPECT_EQ(cells->columnDescription(2), "Расход");
+    for (int row = 0; row < kFinanceCategoryCount; ++row) {
+      for (int column = 0; column < 3; ++column) {
+        EXPECT_EQ(cells->cellAt(row, column)->text(QAccessible::Name), ShownRows(shown)[row][column]) << row;
+      }
+    }
+    // The totals, each a line read caption first, never the figure first.
+    EXPECT_EQ(cells->cellAt(kFinanceCategoryCount, 0)->text(QAccessible::Name),
+              QStringLiteral("Баланс: %1").arg(shown.Balance()));
+    EXPECT_EQ(cells->cellAt(kFinanceCategoryCount + 1, 0)->text(QAccessible::Name),
+              QStringLiteral("Наличные средства : 12000 $"));
+    // The links are the mouse's way, the table the keyboard's: no Tab stop twice.
+    const std::vector<QWidget*> stops = ExpectTabChainInReadingOrder(shown);
+    EXPECT_EQ(stops, (std::vector<QWidget*>{view, shown.CloseButton()}));
+    ASSERT_TRUE(TabTo(shown, view));
+    QTest::keyClick(view, Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClick(view, Qt::Key_Down);
+    QTest::keyClick(view, Qt::Key_End);
+    EXPECT_EQ(FocusedCell(table), QStringList({"700", "Расход", shown.RowLabel(kFinanceMedical)->text()}));
+    QTest::keyClick(view, Qt::Key_Space);
+    EXPECT_EQ(s.game->Finance[kFinanceMedical].Expense, 1300);
+    EXPECT_EQ(FocusedCell(table).value(0), "1300") << "the line shows the new spending where the focus stays";
+    EXPECT_EQ(Announcer::Of(&shown).LastSaid(), QStringLiteral("%1: 1300 $. Баланс: %2")
+                                                    .arg(shown.RowLabel(kFinanceMedical)->text(), shown.Balance()));
+    QTest::keyClick(view, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(view, Qt::Key_Home);
+    EXPECT_EQ(FocusedCell(table).value(0), QStringLiteral("Наличные средства : 12000 $"));
+  });
+  BackToTheMouse();
 }
 
 TEST(FinanceScreen, TheNextWeekChargesTheLevelChosenOnTheScreen) {

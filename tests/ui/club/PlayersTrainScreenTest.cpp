@@ -2,11 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <algorithm>
 
 #include "ClubScreens.h"
 #include "ModalDriver.h"
 #include "OpenAndAct.h"
 #include "ShownWhole.h"
+#include "TabChain.h"
 #include "club/SquadTable.h"
 #include "data/Squad.h"
 #include "season/HeadlessUi.h"
@@ -126,6 +128,23 @@ TEST_F(PlayersTrainScreen, ReopeningShowsNoOptionsUntilARowIsClicked) {
     EXPECT_EQ(OptionTexts(screen), QStringList(5, QString()));
     EXPECT_EQ(SelectedRow(screen), -1);
   });
+}
+
+TEST_F(PlayersTrainScreen, TabPassesTheOptionsByWhileTheyShowNothing) {
+  OpenAndAct([&](TfmPlayersTrain& screen) {
+    ASSERT_EQ(OptionTexts(screen), QStringList(5, QString()));
+    const std::vector<QWidget*> empty = ExpectTabChainInReadingOrder(screen);
+    for (int k = 0; k < kTrainingKinds; ++k) {
+      EXPECT_EQ(std::count(empty.begin(), empty.end(), screen.Option(k)), 0) << k << ": a Tab stop showing nothing";
+    }
+    ClickPlace(screen, 3);
+    ASSERT_EQ(OptionTexts(screen), kLabels);
+    const std::vector<QWidget*> shown = ExpectTabChainInReadingOrder(screen);
+    for (int k = 0; k < kTrainingKinds; ++k) {
+      EXPECT_EQ(std::count(shown.begin(), shown.end(), screen.Option(k)), 1) << k << ": shown, so a Tab stop";
+    }
+  });
+  BackToTheMouse();
 }
 
 TEST_F(PlayersTrainScreen, RestingAnInjuredPlayerLetsHimHealFromTheNextRound) {

@@ -6,7 +6,6 @@
 
 #include <QAccessible>
 #include <QApplication>
-#include <QListWidget>
 #include <QStyle>
 #include <QTest>
 #include <cstring>
@@ -27,6 +26,7 @@
 #include "season/uError.h"
 #include "widgets/ColorButton.h"
 #include "widgets/GameColors.h"
+#include "widgets/GameTable.h"
 #include "widgets/Announcer.h"
 #include "widgets/LiveText.h"
 #include "widgets/TDigit.h"
@@ -267,12 +267,20 @@ TEST_F(LiveWindowTest, SubstitutionThroughTheDialog) {
   ASSERT_FALSE(lists.Reserves.empty());
   QString shownFirst;
   WhenShown<TfmChange>([&](TfmChange& dialog) {
-    EXPECT_EQ(dialog.StartingList()->count(), 11);
-    EXPECT_EQ(dialog.StartingList()->currentRow(), 0);
-    EXPECT_EQ(dialog.ReserveList()->currentRow(), 0);
-    shownFirst = dialog.StartingList()->item(0)->text();
-    dialog.StartingList()->setCurrentRow(2);
-    dialog.ReserveList()->setCurrentRow(static_cast<int>(lists.Reserves.size()) - 1);
+    EXPECT_EQ(dialog.StartingList()->Model().rowCount(), 11);
+    EXPECT_EQ(dialog.StartingList()->SelectedRow(), 0);
+    EXPECT_EQ(dialog.ReserveList()->SelectedRow(), 0);
+    shownFirst = dialog.StartingList()->Model().Cell(0, 0).Text;
+    // A press in one list selects its line and hands the keyboard to the other.
+    GameTable* starting = dialog.StartingList();
+    GameTable* reserves = dialog.ReserveList();
+    QTest::mouseClick(starting->viewport(), Qt::LeftButton, {}, starting->CellRect(2, 0).center());
+    EXPECT_EQ(starting->SelectedRow(), 2);
+    EXPECT_TRUE(reserves->hasFocus());
+    const int last = static_cast<int>(lists.Reserves.size()) - 1;
+    QTest::mouseClick(reserves->viewport(), Qt::LeftButton, {}, reserves->CellRect(last, 0).center());
+    EXPECT_EQ(reserves->SelectedRow(), last);
+    EXPECT_TRUE(starting->hasFocus());
     QTest::mousePress(dialog.ReplaceLink(), Qt::LeftButton);
   });
   QTest::mousePress(window.SubstitutionsLink(), Qt::LeftButton);
@@ -314,6 +322,42 @@ TEST_F(LiveWindowTest, SubstitutionByKeysAlone) {
   BackToTheMouse();
 }
 
+TEST_F(LiveWindowTest, TheSubstitutionListsAreReadWithTheirHeadsAndSpaceHandsTheKeysToTheOtherList) {
+  Open(/*cup=*/false);
+  window.AdvanceUntil([&] { return match->Minute == 5 && match->PlayPhase == kPhaseOpenPlay; });
+  ASSERT_GE(lists.Reserves.size(), 2u);
+  bool checked = false;
+  WhenShown<TfmChange>([&](TfmChange& dialog) {
+    // The checks stop at the first fatal failure; the dialog closes either way.
+    [&] {
+      GameTable* starting = dialog.StartingList();
+      GameTable* reserves = dialog.ReserveList();
+      ASSERT_TRUE(starting->hasFocus()) << "the dialog opens on the eleven";
+      QAccessibleInterface* eleven = QAccessible::queryAccessibleInterface(starting);
+      QAccessibleInterface* bench = QAccessible::queryAccessibleInterface(reserves);
+      EXPECT_EQ(FocusedCell(eleven), QStringList({ToQString(lists.Starting[0]), "Игроки на поле", ""}));
+      QTest::keyClick(starting, Qt::Key_Down);
+      EXPECT_EQ(FocusedCell(eleven), QStringList({ToQString(lists.Starting[1]), "Игроки на поле", ""}));
+      EXPECT_TRUE(eleven->focusChild()->state().selected) << "the selected line follows the arrows";
+      QTest::keyClick(starting, Qt::Key_Space);
+      ASSERT_TRUE(reserves->hasFocus());
+      QTest::keyClick(reserves, Qt::Key_Down);
+      EXPECT_EQ(FocusedCell(bench), QStringList({ToQString(lists.Reserves[1]), "Запасные", ""}));
+      QTest::keyClick(reserves, Qt::Key_Return);
+      EXPECT_TRUE(starting->hasFocus()) << "back on the eleven";
+      EXPECT_EQ(starting->SelectedRow(), 1);
+      EXPECT_EQ(reserves->SelectedRow(), 1);
+      checked = true;
+    }();
+    QTest::mousePress(dialog.ReplaceLink(), Qt::LeftButton);
+  });
+  QTest::mousePress(window.SubstitutionsLink(), Qt::LeftButton);
+  EXPECT_TRUE(checked);
+  EXPECT_EQ(match->SubPlace, 2);
+  EXPECT_EQ(match->SubReserve, 2);
+  BackToTheMouse();
+}
+
 TEST_F(LiveWindowTest, WithoutReservesTheDialogShowsMessageNineAndTheLinkGoes) {
   Open(/*cup=*/false);
   window.AdvanceUntil([&] { return match->Minute == 5 && match->PlayPhase == kPhaseOpenPlay; });
@@ -322,7 +366,7 @@ TEST_F(LiveWindowTest, WithoutReservesTheDialogShowsMessageNineAndTheLinkGoes) {
   window.SetSubstitutionLists(noReserves);
   QString messageLine;
   WhenShown<TfmChange>([&](TfmChange& dialog) {
-    EXPECT_EQ(dialog.ReserveList()->count(), 0);
+    EXPECT_EQ(dialog.ReserveList()->Model().rowCount(), 0);
     WhenShown<TfmError>([&](TfmError& message) {
       messageLine = message.Line(1);
       QTest::mouseClick(message.CloseButton(), Qt::LeftButton);
@@ -537,14 +581,14 @@ TEST_F(LiveWindowTest, SubstitutionListsShowTheLongestNamesWhole) {
   window.SetSubstitutionLists(longNames);
   bool checked = false;
   WhenShown<TfmChange>([&](TfmChange& dialog) {
-    for (QListWidget* list : {dialog.StartingList(), dialog.ReserveList()}) {
+    for (GameTable* list : {dialog.StartingList(), dialog.ReserveList()}) {
       EXPECT_TRUE(dialog.rect().contains(list->geometry()));
       const QFontMetrics metrics(list->font());
       const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
-      for (int row = 0; row < list->count(); ++row) {
-        const QListWidgetItem* item = list->item(row);
-        const QRect cell = list->visualItemRect(item);
-        EXPECT_LE(metrics.horizontalAdvance(item->text()) + 2 * margin, cell.width()) << item->text().toStdString();
+      for (int row = 0; row < list->Model().rowCount(); ++row) {
+        const QString name = list->Model().Cell(row, 0).Text;
+        const QRect cell = list->CellRect(row, 0);
+        EXPECT_LE(metrics.horizontalAdvance(name) + 2 * margin, cell.width()) << name.toStdString();
         EXPECT_LE(cell.right(), list->viewport()->width());
       }
     }

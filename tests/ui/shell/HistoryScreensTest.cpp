@@ -2,19 +2,26 @@
 // and on a loaded game holding all eleven seasons.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QTest>
+#include <algorithm>
 
+#include "AccessibleTree.h"
 #include "FakeSound.h"
 #include "ModalDriver.h"
 #include "SimulatedStates.h"
+#include "TabChain.h"
 #include "shell/ClubHistory.h"
 #include "season/uGraphMonitor.h"
 #include "season/uSt.h"
 #include "widgets/ColorButton.h"
 #include "widgets/GameColors.h"
+#include "widgets/GameTable.h"
 #include "menu/ScreenSet.h"
 #include "widgets/HoverLabel.h"
 #include "widgets/ScreenContext.h"
+#include "widgets/ScreenText.h"
+#include "text/CoreText.h"
 
 namespace turvel {
 namespace {
@@ -91,6 +98,84 @@ TEST(HistoryScreen, YearLabelsLightUpAndOpenTheGraphOfTheirSeason) {
   });
   history.screen.Open(position);
   EXPECT_TRUE(graphShown);
+}
+
+TEST(HistoryScreen, TheRowsAreWalkedCellByCellWithTheirHeadsAndEnterOpensTheSeasonsGraph) {
+  auto game = SimulatedGame(17, kFirstSeasonYear + 2);
+  HistoryFixture history(*game);
+  const int position = UserStandingPosition(*game);
+  const ClubHistory expected = ClubHistoryContent(*game, position);
+  int graphYear = 0;
+  WhenShown<TfmSt>([&](TfmSt& screen) {
+    // The checks stop at the first fatal failure; the screen closes either way.
+    [&] {
+      GameTable* view = screen.Table();
+      QAccessibleInterface* table = QAccessible::queryAccessibleInterface(view);
+      EXPECT_EQ(table->text(QAccessible::Name), Translated(expected.Heading));
+      QAccessibleTableInterface* cells = table->tableInterface();
+      ASSERT_NE(cells, nullptr);
+      ASSERT_EQ(cells->rowCount(), 3);
+      const QStringList heads{"Год", "Лига", "Место", "Кубок"};
+      for (int c = 0; c < 4; ++c) EXPECT_EQ(cells->columnDescription(c), heads[c]);
+      // The year labels are the mouse's way to a graph, the table the keyboard's: one Tab stop.
+      const std::vector<QWidget*> stops = ExpectTabChainInReadingOrder(screen);
+      for (int s = 0; s < kSeasonCount; ++s) {
+        EXPECT_EQ(std::count(stops.begin(), stops.end(), screen.YearLabel(s)), 0) << s;
+      }
+      ASSERT_TRUE(TabTo(screen, view));
+      QTest::keyClick(view, Qt::Key_Home, Qt::ControlModifier);
+      EXPECT_EQ(FocusedCell(table), QStringList({"2001", "Год", "2001"}));
+      QTest::keyClick(view, Qt::Key_Right);
+      EXPECT_EQ(FocusedCell(table), QStringList({Translated("ClubHistory", expected.Rows[0].League), "Лига", "2001"}));
+      QTest::keyClick(view, Qt::Key_Down);
+      QTest::keyClick(view, Qt::Key_Right);
+      const HistoryRow& second = expected.Rows[1];
+      EXPECT_EQ(FocusedCell(table),
+                QStringList({second.PlaceIsCup ? QStringLiteral("Чемпион") : ToQString(second.Place), "Место", "2002"}));
+      QTest::keyClick(view, Qt::Key_End);
+      EXPECT_EQ(FocusedCell(table).value(1), "Кубок");
+      EXPECT_EQ(FocusedCell(table).value(0),
+                second.CupIsPicture ? QStringLiteral("Обладатель кубка") : Translated("ClubHistory", second.Cup));
+      WhenShown<TfmGraphMonitor>([&](TfmGraphMonitor& graph) {
+        graphYear = graph.Shown().Curve.size() == 31u ? 2002 : -1;
+        QTest::keyClick(&graph, Qt::Key_Escape);
+      });
+      QTest::keyClick(view, Qt::Key_Return);
+      EXPECT_EQ(screen.focusWidget(), view) << "back on the row after the graph";
+    }();
+    QTest::keyClick(&screen, Qt::Key_Escape);
+  });
+  OnToTheKeyboard();
+  history.screen.Open(position);
+  EXPECT_EQ(graphYear, 2002);
+  BackToTheMouse();
+}
+
+TEST(GraphScreen, ThePlaceAfterEachRoundIsWalkedWithItsRoundAndItsHead) {
+  auto game = SimulatedGame(17, kFirstSeasonYear + 2);
+  HistoryFixture history(*game);
+  TfmGraphMonitor& graph = history.screens.HistoryGraph();
+  const int position = UserStandingPosition(*game);
+  graph.Fill(position, 2003);
+  const PositionGraph expected = BuildPositionGraph(*game, position, 2003);
+  QAccessibleInterface* table = QAccessible::queryAccessibleInterface(graph.Table());
+  EXPECT_EQ(table->text(QAccessible::Name), Translated(expected.Heading) + " " + Translated(expected.YearLine));
+  QAccessibleTableInterface* cells = table->tableInterface();
+  ASSERT_NE(cells, nullptr);
+  ASSERT_EQ(cells->rowCount(), kRoundsPerSeason);
+  EXPECT_EQ(cells->columnDescription(0), "Тур");
+  EXPECT_EQ(cells->columnDescription(1), "Место");
+  for (int round = 1; round <= kRoundsPerSeason; ++round) {
+    EXPECT_EQ(cells->cellAt(round - 1, 0)->text(QAccessible::Name), QString::number(round));
+    // Sixteen rounds played this season: their places, then empty cells.
+    const QString place = cells->cellAt(round - 1, 1)->text(QAccessible::Name);
+    EXPECT_EQ(place, ToQString(expected.PlaceAfterRound[static_cast<std::size_t>(round - 1)])) << round;
+    EXPECT_EQ(place.isEmpty(), round > 16) << round;
+  }
+  graph.Table()->setFocus(Qt::TabFocusReason);
+  graph.Table()->SetCurrentRow(4);
+  QTest::keyClick(graph.Table(), Qt::Key_Right);
+  EXPECT_EQ(FocusedCell(table), QStringList({ToQString(expected.PlaceAfterRound[4]), "Место", "5"}));
 }
 
 TEST(GraphScreen, TheRunningSeasonStopsAtTheLastRoundPlayed) {

@@ -35,11 +35,9 @@
 #include "season/uGames.h"
 #include "season/LeagueViews.h"
 #include "season/uTables.h"
-#include "widgets/AccessibleTable.h"
 #include "widgets/ColorButton.h"
 #include "widgets/GameTable.h"
 #include "widgets/HoverLabel.h"
-#include "widgets/GameTable.h"
 #include "widgets/LinkLabel.h"
 #include "widgets/PictureButton.h"
 
@@ -51,7 +49,6 @@ bool IsActionRole(QAccessible::Role role) {
   switch (role) {
     case QAccessible::PushButton:
     case QAccessible::Link:
-    case QAccessible::List:
     case QAccessible::Table:
     case QAccessible::EditableText:
       return true;
@@ -92,7 +89,7 @@ TEST_F(AccessibleNamesTest, EveryClickableControlOfEveryScreenHasANameAndAnActio
     }
     ++checked[seen->role()];
   }
-  for (QAccessible::Role role : {QAccessible::PushButton, QAccessible::Link, QAccessible::List,
+  for (QAccessible::Role role : {QAccessible::PushButton, QAccessible::Link, QAccessible::Table,
                                  QAccessible::EditableText}) {
     EXPECT_GT(checked[role], 0) << "no control of role " << role << " was found";
   }
@@ -176,7 +173,7 @@ std::string UnreadOnOpening(const std::function<void()>& open) {
   std::string unread = "the screen never showed";
   WhenShown<GameScreen>([&](GameScreen& screen) {
     unread = Unread(&screen);
-    for (const AccessibleTable* table : screen.findChildren<AccessibleTable*>()) {
+    for (const GameTable* table : screen.findChildren<GameTable*>()) {
       if (table->window() == &screen && table->accessibleName().isEmpty()) unread += " a table has no name";
     }
     screen.done(0);
@@ -202,17 +199,6 @@ TEST(AccessibleContent, EveryTextEveryScreenPaintsIsInItsAccessibilityTree) {
 TEST_F(AccessibleNamesTest, TheMainMenuPaintsNothingItsTreeDoesNotHold) {
   const QStringList missing = MissingFromTree(PaintedTexts(&menu), TreeTexts(&menu));
   EXPECT_TRUE(missing.isEmpty()) << missing.join(QStringLiteral(" | ")).toStdString();
-}
-
-/// What a screen reader hears of the cell the focus is on: its text, its
-/// column's head and its row's head (the club).
-QStringList FocusedCell(QAccessibleInterface* table) {
-  QAccessibleInterface* cell = table->focusChild();
-  if (cell == nullptr || cell->tableCellInterface() == nullptr) return {};
-  QStringList heard{cell->text(QAccessible::Name)};
-  for (QAccessibleInterface* head : cell->tableCellInterface()->columnHeaderCells()) heard << head->text(QAccessible::Name);
-  for (QAccessibleInterface* head : cell->tableCellInterface()->rowHeaderCells()) heard << head->text(QAccessible::Name);
-  return heard;
 }
 
 /// A screen of the game in the middle of a season, opened through its screen set.

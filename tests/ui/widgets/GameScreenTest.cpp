@@ -10,9 +10,7 @@
 #include "StateFixtures.h"
 #include "TestContext.h"
 #include "widgets/ColorButton.h"
-#include "widgets/ColumnList.h"
 #include "widgets/GameColors.h"
-#include "widgets/InertFocus.h"
 
 namespace turvel {
 namespace {
@@ -124,64 +122,6 @@ TEST_F(GameScreenTest, CommandButtonHasTheSameFaceAndABoldLimeCaption) {
   EXPECT_EQ(command->CaptionColor(), QColor(0, 255, 0));
   EXPECT_TRUE(command->font().bold());
   EXPECT_EQ(Grab(*command).pixelColor(4, 4), QColor(9, 2, 66));
-}
-
-TEST(ColumnList, RowsAreSixteenPixelsWhiteOnNavyWithoutFrame) {
-  ColumnList list;
-  list.addItems({"Один", "Два", "Три"});
-  list.resize(120, 100);
-  list.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
-  for (int row = 0; row < list.count(); ++row) {
-    EXPECT_EQ(list.visualItemRect(list.item(row)).height(), 16) << row;
-    EXPECT_EQ(list.visualItemRect(list.item(row)).top(), 16 * row) << row;
-  }
-  EXPECT_EQ(list.frameShape(), QFrame::NoFrame);
-  EXPECT_EQ(Grab(list).pixelColor(110, 90), kFrameNavy);
-  EXPECT_EQ(list.palette().color(QPalette::Text), QColor(Qt::white));
-}
-
-TEST(ColumnList, AColumnNotMeantForSelectionReportsTheRowButGivesTheFocusAway) {
-  QWidget window;
-  window.resize(300, 200);
-  auto* names = new ColumnList(&window);
-  auto* prices = new ColumnList(&window);
-  auto* inert = new InertFocus(&window);
-  names->setGeometry(0, 0, 150, 200);
-  prices->setGeometry(150, 0, 150, 200);
-  prices->PassFocusTo(inert);
-  ColumnSet table;
-  table.Add(names);
-  table.Add(prices);
-  table.AddRow({"Иванов", "500"});
-  table.AddRow({"Петров", "700"});
-  window.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-
-  QSignalSpy pressed(prices, &QListWidget::itemPressed);
-  QTest::mouseClick(prices->viewport(), Qt::LeftButton, {}, prices->visualItemRect(prices->item(1)).center());
-  EXPECT_EQ(pressed.count(), 1);
-  EXPECT_TRUE(inert->hasFocus());
-  EXPECT_TRUE(prices->selectedItems().isEmpty());
-
-  QTest::mouseClick(names->viewport(), Qt::LeftButton, {}, names->visualItemRect(names->item(1)).center());
-  EXPECT_TRUE(names->hasFocus());
-  EXPECT_EQ(names->currentRow(), 1);
-}
-
-TEST(ColumnSet, EveryColumnKeepsTheSameRowCountAndClearsTogether) {
-  ColumnList a, b, c;
-  ColumnSet table;
-  for (ColumnList* column : {&a, &b, &c}) table.Add(column);
-  table.AddRow({"1", "Иванов", "4.5"});
-  table.AddEmptyRow();
-  table.AddRow({"3"});
-  for (ColumnList* column : {&a, &b, &c}) EXPECT_EQ(column->count(), 3);
-  EXPECT_EQ(b.item(0)->text(), "Иванов");
-  EXPECT_EQ(b.item(1)->text(), "");
-  EXPECT_EQ(c.item(2)->text(), "");
-  table.Clear();
-  for (ColumnList* column : {&a, &b, &c}) EXPECT_EQ(column->count(), 0);
 }
 
 TEST_F(GameScreenTest, AReopenedScreenShowsEveryLinkBlue) {
