@@ -142,7 +142,9 @@ TEST_F(TeamScreen, ExchangeRules) {
       auto copy = std::make_unique<GameState>(game);
       SquadMarks marks;
       const SquadScreen view = ShowSquad(*copy, marks);
-      if (!c.marksKept) EXPECT_EQ(ShownTable(screen.Table()), CoreTable(view.Table));
+      if (!c.marksKept) {
+        EXPECT_EQ(ShownTable(screen.Table()), CoreTable(view.Table));
+      }
       for (int line = 0; line < 4; ++line) EXPECT_EQ(screen.Rating(line), ToQString(view.Ratings[line]));
       if (c.exchanged && !c.emptySecond) {
         EXPECT_NE(screen.Rating(1) + screen.Rating(2) + screen.Rating(3), ratingsBefore);
