@@ -17,7 +17,9 @@ class KeyboardModeWatch : public QObject {
   bool on = false;  ///< the last press that counts came from the keyboard
 
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::KeyPress) {
+    // A key bound to a shortcut (the main menu's function keys) comes as an
+    // override only: the press itself goes to the shortcut.
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) {
       if (IsNavigationKey(static_cast<QKeyEvent*>(event)->key())) Switch(true);
     } else if (event->type() == QEvent::MouseButtonPress) {
       Switch(false);
@@ -27,6 +29,8 @@ class KeyboardModeWatch : public QObject {
 
  private:
   static bool IsNavigationKey(int key) {
+    // A screen opened by its function key is walked by keys too: it opens on its first control.
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F12) return true;
     switch (key) {
       case Qt::Key_Tab:
       case Qt::Key_Backtab:

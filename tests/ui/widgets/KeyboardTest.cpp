@@ -101,6 +101,19 @@ TEST_F(MenuByKeyboard, FunctionKeysPressTheButtons) {
   EXPECT_FALSE(menu.isVisible()) << "F7 is the exit button";
 }
 
+TEST_F(MenuByKeyboard, AScreenOpenedByItsFunctionKeyFirstOfAllOpensOnItsFirstControl) {
+  // The player's very first key: no Tab or arrow has been pressed before it.
+  WhenShown<TfmOptions>([&](TfmOptions& options) {
+    const std::vector<QWidget*> order = ReadingOrder(&options);
+    const auto first = std::find_if(order.begin(), order.end(),
+                                    [&](QWidget* c) { return c->isVisibleTo(&options) && c->isEnabled(); });
+    ASSERT_NE(first, order.end());
+    EXPECT_EQ(options.focusWidget(), *first) << "Enter presses what the screen reader has just said";
+    QTest::keyClick(options.focusWidget(), Qt::Key_Escape);
+  });
+  QTest::keyClick(&menu, Qt::Key_F4);
+}
+
 /// One of each kind of control a player presses on a screen, and how to tell it was pressed.
 class PressedControls : public KeyboardTest {
  protected:
