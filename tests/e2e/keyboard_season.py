@@ -21,7 +21,8 @@ First the main menu, before any key, must show no focus mark on its buttons
 whose eleven holds an injured starter) and plays week after week: the
 message of a refused week is read and closed, the eleven mended on the
 squad screen (the injured man exchanged for the strongest fit reserve of his
-role, marked by Space on the rows) and every injured man set to
+role, each marked by Space on his row, which Orca must say is selected) and
+every injured man set to
 "Нет тренировок" on the training screen. The week's
 windows are read and closed. It reads the season-end screen, starts the next
 season, plays its first week and quits by the menu's key.
