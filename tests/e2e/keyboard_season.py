@@ -504,12 +504,23 @@ class Player:
         if by_key and name in self.keys:
             key(self.keys[name])
         else:
-            press_focused(menu, name)
+            self.press_by_ear(name)
         window = wait_active(self.app, titles, meanwhile=(MAIN_MENU,))
         if window is None:
             stop('"%s" opened none of %s' % (name, titles))
         self.hear_title(window, mark)
         return window
+
+    def press_by_ear(self, name):
+        """Tab, each time once Orca has said where the focus went, until it says
+        the control `name`; then Return, as a blind player presses what he hears."""
+        said = re.compile(r'^%s(?!\w)' % re.escape(name))
+        for _ in range(MOST_TABS):
+            heard = self.speech.press('Tab', first=TAB_SECONDS)
+            if any(said.match(u.text) for u in heard):
+                key('Return')
+                return
+        stop('Tab never brought Orca to say "%s"' % name)
 
     def hear_title(self, window, mark):
         """Orca speaks the title of a window that opened by a key."""
@@ -746,7 +757,7 @@ class Player:
         if menu is None:
             stop('the main menu is not active for the next round')
         if self.by_tab or 'Следующий тур' not in self.keys:
-            press_focused(menu, 'Следующий тур')
+            self.press_by_ear('Следующий тур')
         else:
             key(self.keys['Следующий тур'])
         self.by_tab = not self.by_tab
