@@ -1696,6 +1696,14 @@ The language changes at the next start.</source>
         <source>Купить</source>
         <translation>Buy</translation>
     </message>
+    <message>
+        <source>Амплуа</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Пропуск игр по травме</source>
+        <translation>Games out injured</translation>
+    </message>
 </context>
 <context>
     <name>turvel::TfmTurvel</name>

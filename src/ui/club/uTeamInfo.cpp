@@ -89,6 +89,8 @@ void TfmTeamInfo::Fill(int standingPosition) {
   if (!info.Tactic.empty()) tactic_->setText(Translated("LeagueData", info.Tactic));
   for (std::size_t k = 0; k < ratings_.size(); ++k) ratings_[k]->setText(ToQString(info.Ratings[k]));
   players_->Fill(info.Table);
+  // Said with the title as the window opens: whose players these are.
+  setAccessibleDescription(QStringLiteral("%1. %2").arg(WholeText(name_), WholeText(city_)));
 }
 
 QStringList TfmTeamInfo::Ratings() const {

@@ -29,15 +29,19 @@ constexpr int kTableHeight = kTransferOffers * GameTable::kRowHeight + 4;
 /// before the next head, the injury column "255", the club column the longest
 /// club entry.
 struct TransferColumn {
-  const char* header;
+  const char* header;  ///< what the screen draws
+  const char* spoken;  ///< what a screen reader says as the column's head
   ColumnPlace place;
 };
 constexpr std::array<TransferColumn, TfmTransfer::kColumnCount> kColumns{{
-    {QT_TRANSLATE_NOOP("turvel::TfmTransfer", "Имя и фамилия"), {12, 170}},
-    {QT_TRANSLATE_NOOP("turvel::TfmTransfer", "Цена"), {184, 88}},
-    {QT_TRANSLATE_NOOP("turvel::TfmTransfer", "А"), {274, 30}},
-    {QT_TRANSLATE_NOOP("turvel::TfmTransfer", "Тр"), {306, 34}},
-    {QT_TRANSLATE_NOOP("turvel::TfmTransfer", "Команда"), {342, 259}},
+    {QT_TRANSLATE_NOOP("turvel::TfmTransfer", "Имя и фамилия"), QT_TRANSLATE_NOOP("turvel::TfmTransfer", "Имя и фамилия"),
+     {12, 170}},
+    {QT_TRANSLATE_NOOP("turvel::TfmTransfer", "Цена"), QT_TRANSLATE_NOOP("turvel::TfmTransfer", "Цена"), {184, 88}},
+    {QT_TRANSLATE_NOOP("turvel::TfmTransfer", "А"), QT_TRANSLATE_NOOP("turvel::TfmTransfer", "Амплуа"), {274, 30}},
+    {QT_TRANSLATE_NOOP("turvel::TfmTransfer", "Тр"), QT_TRANSLATE_NOOP("turvel::TfmTransfer", "Пропуск игр по травме"),
+     {306, 34}},
+    {QT_TRANSLATE_NOOP("turvel::TfmTransfer", "Команда"), QT_TRANSLATE_NOOP("turvel::TfmTransfer", "Команда"),
+     {342, 259}},
 }};
 constexpr QRect kCashLine{12, 268, 540, 24};
 constexpr QRect kBuyPlace{12, 375, 110, 35};
@@ -51,6 +55,7 @@ TfmTransfer::TfmTransfer(ScreenContext& context, QWidget* parent) : GameScreen(c
   inert_ = new InertFocus(this);
   std::array<ColumnPlace, kColumnCount> places{};
   QStringList heads;
+  QStringList drawnHeads;
   for (int c = 0; c < kColumnCount; ++c) {
     const TransferColumn& entry = kColumns[static_cast<std::size_t>(c)];
     auto* header = new QLabel(tr(entry.header), this);
@@ -61,9 +66,11 @@ TfmTransfer::TfmTransfer(ScreenContext& context, QWidget* parent) : GameScreen(c
     header->setGeometry(entry.place.Cell(kHeaderY, kHeaderHeight));
     ReadThroughTable(header);  // read as the table's column head
     places[static_cast<std::size_t>(c)] = entry.place;
-    heads << tr(entry.header);
+    heads << tr(entry.spoken);
+    drawnHeads << tr(entry.header);
   }
   offers_ = new GameTable(this, windowTitle(), heads, places, kTableY, kTableHeight);
+  offers_->Model().SetDrawnHeads(drawnHeads);
   offers_->SetColumnBackground(kName, ToQColor(kBuyNameColumnColour));
   offers_->SetColumnBackground(kPrice, ToQColor(kBuyPriceColumnColour));
   // A click in the name or the price selects the row in both; the other columns take no clicks.

@@ -44,6 +44,9 @@ TEST(TeamInfoScreen, ShowsTheClubAtTheStandingPosition) {
     EXPECT_EQ(view.screen.ClubName(), ToQString(expected.ClubName));
     EXPECT_EQ(view.screen.CityLine(), ToQString(Rendered(expected.CityLine)));
     EXPECT_EQ(view.screen.Tactic(), ToQString(expected.Tactic));
+    // Said with the title as the window opens: whose players these are.
+    EXPECT_EQ(view.screen.accessibleDescription(),
+              ToQString(expected.ClubName) + ". " + ToQString(Rendered(expected.CityLine)));
     for (std::size_t k = 0; k < 4; ++k) EXPECT_EQ(view.screen.Ratings()[static_cast<qsizetype>(k)], ToQString(expected.Ratings[k]));
     ASSERT_EQ(expected.Table.size(), 7u);
     for (std::size_t c = 0; c < expected.Table.size(); ++c) {

@@ -58,6 +58,12 @@ TEST(BuyScreen, ShowsTheCoreRowsAndCashWholeEvenForLargeSums) {
     EXPECT_EQ(offers->ColumnBackground(TfmTransfer::kPrice), QColor(44, 133, 82));
     EXPECT_EQ(offers->ColumnBackground(TfmTransfer::kClub), kFrameNavy);
     EXPECT_EQ(shown.BuyButton()->accessibleName(), QStringLiteral("Купить"));
+    // The short heads drawn are said in full, as on the squad screen.
+    const GameTableModel& model = offers->Model();
+    EXPECT_EQ(model.Head(TfmTransfer::kPosition), QStringLiteral("Амплуа"));
+    EXPECT_EQ(model.Head(TfmTransfer::kInjury),
+              QStringLiteral("Пропуск игр по травме"));
+    EXPECT_EQ(model.DrawnHeads(), QStringList({"Имя и фамилия", "Цена", "А", "Тр", "Команда"}));
   });
 }
 
