@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 
 #include "FakeSound.h"
 #include "Minimise.h"
@@ -129,22 +130,22 @@ TEST(RoundResultsScreen, ListsBothLeaguesAndClosingPlaysTheWeekAsWithoutWindows)
   EXPECT_TRUE(SameGame(*game, *headless));
 }
 
-// A week no action can cure (nine fit field players, no cash, a full squad,
-// the sale used, no medical staff) is played through the windows: first the
-// message that the injured play and what heals them, then the round, leaving
-// the game as the same week without windows does.
-TEST(RoundResultsScreen, AStuckWeekIsPlayedThroughTheWindowsAsWithoutThem) {
+/// Plays the next week of a game made by `plant` through the windows and
+/// checks that the first message is `first` (title and three lines), every
+/// message is read and closed as a player would, and the game ends as the
+/// same week without windows leaves it.
+void ExpectWeekPlayedThroughTheWindowsAsWithoutThem(const std::function<void(GameState&)>& plant,
+                                                   const QStringList& first) {
   auto headless = NewGameState(kUserSlot, kSeed);
-  PlantDeadEnd(*headless);
+  plant(*headless);
   HeadlessLiveUi headlessUi(*headless);
   headlessUi.AnimationOn = false;
   ASSERT_EQ(PlayNextRound(*headless, headlessUi), WeekOutcome::kPlayed);
 
   auto game = NewGameState(kUserSlot, kSeed);  // the same draws again
-  PlantDeadEnd(*game);
+  plant(*game);
   Screens screens(*game);
   QtGameUi ui(screens.context.context, screens.All(), screens.match, nullptr);
-  // Every message is read, then closed, as a player would; the first is the one that matters.
   std::vector<QStringList> messages;
   ExpectedWindows<TfmError> messagesExpected;
   QTimer reader;
@@ -159,45 +160,27 @@ TEST(RoundResultsScreen, AStuckWeekIsPlayedThroughTheWindowsAsWithoutThem) {
   ScreenCloser<TfmGamePlay, TfmKubokPlay> closer;
   EXPECT_EQ(PlayNextRound(*game, ui), WeekOutcome::kPlayed);
   ASSERT_FALSE(messages.empty());
-  EXPECT_EQ(messages.front(), QStringList({"Сообщение", "Здоровых футболистов мало:", "больные играют эту неделю.",
-                                           "Наймите врачей для больных."}));
+  EXPECT_EQ(messages.front(), first);
   EXPECT_EQ(game->CurrentRound, 2);
   EXPECT_TRUE(SameGame(*game, *headless));
 }
 
+// A week no action can cure (nine fit field players, no cash, a full squad,
+// the sale used, no medical staff) is played through the windows: first the
+// message that the injured play and what heals them, then the round.
+TEST(RoundResultsScreen, AStuckWeekIsPlayedThroughTheWindowsAsWithoutThem) {
+  ExpectWeekPlayedThroughTheWindowsAsWithoutThem(
+      [](GameState& game) { PlantDeadEnd(game); },
+      {"Сообщение", "Здоровых футболистов мало:", "больные играют эту неделю.", "Наймите врачей для больных."});
+}
+
 // A week whose squad sales left short of men, with nothing to buy them with,
 // is played through the windows: first the message that the eleven plays
-// short and what would fill it, then the round, leaving the game as the same
-// week without windows does.
+// short and what would fill it, then the round.
 TEST(RoundResultsScreen, AShortWeekIsPlayedThroughTheWindowsAsWithoutThem) {
-  auto headless = NewGameState(kUserSlot, kSeed);
-  PlantShortSquad(*headless, 1, 9);
-  HeadlessLiveUi headlessUi(*headless);
-  headlessUi.AnimationOn = false;
-  ASSERT_EQ(PlayNextRound(*headless, headlessUi), WeekOutcome::kPlayed);
-
-  auto game = NewGameState(kUserSlot, kSeed);  // the same draws again
-  PlantShortSquad(*game, 1, 9);
-  Screens screens(*game);
-  QtGameUi ui(screens.context.context, screens.All(), screens.match, nullptr);
-  std::vector<QStringList> messages;
-  ExpectedWindows<TfmError> messagesExpected;
-  QTimer reader;
-  QObject::connect(&reader, &QTimer::timeout, [&messages] {
-    auto* message = qobject_cast<TfmError*>(QApplication::activeModalWidget());
-    if (message != nullptr && message->isVisible()) {
-      messages.push_back({message->Title(), message->Line(1), message->Line(2), message->Line(3)});
-      QTest::mouseClick(message->CloseButton(), Qt::LeftButton);
-    }
-  });
-  reader.start(5);
-  ScreenCloser<TfmGamePlay, TfmKubokPlay> closer;
-  EXPECT_EQ(PlayNextRound(*game, ui), WeekOutcome::kPlayed);
-  ASSERT_FALSE(messages.empty());
-  EXPECT_EQ(messages.front(), QStringList({"Сообщение", "Футболистов меньше 11:", "играет неполный состав.",
-                                           "Купите новых футболистов."}));
-  EXPECT_EQ(game->CurrentRound, 2);
-  EXPECT_TRUE(SameGame(*game, *headless));
+  ExpectWeekPlayedThroughTheWindowsAsWithoutThem(
+      [](GameState& game) { PlantShortSquad(game, 1, 9); },
+      {"Сообщение", "Футболистов меньше 11:", "играет неполный состав.", "Купите новых футболистов."});
 }
 
 TEST(RoundResultsScreen, EscapeClosesItLikeTheCloseButton) {
