@@ -31,12 +31,11 @@ using screen_bench::kFrameSeconds;
 
 /// The hub and its screens over a game in round 17 of 2003.
 struct World {
-  World() : game(SimulatedGame(17, kFirstSeasonYear + 2)), context{*game, switches, sound, {}} {}
+  World() : game(SimulatedGame(17, kFirstSeasonYear + 2)), screens{*game, switches, sound, {}, nullptr} {}
   std::unique_ptr<GameState> game;
   FakeSound sound;
   Switches switches;
-  ScreenContext context;
-  ScreenSet screens{context, nullptr};
+  ScreenSet screens;
   TfmSelectTable& hub = screens.TablesHub();
 };
 

@@ -27,8 +27,8 @@ struct ClubScreens {
   std::unique_ptr<GameState> game;  ///< the game the screens show
   Switches switches;                ///< animation, sound and music
   FakeSound sound;                  ///< every sound asked for
-  ScreenContext context{*game, switches, sound, {}};
-  ScreenSet screens{context, nullptr};  ///< every screen; the club's four and the message screen below
+  ScreenSet screens{*game, switches, sound, {}, nullptr};  ///< every screen; the club's four and the message screen below
+  ScreenContext& context = screens.Context();              ///< what the screens are lent
   TfmError& message = screens.Message();
   TfmPlayersTrain& training = screens.Training();
   TfmSelectTactic& tactics = screens.Tactics();

@@ -54,8 +54,8 @@ struct MoneyScreens {
   std::unique_ptr<GameState> game;
   Switches switches;
   FakeSound sound;
-  ScreenContext context{*game, switches, sound, {}};
-  ScreenSet screens{context, nullptr};  ///< every screen, the message screen too
+  ScreenSet screens{*game, switches, sound, {}, nullptr};  ///< every screen, the message screen too
+  ScreenContext& context = screens.Context();              ///< what the screens are lent
   TfmError& message = screens.Message();
   TfmFieldModernization& stadium = screens.Stadium();
   TfmTransfer& transfer = screens.Transfer();

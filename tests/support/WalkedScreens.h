@@ -62,8 +62,7 @@ inline void ForEachWalkedScreen(const std::function<void(const WalkedScreen&, Sc
     FakeSound sound;
     Switches switches;
     TempDir folder;
-    ScreenContext context{*game, switches, sound, folder.Path()};
-    ScreenSet screens(context, nullptr);
+    ScreenSet screens(*game, switches, sound, folder.Path(), nullptr);
     visit(walked, screens, *game);
   }
 }

@@ -1,7 +1,6 @@
 // Prints where the controls of every screen stand, as the end-to-end scripts
-// click them: the main menu builds its screens through the screen set, the
-// match window is built beside it, and every control a player can click or
-// type into is printed as one tab-separated line
+// click them: the main menu builds every screen through the screen set, and
+// every control a player can click or type into is printed as one tab-separated line
 //   WINDOW TITLE  ACCESSIBLE NAME  X  Y  WIDTH  HEIGHT  ROW HEIGHT
 // in the coordinates of its window; ROW HEIGHT is a list's row height, 0 for
 // any other control. The places come from the screens' own tables, so a
@@ -16,8 +15,6 @@
 #include "Controls.h"
 #include "FakeSound.h"
 #include "TempDir.h"
-#include "match/MatchState.h"
-#include "match/uVisual2.h"
 #include "menu/uTurvel.h"
 #include "shell/Switches.h"
 #include "widgets/GameTable.h"
@@ -67,9 +64,6 @@ int main(int argc, char** argv) {
   turvel::FakeSound sound;
   turvel::TempDir folder;
   turvel::TfmTurvel menu(game, switches, sound, /*soundDevicePresent=*/true, folder.Path());
-  turvel::MatchState match;
-  turvel::TfmVisual2 matchWindow(menu.Context(), match);
   PrintPlaces(menu);
-  PrintPlaces(matchWindow);
   return 0;
 }

@@ -26,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "AllScreens.h"
 #include "ClubScreens.h"
 #include "FakeSound.h"
 #include "StateFixtures.h"
@@ -42,6 +43,8 @@
 #include "data/StateCheck.h"
 #include "data/uSaveLoad.h"
 #include "match/LiveHandOff.h"
+#include "match/uChange.h"
+#include "match/uStatistics.h"
 #include "match/uVisual2.h"
 #include "menu/ScreenSet.h"
 #include "season/Autopilot.h"
@@ -154,12 +157,12 @@ class DrivenMatchWindow final : public turvel::TfmVisual2 {
 
 /// Plays a league match in the window to minute 30 and saves a screenshot of
 /// it, then one of its substitution dialog with the longest player names of
-/// the game's world and one of its statistics.
-bool ShootMatch(turvel::ScreenContext& context, const QString& file, const QString& substitutionFile,
+/// the game's world and one of its statistics, both from `screens`.
+bool ShootMatch(turvel::ScreenSet& screens, const QString& file, const QString& substitutionFile,
                 const QString& statisticsFile) {
-  turvel::GameState& game = context.Game;
+  turvel::GameState& game = screens.Context().Game;
   auto match = std::make_unique<turvel::MatchState>();
-  DrivenMatchWindow window(context, *match);
+  DrivenMatchWindow window(screens.Context(), *match);
   turvel::SetFixedSeed(7);
   const turvel::LiveFixture fixture{.HomeSlot = 20, .AwaySlot = 21, .QuickGoalsA = 1, .QuickGoalsB = 1};
   window.SetSubstitutionLists(turvel::OpenLiveMatch(game, *match, fixture, window));
@@ -177,8 +180,10 @@ bool ShootMatch(turvel::ScreenContext& context, const QString& file, const QStri
   lists.Starting[0] = longest[0];
   lists.Reserves.assign(longest.begin() + 1, longest.end());
   window.SetSubstitutionLists(lists);
-  return saved && Shoot(window.Change(), substitutionFile) &&
-         ShootModal(window.Statistics(), statisticsFile, [&] { window.ShowStatistics(); });
+  // The set's dialogs stand over the set's match window: it takes the driven window's place.
+  screens.MatchWindow().setGeometry(window.geometry());
+  return saved && ShootModal(screens.Substitution(), substitutionFile, [&] { window.ShowSubstitutions(); }) &&
+         ShootModal(screens.MatchStatistics(), statisticsFile, [&] { window.ShowStatistics(); });
 }
 
 }  // namespace
@@ -225,12 +230,12 @@ int main(int argc, char** argv) {
   turvel::FakeSound sound;
   turvel::TfmTurvel menu(game, switches, sound, /*soundDevicePresent=*/true, folder);
   turvel::SaveGame(game, folder, 1, "Первый сезон", "13.12.2026  14:05:09");
-  ok = ok && Shoot(menu.Options(), out.filePath("options.png"));
+  ok = ok && Shoot(menu.Screens().Options(), out.filePath("options.png"));
   ok = ok && Shoot(menu.Screens().ClubChoice(), out.filePath("club_choice.png"));
   turvel::TfmSaveLoad& saveScreen = menu.Screens().SaveLoad();
   saveScreen.SetMode(turvel::SaveLoadMode::Save);
   ok = ok && Shoot(saveScreen, out.filePath("save.png"));
-  turvel::TfmError& message = menu.MessageScreen();
+  turvel::TfmError& message = menu.Screens().Message();
   message.SetMessageCode(10);
   ok = ok && Shoot(message, out.filePath("message_error.png"));
   message.SetMessageCode(104);
@@ -270,8 +275,8 @@ int main(int argc, char** argv) {
   matchGame.UserTeam = 20;
   turvel::SetFixedSeed(5);
   turvel::NewGame(matchGame);
-  turvel::TestContext matchScreens(matchGame);
-  ok = ok && ShootMatch(matchScreens.context, out.filePath("match.png"), out.filePath("substitution.png"),
+  turvel::AllScreens matchScreens(matchGame);
+  ok = ok && ShootMatch(matchScreens.screens, out.filePath("match.png"), out.filePath("substitution.png"),
                         out.filePath("match_statistics.png"));
 
   // The season screens after the last round of the last season, for the club
@@ -285,8 +290,8 @@ int main(int argc, char** argv) {
     if (career.CurrentRound <= turvel::kRoundsPerSeason) turvel::PrepareUserClub(career);
     turvel::PlayNextRound(career, careerUi);
   }
-  turvel::TestContext careerScreens(career, folder);
-  turvel::ScreenSet careerSet(careerScreens.context, nullptr);
+  turvel::AllScreens careerScreens(career, folder);
+  turvel::ScreenSet& careerSet = careerScreens.screens;
   turvel::TfmSelectTable& hub = careerSet.TablesHub();
   const int userPosition = turvel::UserStandingPosition(career);
   ok = ok && ShootModal(hub, out.filePath("career_hub.png"), [&] { hub.Open(); });
@@ -328,8 +333,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "the odd-value game is refused by the load check: %s\n", fault->c_str());
     return 1;
   }
-  turvel::TestContext oddScreens(odd);
-  turvel::ScreenSet oddSet(oddScreens.context, nullptr);
+  turvel::AllScreens oddScreens(odd);
+  turvel::ScreenSet& oddSet = oddScreens.screens;
   turvel::TfmTeam& oddTeam = oddSet.Squad();
   QTimer::singleShot(300, &oddTeam, [&] { turvel::ClickName(oddTeam.Table(), 1); });
   ok = ok && ShootModal(oddTeam, out.filePath("odd_squad.png"), [&] { oddTeam.Open(); });

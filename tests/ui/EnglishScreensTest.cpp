@@ -19,7 +19,8 @@
 #include "club/uPlayersTrain.h"
 #include "club/uTeam.h"
 #include "club/uTransfer.h"
-#include "match/MatchState.h"
+#include "match/uChange.h"
+#include "match/uStatistics.h"
 #include "match/uVisual2.h"
 #include "menu/ScreenSet.h"
 #include "menu/uTurvel.h"
@@ -68,8 +69,7 @@ TEST_F(EnglishScreensTest, MainMenuNamesItsButtonsInEnglishAndInRussianAgainWith
 TEST_F(EnglishScreensTest, ScreensShowTheirTitlesHeadsAndCommandButtonsInEnglish) {
   const EnglishScreens english;
   game = NewGameState(20, 7);
-  ScreenContext context{*game, switches, sound, folder.Path()};
-  ScreenSet screens(context, nullptr);
+  ScreenSet screens(*game, switches, sound, folder.Path(), nullptr);
 
   WhenShown<TfmTeam>([](TfmTeam& squad) {
     EXPECT_EQ(squad.windowTitle().toStdString(), "Squad");
@@ -97,8 +97,7 @@ TEST_F(EnglishScreensTest, TrainingOptionsCupLinksAndBuyHeadsReadWholeAndApart) 
   const EnglishScreens english;
   game = NewGameState(20, 7);
   game->CurrentRound = 27;  // every cup stage is offered
-  ScreenContext context{*game, switches, sound, folder.Path()};
-  ScreenSet screens(context, nullptr);
+  ScreenSet screens(*game, switches, sound, folder.Path(), nullptr);
 
   WhenShown<TfmPlayersTrain>([](TfmPlayersTrain& training) {
     emit training.Table().Table()->RowChosen(0);  // a player: the five options are written
@@ -151,9 +150,8 @@ TEST_F(EnglishScreensTest, TrainingOptionsCupLinksAndBuyHeadsReadWholeAndApart) 
 TEST_F(EnglishScreensTest, MatchWindowItsDialogsAndTheSplashShowTheirEnglishWhole) {
   const EnglishScreens english;
   game = NewGameState(20, 7);
-  TestContext screens(*game);
-  MatchState match;
-  TfmVisual2 window(screens.context, match);
+  ScreenSet screens(*game, switches, sound, folder.Path(), nullptr);
+  TfmVisual2& window = screens.MatchWindow();
   const LinkLabel* statistics = window.StatisticsLink();
   const LinkLabel* substitutions = window.SubstitutionsLink();
   EXPECT_EQ(statistics->text().toStdString(), "Statistics");
@@ -163,10 +161,10 @@ TEST_F(EnglishScreensTest, MatchWindowItsDialogsAndTheSplashShowTheirEnglishWhol
   EXPECT_LT(statistics->geometry().right(), substitutions->geometry().left());
   EXPECT_TRUE(window.rect().contains(substitutions->geometry()));
 
-  EXPECT_EQ(window.Statistics().windowTitle().toStdString(), "Statistics");
-  EXPECT_EQ(window.Statistics().TacticButton()->text().toStdString(), "Tactics");
+  EXPECT_EQ(screens.MatchStatistics().windowTitle().toStdString(), "Statistics");
+  EXPECT_EQ(screens.MatchStatistics().TacticButton()->text().toStdString(), "Tactics");
   TfmSplash splash;
-  const std::vector<const QWidget*> windows = {&window, &window.Statistics(), &window.Change(), &splash};
+  const std::vector<const QWidget*> windows = {&window, &screens.MatchStatistics(), &screens.Substitution(), &splash};
   for (const QWidget* shown : windows) {
     EXPECT_EQ(CutTexts(*shown), std::vector<std::string>{}) << shown->metaObject()->className();
     EXPECT_EQ(MisplacedLinks(*shown), std::vector<std::string>{}) << shown->metaObject()->className();

@@ -178,11 +178,11 @@ void TfmFinance::OnLink(Link link) {
         return;
       }
       Sound().PlaySound(kSoundClick);
-      if (ScreenDirectory* screens = Context().Screens) screens->OpenTransfer();
+      Screens().OpenTransfer();
       break;
     case kStadium:
       Sound().PlaySound(kSoundClick);
-      if (ScreenDirectory* screens = Context().Screens) screens->OpenStadium();
+      Screens().OpenStadium();
       Links().Highlight(0);
       break;
   }

@@ -126,7 +126,7 @@ void TfmTeam::RowClicked(int row) {
 
 void TfmTeam::OnTraining() {
   Sound().PlaySound(kSoundClick);
-  if (ScreenDirectory* screens = Context().Screens) screens->OpenTraining();
+  Screens().OpenTraining();
 }
 
 void TfmTeam::OnExchange() {
@@ -144,7 +144,7 @@ void TfmTeam::OnExchange() {
 
 void TfmTeam::OnTactics() {
   Sound().PlaySound(kSoundClick);
-  if (ScreenDirectory* screens = Context().Screens) screens->OpenTactics();
+  Screens().OpenTactics();
   update();  // the tactic line follows on the next paint
 }
 
@@ -156,7 +156,7 @@ void TfmTeam::OnSale() {
     Context().ShowMessage(code);
     return;
   }
-  if (ScreenDirectory* screens = Context().Screens) screens->OpenSale(choice);
+  Screens().OpenSale(choice);
   ShowSquad();
 }
 

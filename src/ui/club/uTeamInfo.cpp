@@ -105,12 +105,12 @@ QStringList TfmTeamInfo::Column(int column) const {
 
 void TfmTeamInfo::OnHistory() {
   Sound().PlaySound(kSoundClick);
-  if (ScreenDirectory* screens = Context().Screens) screens->OpenClubHistory(standingPosition_);
+  Screens().OpenClubHistory(standingPosition_);
 }
 
 void TfmTeamInfo::OnCalendar() {
   Sound().PlaySound(kSoundClick);
-  if (ScreenDirectory* screens = Context().Screens) screens->OpenCalendar(slot_);
+  Screens().OpenCalendar(slot_);
 }
 
 }  // namespace turvel

@@ -51,11 +51,10 @@ GameTable* AddList(QWidget* parent, const QRect& place, const QString& head) {
 
 }  // namespace
 
-TfmChange::TfmChange(ScreenContext& context, MatchController& controller, QWidget* parent)
+TfmChange::TfmChange(ScreenContext& context, QWidget* parent)
     : GameScreen(context, parent,
                  {.Width = kWidth, .Height = kHeight, .Text = std::nullopt, .HasCloseButton = false,
-                  .StaysOnTop = true}),
-      controller_(controller) {
+                  .StaysOnTop = true}) {
   setWindowTitle(tr("Замена игроков"));
 
   starting_ = AddList(this, kStartingPlace, tr("Игроки на поле"));
@@ -82,7 +81,7 @@ TfmChange::TfmChange(ScreenContext& context, MatchController& controller, QWidge
 }
 
 void TfmChange::Fill() {
-  const SubstitutionLists& lists = controller_.Lists();
+  const SubstitutionLists& lists = controller_->Lists();
   const auto rowsOf = [](const std::vector<std::string>& names) {
     std::vector<GameRow> rows;
     for (const std::string& name : names) rows.push_back(GameRow::Texts({ToQString(name)}));
@@ -121,7 +120,7 @@ void TfmChange::LineChosen(GameTable* list) {
 }
 
 void TfmChange::Replace() {
-  controller_.ConfirmSubstitution(starting_->SelectedRow() + 1, reserves_->SelectedRow() + 1);
+  controller_->ConfirmSubstitution(starting_->SelectedRow() + 1, reserves_->SelectedRow() + 1);
   Fill();
   done(QDialog::Accepted);
 }
@@ -138,6 +137,11 @@ bool TfmChange::eventFilter(QObject* watched, QEvent* event) {
     UnderlineLink(nullptr);
   }
   return GameScreen::eventFilter(watched, event);
+}
+
+void TfmChange::Open(MatchController& match) {
+  controller_ = &match;
+  GameScreen::Open();
 }
 
 void TfmChange::OnOpen() {

@@ -16,7 +16,10 @@ class TfmChange : public GameScreen {
   static constexpr int kWidth = 280;   ///< window width in pixels
   static constexpr int kHeight = 164;  ///< window height in pixels
 
-  TfmChange(ScreenContext& context, MatchController& controller, QWidget* parent = nullptr);
+  explicit TfmChange(ScreenContext& context, QWidget* parent = nullptr);
+
+  /// Opens the screen modally on the match `match` shows; returns when it is closed.
+  void Open(MatchController& match);
 
   GameTable* StartingList() const { return starting_; }
   GameTable* ReserveList() const { return reserves_; }
@@ -47,7 +50,7 @@ class TfmChange : public GameScreen {
   /// one now, and the keyboard goes to the other list.
   void LineChosen(GameTable* list);
 
-  MatchController& controller_;  ///< the match whose lists are shown
+  MatchController* controller_ = nullptr;  ///< the match whose lists are shown
   GameTable* starting_;          ///< the eleven on the pitch, left
   GameTable* reserves_;          ///< the fit reserves, right
   LinkLabel* replace_;           ///< "Заменить"

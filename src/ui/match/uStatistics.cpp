@@ -26,8 +26,8 @@ constexpr QRect kTacticButtonPlace{440, 375, 100, 35};
 
 }  // namespace
 
-TfmStatistics::TfmStatistics(ScreenContext& context, MatchController& controller, QWidget* parent)
-    : GameScreen(context, parent), controller_(controller) {
+TfmStatistics::TfmStatistics(ScreenContext& context, QWidget* parent)
+    : GameScreen(context, parent) {
   setWindowTitle(tr("Статистика"));
   AddText(this, tr("Статистика матча"), kHeadingYellow, 22, kHeadingPlace);
   // The rows are as tall as the step between them, their texts centred where they always stood.
@@ -44,17 +44,17 @@ TfmStatistics::TfmStatistics(ScreenContext& context, MatchController& controller
   table_->Model().SetLeadColumn(0);  // a value is spoken with its row's caption
   tacticButton_ = AddCommandButton(tr("Тактика"), kTacticButtonPlace);
   connect(tacticButton_, &ColorButton::clicked, this, [this] {
-    controller_.TacticClicked();
+    controller_->TacticClicked();
     Fill();
   });
 }
 
 void TfmStatistics::Fill() {
   const std::vector<StatisticsRow> rows =
-      StatisticsRows(controller_.Match(), controller_.LeftClubName(), controller_.RightClubName());
+      StatisticsRows(controller_->Match(), controller_->LeftClubName(), controller_->RightClubName());
   // The value columns are spoken under the clubs they belong to.
-  table_->Model().SetHeads({tr("Статистика матча"), ToQString(controller_.LeftClubName()),
-                            ToQString(controller_.RightClubName())});
+  table_->Model().SetHeads({tr("Статистика матча"), ToQString(controller_->LeftClubName()),
+                            ToQString(controller_->RightClubName())});
   std::vector<GameRow> shown;
   for (std::size_t row = 0; row < static_cast<std::size_t>(kRows); ++row) {
     const bool filled = row < rows.size();
@@ -71,6 +71,11 @@ void TfmStatistics::Fill() {
                              value(filled ? rows[row].ValueB : std::string(), kLinkRed)}));
   }
   table_->Fill(std::move(shown));
+}
+
+void TfmStatistics::Open(MatchController& match) {
+  controller_ = &match;
+  GameScreen::Open();
 }
 
 void TfmStatistics::OnOpen() { Fill(); }

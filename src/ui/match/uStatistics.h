@@ -13,7 +13,10 @@ class TfmStatistics : public GameScreen {
   Q_OBJECT
 
  public:
-  TfmStatistics(ScreenContext& context, MatchController& controller, QWidget* parent = nullptr);
+  explicit TfmStatistics(ScreenContext& context, QWidget* parent = nullptr);
+
+  /// Opens the screen modally on the match `match` shows; returns when it is closed.
+  void Open(MatchController& match);
 
   /// Number of rows on the screen.
   int RowCount() const;
@@ -32,7 +35,7 @@ class TfmStatistics : public GameScreen {
   /// Fills every row from the match counters.
   void Fill();
 
-  MatchController& controller_;  ///< the match on show
+  MatchController* controller_ = nullptr;  ///< the match on show
   GameTable* table_;             ///< caption, home value, guest value in each row
   ColorButton* tacticButton_;    ///< "Тактика"
 };

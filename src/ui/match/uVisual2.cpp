@@ -40,10 +40,7 @@ QString WithoutCity(const QString& name) {
 TfmVisual2::TfmVisual2(ScreenContext& context, MatchState& match, QWidget* parent)
     : GameScreen(context, parent),
       match_(match),
-      controller_(context.Game, match, *this, &surface_),
-      popup_(context, this),
-      statistics_(context, controller_, this),
-      change_(context, controller_, this) {
+      controller_(context.Game, match, *this, &surface_) {
   setWindowTitle(tr("Игра"));
   competition_ = AddText(this, QString(), kLinkBlue, 18, kCompetitionPlace);
   leftName_ = AddText(this, QString(), Qt::white, 15, kLeftNamePlace);
@@ -178,7 +175,7 @@ void TfmVisual2::ShowPopup(std::string_view text) {
   ShowControllerState();
   const QString shown = Translated("MatchController", text);
   if (const QString spoken = Spoken(text); !spoken.isEmpty()) announcer_->Say(spoken);
-  popup_.Announce(shown);
+  Screens().AnnounceMatchEvent(shown);
 }
 
 QString TfmVisual2::Spoken(std::string_view event) {
@@ -213,12 +210,10 @@ QString TfmVisual2::Spoken(std::string_view event) {
 void TfmVisual2::PlaySound(std::string_view name) { Sound().PlaySound(name); }
 void TfmVisual2::PlayMusic(std::string_view name) { Sound().PlayMusic(name); }
 bool TfmVisual2::IsMusicPlaying() { return Sound().IsMusicPlaying(); }
-void TfmVisual2::ShowStatistics() { statistics_.Open(); }
+void TfmVisual2::ShowStatistics() { Screens().OpenMatchStatistics(controller_); }
 
-void TfmVisual2::ShowTactics() {
-  if (ScreenDirectory* screens = Context().Screens) screens->OpenTactics();
-}
-void TfmVisual2::ShowSubstitutions() { change_.Open(); }
+void TfmVisual2::ShowTactics() { Screens().OpenTactics(); }
+void TfmVisual2::ShowSubstitutions() { Screens().OpenSubstitution(controller_); }
 void TfmVisual2::ShowMessage(MessageCode messageCode) { Context().ShowMessage(messageCode); }
 
 QString TfmVisual2::CompetitionText() const { return competition_->text(); }

@@ -7,9 +7,6 @@
 #include "match/LiveHandOff.h"
 #include "match/MatchController.h"
 #include "match/PitchSurface.h"
-#include "match/uChange.h"
-#include "match/uResults.h"
-#include "match/uStatistics.h"
 #include "widgets/GameScreen.h"
 
 class QLabel;
@@ -40,7 +37,6 @@ class TfmVisual2 : public GameScreen, public LiveMatchWindow {
   bool IsMusicPlaying() override;
   void ShowStatistics() override;
   void ShowSubstitutions() override;
-  /// Opens the tactics screen through the directory; without one the tactic stays as it is.
   void ShowTactics() override;
   void ShowMessage(MessageCode messageCode) override;
 
@@ -65,9 +61,6 @@ class TfmVisual2 : public GameScreen, public LiveMatchWindow {
   QString ScoreAndClock() const;
   LinkLabel* StatisticsLink() const { return statisticsLink_; }
   LinkLabel* SubstitutionsLink() const { return substitutionsLink_; }
-  TfmResults& Popup() { return popup_; }
-  TfmStatistics& Statistics() { return statistics_; }
-  TfmChange& Change() { return change_; }
 
  public slots:
   void OnStepTimer();         ///< the 50 ms step
@@ -106,9 +99,6 @@ class TfmVisual2 : public GameScreen, public LiveMatchWindow {
   PitchView* pitch_;                    ///< the animated pitch
   LinkLabel* statisticsLink_;           ///< "Статистика"
   LinkLabel* substitutionsLink_;        ///< "Замены"
-  TfmResults popup_;                    ///< the event announcements
-  TfmStatistics statistics_;            ///< the statistics screen
-  TfmChange change_;                    ///< the substitution dialog
 };
 
 }  // namespace turvel

@@ -3,30 +3,16 @@
 
 #include "season/GameUi.h"
 
-class QWidget;
-
 namespace turvel {
 
-class TfmGamePlay;
-class TfmKubokPlay;
-class TfmResultsSeason;
-struct MatchState;
 struct ScreenContext;
 
-/// The windows a week opens besides the message screen, owned by the main menu.
-struct SeasonScreens {
-  TfmGamePlay& RoundResults;      ///< the round-results screen
-  TfmKubokPlay& CupRound;         ///< the cup round screen
-  TfmResultsSeason& SeasonEnd;    ///< the season-end screen
-};
-
 /// Plays a week for the main menu's next-round button: messages, the cup
-/// round, the round results and the season end each open their screen
-/// modally, and the user's match is shown in the live match window.
+/// round, the round results, the season end and the user's match each open
+/// their screen modally through the screen directory.
 class QtGameUi : public GameUi {
  public:
-  /// `match` is the program's one live-match state; the match window opens over `parent`.
-  QtGameUi(ScreenContext& context, const SeasonScreens& screens, MatchState& match, QWidget* parent);
+  explicit QtGameUi(ScreenContext& context) : context_(context) {}
 
   void PlaySound(std::string_view name) override;
   void ShowMessage(MessageCode messageCode) override;
@@ -37,10 +23,7 @@ class QtGameUi : public GameUi {
   LiveMatchResult PlayUserMatch(const UserMatch& match) override;
 
  private:
-  ScreenContext& context_;  ///< the game, sound, switches and message screen
-  SeasonScreens screens_;   ///< the screens the week opens
-  MatchState& match_;       ///< the live match
-  QWidget* parent_;         ///< the window the match window opens over
+  ScreenContext& context_;  ///< the game, sound and screen directory
 };
 
 }  // namespace turvel

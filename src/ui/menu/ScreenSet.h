@@ -2,6 +2,10 @@
 // created once with the main menu (or a test) and opened by what it shows.
 #pragma once
 
+#include <filesystem>
+#include <memory>
+
+#include "widgets/ScreenContext.h"
 #include "widgets/ScreenDirectory.h"
 
 class QWidget;
@@ -10,33 +14,42 @@ namespace turvel {
 
 class TfmAbout;
 class TfmCalendar;
+class TfmChange;
 class TfmError;
 class TfmFieldModernization;
 class TfmFinance;
+class TfmGamePlay;
 class TfmGames;
 class TfmGraphMonitor;
 class TfmInfo;
 class TfmKubok;
+class TfmKubokPlay;
 class TfmOptions;
 class TfmPlayersTrain;
+class TfmResults;
+class TfmResultsSeason;
 class TfmSaveLoad;
 class TfmSelectTable;
 class TfmSelectTactic;
 class TfmSelectTeam;
 class TfmSellPlayer;
 class TfmSt;
+class TfmStatistics;
 class TfmTables;
 class TfmTeam;
 class TfmTeamInfo;
 class TfmTransfer;
-struct ScreenContext;
+class TfmVisual2;
+struct MatchState;
 
-/// Creates the screens over `parent` and becomes the directory of `context`
-/// (and its message screen); the screens live as long as `parent`, or as the
-/// set itself when there is no parent.
+/// Makes the context every screen is lent, with itself as its directory, and
+/// creates the screens over `parent`; the screens live as long as `parent`,
+/// or as the set itself when there is no parent.
 class ScreenSet final : public ScreenDirectory {
  public:
-  ScreenSet(ScreenContext& context, QWidget* parent);
+  /// The screens show `game`, play through `sound` and keep their files below `folder`.
+  ScreenSet(GameState& game, Switches& switches, SoundInterface& sound, std::filesystem::path folder,
+            QWidget* parent);
   ~ScreenSet() override;
   ScreenSet(const ScreenSet&) = delete;
   ScreenSet& operator=(const ScreenSet&) = delete;
@@ -61,8 +74,21 @@ class ScreenSet final : public ScreenDirectory {
   void OpenSaveLoad(SaveLoadMode mode) override;
   void OpenAbout() override;
   void OpenClubChoice() override;
+  void OpenMessage(MessageCode code, const TextPattern& reason) override;
+  void OpenCupRound(GameUi& week) override;
+  void OpenRoundResults(GameUi& week) override;
+  void OpenSeasonEnd(GameUi& week) override;
+  LiveMatchResult OpenMatchWindow(const UserMatch& match) override;
+  void AnnounceMatchEvent(const QString& shown) override;
+  void OpenMatchStatistics(MatchController& match) override;
+  void OpenSubstitution(MatchController& match) override;
 
-  // The screens themselves, for the main menu's signals and for tests.
+  /// What every screen of the set is handed.
+  ScreenContext& Context() { return context_; }
+  /// The program's one live match, which the match window shows.
+  MatchState& LiveMatch() const { return *liveMatch_; }
+
+  // The screens themselves, for tests.
   TfmError& Message() const { return *error_; }
   TfmTeam& Squad() const { return *team_; }
   TfmPlayersTrain& Training() const { return *playersTrain_; }
@@ -84,10 +110,18 @@ class ScreenSet final : public ScreenDirectory {
   TfmSaveLoad& SaveLoad() const { return *saveLoad_; }
   TfmAbout& About() const { return *about_; }
   TfmSelectTeam& ClubChoice() const { return *selectTeam_; }
+  TfmKubokPlay& CupRound() const { return *kubokPlay_; }
+  TfmGamePlay& RoundResults() const { return *gamePlay_; }
+  TfmResultsSeason& SeasonEnd() const { return *resultsSeason_; }
+  TfmVisual2& MatchWindow() const { return *matchWindow_; }
+  TfmResults& MatchPopup() const { return *matchPopup_; }
+  TfmStatistics& MatchStatistics() const { return *matchStatistics_; }
+  TfmChange& Substitution() const { return *substitution_; }
 
  private:
-  ScreenContext& context_;                      ///< the context whose directory this is
+  ScreenContext context_;                       ///< lent to every screen, with this set as its directory
   bool ownsScreens_;                            ///< made without a parent window: deleted with the set
+  std::unique_ptr<MatchState> liveMatch_;       ///< the live match, one for the program's run
   TfmError* error_;                             ///< the message screen
   TfmTeam* team_;                               ///< the squad
   TfmPlayersTrain* playersTrain_;               ///< training
@@ -109,6 +143,13 @@ class ScreenSet final : public ScreenDirectory {
   TfmSaveLoad* saveLoad_;                       ///< saving and loading
   TfmAbout* about_;                             ///< the about box
   TfmSelectTeam* selectTeam_;                   ///< the club choice
+  TfmKubokPlay* kubokPlay_;                     ///< the cup round
+  TfmGamePlay* gamePlay_;                       ///< the round results
+  TfmResultsSeason* resultsSeason_;             ///< the season end
+  TfmVisual2* matchWindow_;                     ///< the live match, parent of its popup and dialogs
+  TfmResults* matchPopup_;                      ///< the match events' announcements
+  TfmStatistics* matchStatistics_;              ///< the match statistics
+  TfmChange* substitution_;                     ///< the substitution dialog
 };
 
 }  // namespace turvel

@@ -9,18 +9,12 @@
 #include <QScreen>
 #include <QTimer>
 
-#include "data/SaveSlots.h"
 #include "data/SoundNames.h"
-#include "match/MatchState.h"
 #include "media/SoundInterface.h"
 #include "menu/QtGameUi.h"
 #include "season/NewGame.h"
 #include "season/RoundDriver.h"
-#include "season/uGamePlay.h"
-#include "season/uKubokPlay.h"
-#include "season/uResultsSeason.h"
 #include "shell/Settings.h"
-#include "shell/uOptions.h"
 #include "text/Translation.h"
 #include "widgets/Accessibility.h"
 #include "widgets/KeyboardFocus.h"
@@ -50,7 +44,7 @@ constexpr std::array<ButtonPlace, TfmTurvel::kButtonCount> kButtonPlaces{{
 
 TfmTurvel::TfmTurvel(GameState& game, Switches& switches, SoundInterface& sound, bool soundDevicePresent,
                      const std::filesystem::path& folder, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), context_{game, switches, sound, folder} {
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
   setWindowTitle(tr("Футбольный клуб \"Турвель\""));
   setModal(true);
   setFixedSize(kWidth, kHeight);
@@ -77,29 +71,21 @@ TfmTurvel::TfmTurvel(GameState& game, Switches& switches, SoundInterface& sound,
     connect(button, &PictureButton::clicked, this, [this, b] { OnButton(static_cast<Button>(b)); });
   }
 
-  screens_ = std::make_unique<ScreenSet>(context_, this);
-  gamePlay_ = new TfmGamePlay(context_, this);
-  kubokPlay_ = new TfmKubokPlay(context_, this);
-  resultsSeason_ = new TfmResultsSeason(context_, this);
-  connect(&screens_->Options(), &TfmOptions::GameReplaced, this, &TfmTurvel::ShowPictureOfGame);
-  match_ = std::make_unique<MatchState>();
+  screens_ = std::make_unique<ScreenSet>(game, switches, sound, folder, this);
 
   const SettingsFile settings = ReadSettingsFile(SettingsPath(folder), soundDevicePresent);
   switches = settings.GameSwitches;
   GamePreferences() = settings.Kept;
-  StartDefaultGame();
+  StartDefaultNewGame(game);
+  ShowPictureOfGame();
 }
 
 TfmTurvel::~TfmTurvel() = default;
 
-void TfmTurvel::StartDefaultGame() {
-  StartDefaultNewGame(context_.Game);
-  ShowPicture(1);
-}
-
-void TfmTurvel::ShowPicture(int picture) {
-  pictures_[0]->setVisible(picture == 1);
-  pictures_[1]->setVisible(picture != 1);
+void TfmTurvel::ShowPictureOfGame() {
+  const bool defaultClub = Context().Game.HomeClubChosen == 1;
+  pictures_[0]->setVisible(defaultClub);
+  pictures_[1]->setVisible(!defaultClub);
 }
 
 int TfmTurvel::ShownPicture() const { return pictures_[0]->isVisibleTo(this) ? 1 : 2; }
@@ -120,7 +106,7 @@ void TfmTurvel::showEvent(QShowEvent* event) {
     });
   } else if (messageWhenShown_ != kMessageNone) {
     // Over the finished menu, so that closing the message leaves the player in it.
-    QTimer::singleShot(0, this, [this, code = messageWhenShown_] { context_.ShowMessage(code); });
+    QTimer::singleShot(0, this, [this, code = messageWhenShown_] { Context().ShowMessage(code); });
     messageWhenShown_ = kMessageNone;
   }
 }
@@ -135,20 +121,26 @@ void TfmTurvel::keyPressEvent(QKeyEvent* event) {
 }
 
 void TfmTurvel::OnButton(Button button) {
-  context_.Sound.PlaySound(kSoundClick);
+  Context().Sound.PlaySound(kSoundClick);
   switch (button) {
     case kSquad:
       screens_->OpenSquad();
       break;
     case kOptions:
+      // Loading, a new game or another club may have replaced the game.
       screens_->OpenOptions();
+      ShowPictureOfGame();
       break;
     case kFinance:
       screens_->OpenFinance();
       break;
-    case kNextRound:
-      PlayWeek();
+    case kNextRound: {
+      QtGameUi week(Context());
+      PlayNextRound(Context().Game, week);
+      // Bankruptcy, firing and the end of the last season start a new game.
+      ShowPictureOfGame();
       break;
+    }
     case kTables:
       screens_->OpenTablesHub();
       break;
@@ -158,13 +150,6 @@ void TfmTurvel::OnButton(Button button) {
     case kButtonCount:
       break;
   }
-}
-
-void TfmTurvel::PlayWeek() {
-  QtGameUi ui(context_, {*gamePlay_, *kubokPlay_, *resultsSeason_}, *match_, this);
-  PlayNextRound(context_.Game, ui);
-  // Bankruptcy, firing and the end of the last season start a new game.
-  if (AtNewGameStart(context_.Game)) ShowPicture(1);
 }
 
 }  // namespace turvel

@@ -10,7 +10,6 @@
 #include "data/MessageCodes.h"
 #include "menu/ScreenSet.h"
 #include "shell/Switches.h"
-#include "widgets/ScreenContext.h"
 
 class QLabel;
 
@@ -18,10 +17,6 @@ namespace turvel {
 
 class PictureButton;
 class SoundInterface;
-class TfmGamePlay;
-class TfmKubokPlay;
-class TfmResultsSeason;
-struct MatchState;
 
 /// The title of the program in the player's language: the application's name
 /// the desktop and screen readers show, and the caption of its message boxes.
@@ -47,25 +42,14 @@ class TfmTurvel : public QDialog {
   ~TfmTurvel() override;
 
   PictureButton* ButtonAt(Button button) const { return buttons_[button]; }
-  /// Shows picture 1 (the default club's game) or picture 2 (another club's).
-  void ShowPicture(int picture);
-  /// The picture for the running game: 1 when it was started with slot 20.
-  void ShowPictureOfGame() { ShowPicture(context_.Game.HomeClubChosen == 1 ? 1 : 2); }
+  /// Picture 1 or 2 as shown: 1 for a game with the default club (slot 20),
+  /// 2 for another club's; it follows the game whenever a screen closes.
   int ShownPicture() const;
 
   /// What every screen the menu opens is handed.
-  ScreenContext& Context() { return context_; }
+  ScreenContext& Context() { return screens_->Context(); }
   /// Every screen the menu opens, and the directory the screens open each other through.
   ScreenSet& Screens() { return *screens_; }
-  TfmOptions& Options() const { return screens_->Options(); }
-  TfmError& MessageScreen() const { return screens_->Message(); }
-  TfmGamePlay& RoundResultsScreen() const { return *gamePlay_; }
-  TfmKubokPlay& CupRoundScreen() const { return *kubokPlay_; }
-  TfmResultsSeason& SeasonEndScreen() const { return *resultsSeason_; }
-  TfmTeam& SquadScreen() const { return screens_->Squad(); }
-  TfmSelectTactic& TacticsScreen() const { return screens_->Tactics(); }
-  TfmSelectTable& TablesHub() const { return screens_->TablesHub(); }
-  TfmFinance& FinanceScreen() const { return screens_->Finance(); }
 
   /// Shows the message of `messageCode` once the menu is first shown: what
   /// the start-up has to tell the player.
@@ -81,18 +65,13 @@ class TfmTurvel : public QDialog {
 
  private:
   void OnButton(Button button);
-  void StartDefaultGame();
-  void PlayWeek();
+  /// Shows the picture of the running game's club.
+  void ShowPictureOfGame();
 
-  ScreenContext context_;                              ///< lent to every screen the menu opens
   std::array<QLabel*, 2> pictures_{};                  ///< picture 1 and picture 2, in one place
   std::array<PictureButton*, kButtonCount> buttons_{}; ///< the six buttons
-  std::unique_ptr<ScreenSet> screens_;                 ///< the screens the buttons open, and the message screen
-  TfmGamePlay* gamePlay_;                              ///< the round-results screen
-  TfmKubokPlay* kubokPlay_;                            ///< the cup round screen
-  TfmResultsSeason* resultsSeason_;                    ///< the season-end screen
+  std::unique_ptr<ScreenSet> screens_;                 ///< every screen, and the context they are lent
   MessageCode messageWhenShown_ = kMessageNone;       ///< a message the first showing opens; kMessageNone for none
-  std::unique_ptr<MatchState> match_;                  ///< the live match, one for the program's run
 };
 
 }  // namespace turvel

@@ -34,8 +34,6 @@ TfmError::TfmError(ScreenContext& context, QWidget* parent) : GameScreen(context
   picture_->hide();
 }
 
-void TfmError::ShowMessage(int messageCode) { ShowMessage(messageCode, {}); }
-
 void TfmError::ShowMessage(int messageCode, const TextPattern& reason) {
   SetMessageCode(messageCode);
   reason_ = reason;

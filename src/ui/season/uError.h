@@ -3,22 +3,22 @@
 
 #include <array>
 
+#include "data/Translatable.h"
 #include "widgets/GameScreen.h"
-#include "widgets/MessagePresenter.h"
 
 class QLabel;
 
 namespace turvel {
 
-class TfmError : public GameScreen, public MessagePresenter {
+class TfmError : public GameScreen {
   Q_OBJECT
 
  public:
   explicit TfmError(ScreenContext& context, QWidget* parent = nullptr);
 
-  /// Shows the message of `messageCode` modally; returns when it is closed.
-  void ShowMessage(int messageCode) override;
-  void ShowMessage(int messageCode, const TextPattern& reason) override;
+  /// Shows the message of `messageCode` modally, with `reason` on its second
+  /// line when it has one (why a save or load failed); returns when it is closed.
+  void ShowMessage(int messageCode, const TextPattern& reason = {});
   /// Sets the code the screen shows when it is next shown.
   void SetMessageCode(int messageCode) { messageCode_ = messageCode; }
 

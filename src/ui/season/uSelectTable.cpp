@@ -46,28 +46,28 @@ void TfmSelectTable::Fill() {
 void TfmSelectTable::OnLink(TablesLink link) {
   Sound().PlaySound(kSoundClick);
   GameState& game = Context().Game;
-  ScreenDirectory* screens = Context().Screens;
-  if (screens != nullptr) switch (link) {
+  ScreenDirectory& screens = Screens();
+  switch (link) {
     case TablesLink::TopLeague:
-      screens->OpenLeagueTable(1);
+      screens.OpenLeagueTable(1);
       break;
     case TablesLink::FirstLeague:
-      screens->OpenLeagueTable(2);
+      screens.OpenLeagueTable(2);
       break;
     case TablesLink::Cup:
-      screens->OpenCup();
+      screens.OpenCup();
       break;
     case TablesLink::Statistics:
-      screens->OpenClubHistory(UserStandingPosition(game));
+      screens.OpenClubHistory(UserStandingPosition(game));
       break;
     case TablesLink::LeagueMatch:
-      screens->OpenComparison(ComparisonMode::League);
+      screens.OpenComparison(ComparisonMode::League);
       break;
     case TablesLink::CupMatch:
-      screens->OpenComparison(ComparisonMode::Cup);
+      screens.OpenComparison(ComparisonMode::Cup);
       break;
     case TablesLink::Calendar:
-      screens->OpenCalendar(game.UserTeam);
+      screens.OpenCalendar(game.UserTeam);
       break;
   }
   Links().Highlight(0);

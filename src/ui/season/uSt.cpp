@@ -101,7 +101,7 @@ void TfmSt::SetGraphYear(int year) {
 void TfmSt::OpenGraph(int year) {
   SetGraphYear(year);
   Sound().PlaySound(kSoundInverse);
-  if (ScreenDirectory* screens = Context().Screens) screens->OpenHistoryGraph(graphItem_, graphYear_);
+  Screens().OpenHistoryGraph(graphItem_, graphYear_);
   SetGraphYear(0);
 }
 

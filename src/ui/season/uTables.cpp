@@ -148,13 +148,13 @@ void TfmTables::paintEvent(QPaintEvent* event) {
 
 void TfmTables::OnClubPressed(int row) {
   Sound().PlaySound(kSoundInverse);
-  if (ScreenDirectory* screens = Context().Screens) screens->OpenTeamInfo(StandingPositionOfRow(league_, row));
+  Screens().OpenTeamInfo(StandingPositionOfRow(league_, row));
   ShowHover(0);
 }
 
 void TfmTables::OnResultsLink() {
   Sound().PlaySound(kSoundClick);
-  if (ScreenDirectory* screens = Context().Screens) screens->OpenResultsGrid(league_);
+  Screens().OpenResultsGrid(league_);
   Links().Highlight(0);
 }
 

@@ -88,9 +88,8 @@ TfmOptions::TfmOptions(ScreenContext& context, QWidget* parent)
   connect(icon, &HoverLabel::Hovered, this, [this] { Refresh(0); });
   connect(icon, &HoverLabel::Pressed, this, [this] {
     Sound().PlaySound(kSoundClick);
-    if (ScreenDirectory* screens = Context().Screens) screens->OpenClubChoice();
+    Screens().OpenClubChoice();
     HideIconForGood();
-    emit GameReplaced();
   });
   icon->setGeometry(kIconAt.x(), kIconAt.y(), kIconSize, kIconSize);
   NamePicture(icon, tr("Выбрать команду"));
@@ -175,25 +174,23 @@ void TfmOptions::OnItem(Item item) {
   switch (item) {
     case kLoad:
       Sound().PlaySound(kSoundClick);
-      if (ScreenDirectory* screens = Context().Screens) screens->OpenSaveLoad(SaveLoadMode::Load);
-      emit GameReplaced();
-      HideIconForGood();
+      Screens().OpenSaveLoad(SaveLoadMode::Load);
+        HideIconForGood();
       break;
     case kSave:
       Sound().PlaySound(kSoundClick);
-      if (ScreenDirectory* screens = Context().Screens) screens->OpenSaveLoad(SaveLoadMode::Save);
+      Screens().OpenSaveLoad(SaveLoadMode::Save);
       HideIconForGood();
       break;
     case kNewGame:
       Sound().PlaySound(kSoundClick);
       if (!StartNewGame()) break;
-      emit GameReplaced();
-      HideIconForGood();
+        HideIconForGood();
       done(QDialog::Accepted);
       return;
     case kAbout:
       Sound().PlaySound(kSoundClick);
-      if (ScreenDirectory* screens = Context().Screens) screens->OpenAbout();
+      Screens().OpenAbout();
       break;
     case kAnimation:
       Toggle(item, SwitchKind::Animation);

@@ -38,10 +38,6 @@ class TfmOptions : public GameScreen {
   /// The question asked before "Новая игра" replaces a game with unsaved weeks.
   ConfirmScreen& NewGameQuestion() const { return *newGameQuestion_; }
 
- signals:
-  /// Another game replaced the one in progress (loaded or started anew).
-  void GameReplaced();
-
  protected:
   void OnOpen() override;
   void done(int result) override;

@@ -79,6 +79,8 @@ ColorButton* GameScreen::AddCommandButton(const QString& caption, const QRect& p
 
 SoundInterface& GameScreen::Sound() { return context_.Sound; }
 
+ScreenDirectory& GameScreen::Screens() { return context_.Screens; }
+
 void GameScreen::OnCloseButton() {
   Sound().PlaySound(kSoundClick);
   done(QDialog::Accepted);

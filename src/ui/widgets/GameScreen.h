@@ -11,6 +11,7 @@
 namespace turvel {
 
 class ColorButton;
+class ScreenDirectory;
 class SoundInterface;
 struct ScreenContext;
 
@@ -72,8 +73,10 @@ class GameScreen : public QDialog {
 
  protected:
   SoundInterface& Sound();
-  /// The game, switches, sound, message screen and folder the screen was made with.
+  /// The game, switches, sound, folder and screen directory the screen was made with.
   ScreenContext& Context() { return context_; }
+  /// How this screen opens another.
+  ScreenDirectory& Screens();
   const ScreenContext& Context() const { return context_; }
   /// What "X" (and the Escape key) does: play "Click" and close. Screens
   /// that must do more first override it and close with done().

@@ -1,17 +1,11 @@
 #include "widgets/ScreenContext.h"
 
-#include "widgets/MessagePresenter.h"
+#include "widgets/ScreenDirectory.h"
 
 namespace turvel {
 
-void ScreenContext::ShowMessage(MessageCode code) const {
-  if (code != kMessageNone && code != kMessageNothingDone && MessageScreen != nullptr) MessageScreen->ShowMessage(code);
-}
-
 void ScreenContext::ShowMessage(MessageCode code, const TextPattern& reason) const {
-  if (code != kMessageNone && code != kMessageNothingDone && MessageScreen != nullptr) {
-    MessageScreen->ShowMessage(code, reason);
-  }
+  if (code != kMessageNone && code != kMessageNothingDone) Screens.OpenMessage(code, reason);
 }
 
 }  // namespace turvel

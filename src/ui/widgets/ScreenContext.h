@@ -1,5 +1,5 @@
-// What every screen is handed: the game, the switches, the sound, the message
-// screen, the directory of the other screens and the folder the game keeps its files in.
+// What every screen is handed: the game, the switches, the sound, the folder
+// the game keeps its files in, and the directory of the other screens.
 #pragma once
 
 #include <filesystem>
@@ -11,22 +11,20 @@
 
 namespace turvel {
 
-class MessagePresenter;
 class ScreenDirectory;
 class SoundInterface;
 
-/// Created once by the main menu (or a test) and lent to every screen it opens.
+/// Made once with the screen directory (or by a test) and lent to every screen.
 struct ScreenContext {
   GameState& Game;                  ///< the game in progress
   Switches& GameSwitches;           ///< animation, sound effects, music and the sound device
   SoundInterface& Sound;            ///< effects and music
   std::filesystem::path Folder;     ///< the working folder: Saves/ and Turvel.ini live below it
-  MessagePresenter* MessageScreen = nullptr;  ///< the message screen, set once it is created
-  ScreenDirectory* Screens = nullptr;  ///< how a screen opens another; none: nothing opens
+  ScreenDirectory& Screens;         ///< how a screen opens another, the message screen included
 
   /// Shows the message screen for `code` and returns when it is closed;
   /// kMessageNone (the action was carried out) and kMessageNothingDone show nothing.
-  void ShowMessage(MessageCode code) const;
+  void ShowMessage(MessageCode code) const { ShowMessage(code, {}); }
   /// The same with the reason on the message's second line.
   void ShowMessage(MessageCode code, const TextPattern& reason) const;
 };

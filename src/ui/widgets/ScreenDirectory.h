@@ -1,14 +1,21 @@
 // The one way a screen opens another: every screen of the game by what it
 // shows. Each call opens its screen modally over the running one and returns
-// when it is closed. A screen reaches the directory through its ScreenContext;
-// it never includes, holds or creates another screen.
+// when it is closed; only the live match's announcement stays up on its own.
+// A screen reaches the directory through its ScreenContext; it never
+// includes, holds or creates another screen.
 #pragma once
+
+#include <QString>
 
 #include "club/Team.h"
 #include "data/SaveSlots.h"
+#include "data/Translatable.h"
+#include "season/GameUi.h"
 #include "season/PreMatchInfo.h"
 
 namespace turvel {
+
+class MatchController;
 
 class ScreenDirectory {
  public:
@@ -39,6 +46,18 @@ class ScreenDirectory {
   virtual void OpenSaveLoad(SaveLoadMode mode) = 0;           ///< the save or load screen
   virtual void OpenAbout() = 0;                               ///< the about box
   virtual void OpenClubChoice() = 0;                          ///< the choice of the club to manage
+
+  // The week (main menu: next round): each screen plays its part of `week` as it opens.
+  virtual void OpenMessage(MessageCode code, const TextPattern& reason) = 0;  ///< a message, `reason` on line 2 if any
+  virtual void OpenCupRound(GameUi& week) = 0;                ///< the cup round screen
+  virtual void OpenRoundResults(GameUi& week) = 0;            ///< the round-results screen
+  virtual void OpenSeasonEnd(GameUi& week) = 0;               ///< the season-end screen
+  virtual LiveMatchResult OpenMatchWindow(const UserMatch& match) = 0;  ///< the match window on the user's match
+
+  // Over the match window, on the match it shows.
+  virtual void AnnounceMatchEvent(const QString& shown) = 0;     ///< the result popup showing "Гол", "Старт"…
+  virtual void OpenMatchStatistics(MatchController& match) = 0;  ///< the statistics screen
+  virtual void OpenSubstitution(MatchController& match) = 0;     ///< the substitution dialog
 };
 
 }  // namespace turvel

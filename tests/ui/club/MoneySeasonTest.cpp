@@ -13,13 +13,9 @@
 #include "club/Transfer.h"
 #include "data/Squad.h"
 #include "match/HeadlessLiveUi.h"
-#include "match/MatchState.h"
 #include "season/Autopilot.h"
 #include "menu/QtGameUi.h"
 #include "season/RoundDriver.h"
-#include "season/uGamePlay.h"
-#include "season/uKubokPlay.h"
-#include "season/uResultsSeason.h"
 #include "widgets/GameTable.h"
 
 namespace turvel {
@@ -92,10 +88,6 @@ TEST(MoneySeason, PlayedThroughTheWindowsEndsAsWithoutThem) {
 
   MoneyScreens s(StartingGame());
   GameState& game = *s.game;
-  TfmGamePlay roundResults(s.context);
-  TfmKubokPlay cupRound(s.context);
-  TfmResultsSeason seasonEnd(s.context);
-  MatchState match;  // the live match of the program's run
   WeekScreensCloser weekCloser;
   MatchWindowCloser matchCloser;
   Moves moves;
@@ -121,7 +113,7 @@ TEST(MoneySeason, PlayedThroughTheWindowsEndsAsWithoutThem) {
       });
       ++moves.medicalSteps;
     }
-    QtGameUi ui(s.context, {roundResults, cupRound, seasonEnd}, match, nullptr);
+    QtGameUi ui(s.context);
     PlayNextRound(game, ui);
     ASSERT_LT(week, headlessWeeks.size());
     ASSERT_TRUE(SameGame(game, headlessWeeks[week])) << "week " << week + 1;

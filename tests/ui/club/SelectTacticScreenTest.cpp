@@ -10,6 +10,7 @@
 #include "club/Tactics.h"
 #include "data/LeagueData.h"
 #include "match/LiveHandOff.h"
+#include "match/uStatistics.h"
 #include "match/uVisual2.h"
 #include "widgets/Accessibility.h"
 #include "widgets/Announcer.h"

@@ -4,6 +4,7 @@
 
 #include <QTest>
 
+#include "AllScreens.h"
 #include "FakeSound.h"
 #include "ModalDriver.h"
 #include "ShownWhole.h"
@@ -21,13 +22,9 @@
 namespace turvel {
 namespace {
 
-struct TeamInfoFixture {
-  explicit TeamInfoFixture(GameState& game)
-      : context{game, switches, sound, {}} {}
-  FakeSound sound;
-  Switches switches;
-  ScreenContext context;
-  ScreenSet screens{context, nullptr};  ///< the directory its buttons open the history and the calendar through
+/// The directory its buttons open the history and the calendar through.
+struct TeamInfoFixture : AllScreens {
+  using AllScreens::AllScreens;
   TfmSt& history = screens.ClubHistory();
   TfmCalendar& calendar = screens.Calendar();
   TfmTeamInfo& screen = screens.TeamInfo();

@@ -19,10 +19,14 @@
 #include "StateFixtures.h"
 #include "TabChain.h"
 #include "TestContext.h"
+#include "club/uSelectTactic.h"
 #include "data/LeagueData.h"
 #include "data/Random.h"
 #include "match/HeadlessMatch.h"
-#include "match/PlayUserMatchInWindow.h"
+#include "match/uChange.h"
+#include "match/uResults.h"
+#include "match/uStatistics.h"
+#include "menu/ScreenSet.h"
 #include "season/uError.h"
 #include "widgets/ColorButton.h"
 #include "widgets/GameColors.h"
@@ -44,7 +48,10 @@ QString Tactic(int code) { return ToQString(TacticName(code)); }
 /// Announcements are recorded and closed by their own timer slot at once.
 class VirtualClockWindow final : public TfmVisual2 {
  public:
-  using TfmVisual2::TfmVisual2;
+  /// A window of `screens`' context: its popup is theirs.
+  VirtualClockWindow(ScreenSet& screens, MatchState& match)
+      : TfmVisual2(screens.Context(), match), popup_(screens.MatchPopup()) {}
+  TfmResults& Popup() { return popup_; }
 
   void SetTimer(MatchTimer timer, bool running) override {
     Due& due = due_[static_cast<std::size_t>(timer)];
@@ -53,7 +60,7 @@ class VirtualClockWindow final : public TfmVisual2 {
   }
   void ShowPopup(std::string_view text) override {
     popups.emplace_back(text);
-    QTimer::singleShot(0, &Popup(), [this] {
+    QTimer::singleShot(0, &popup_, [this] {
       popupTexts.push_back(TreeTexts(&Popup()));  // what a screen reader reaches while it shows
       Popup().OnCloseTimer();
     });
@@ -93,6 +100,7 @@ class VirtualClockWindow final : public TfmVisual2 {
   };
   std::array<Due, 3> due_{};
   long nowMs_ = 0;
+  TfmResults& popup_;  ///< where the window's announcements show
 };
 
 class LiveWindowTest : public testing::Test {
@@ -112,9 +120,10 @@ class LiveWindowTest : public testing::Test {
 
   std::unique_ptr<GameState> state = NewGameState(kHome, 5);
   std::unique_ptr<MatchState> match = std::make_unique<MatchState>();
-  TestContext screens{*state};
-  FakeSound& sound = screens.sound;
-  VirtualClockWindow window{screens.context, *match};
+  FakeSound sound;
+  Switches switches;
+  ScreenSet screens{*state, switches, sound, {}, nullptr};  ///< the window's popup and dialogs
+  VirtualClockWindow window{screens, *match};
   SubstitutionLists lists;
 };
 
@@ -164,7 +173,7 @@ TEST_F(LiveWindowTest, WholeMatchEndsWithTheHeadlessScoreForTheSameSeed) {
 
     *state = *NewGameState(kHome, 5);
     auto liveMatch = std::make_unique<MatchState>();
-    VirtualClockWindow shown(screens.context, *liveMatch);
+    VirtualClockWindow shown(screens, *liveMatch);
     SetFixedSeed(seed);
     shown.SetSubstitutionLists(OpenLiveMatch(*state, *liveMatch, Fixture(false, true), shown));
     shown.show();
@@ -195,7 +204,7 @@ TEST_F(LiveWindowTest, CloseAtMinuteThirtyCompletesTheScore) {
     SCOPED_TRACE(c.cup);
     *state = *NewGameState(kHome, 5);
     auto liveMatch = std::make_unique<MatchState>();
-    VirtualClockWindow shown(screens.context, *liveMatch);
+    VirtualClockWindow shown(screens, *liveMatch);
     SetFixedSeed(3);
     shown.SetSubstitutionLists(OpenLiveMatch(*state, *liveMatch, Fixture(c.cup, true), shown));
     shown.show();
@@ -233,6 +242,10 @@ TEST_F(LiveWindowTest, StatisticsShowTheCountersAndKeepAFinishedLeagueMatchStopp
     for (int row = 0; row < screen.RowCount(); ++row) {
       rows.push_back({screen.Caption(row), screen.ValueA(row), screen.ValueB(row)});
     }
+    // The tactics screen opens and is closed with its tactic unchanged.
+    WhenShown<TfmSelectTactic>([](TfmSelectTactic& tactics) {
+      QTest::mouseClick(tactics.CloseButton(), Qt::LeftButton);
+    });
     QTest::mouseClick(screen.TacticButton(), Qt::LeftButton);
     rows.push_back({QString(), screen.ValueA(7), screen.ValueB(7)});
     QTest::mouseClick(screen.CloseButton(), Qt::LeftButton);
@@ -490,7 +503,7 @@ TEST_F(LiveWindowTest, ThePopupNeitherTakesTheFocusNorActivates) {
 }
 
 TEST_F(LiveWindowTest, ResultPopupClosesItselfWhenItsTimerFires) {
-  TfmResults popup(screens.context);
+  TfmResults popup(screens.Context());
   popup.SetText(QStringLiteral("Гол"));
   popup.show();
   EXPECT_EQ(popup.size(), QSize(148, 22));
@@ -504,7 +517,7 @@ TEST_F(LiveWindowTest, ResultPopupClosesItselfWhenItsTimerFires) {
 
 TEST_F(LiveWindowTest, WithoutAnimationTheWindowShowsTheQuickScore) {
   const UserMatch fixture{.HomeSlot = kHome, .AwaySlot = kAway, .Quick = {3, 1}, .Cup = false};
-  screens.switches.AnimationOn = 0;
+  switches.AnimationOn = 0;
   WhenShown<TfmVisual2>([&](TfmVisual2& shown) {
     shown.OnStepTimer();
     EXPECT_EQ(shown.ClockText(), QStringLiteral("90:00"));
@@ -514,7 +527,7 @@ TEST_F(LiveWindowTest, WithoutAnimationTheWindowShowsTheQuickScore) {
     EXPECT_FALSE(shown.Timer(MatchTimer::Step).isActive());
     QTest::mouseClick(shown.CloseButton(), Qt::LeftButton);
   });
-  const LiveMatchResult result = PlayUserMatchInWindow(screens.context, *match, fixture, nullptr);
+  const LiveMatchResult result = screens.OpenMatchWindow(fixture);
   EXPECT_EQ(result.Final.Home, 3);
   EXPECT_EQ(result.Final.Away, 1);
   EXPECT_EQ(result.Minute, 90);

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "AccessibleTree.h"
+#include "AllScreens.h"
 #include "FakeSound.h"
 #include "ModalDriver.h"
 #include "SimulatedStates.h"
@@ -26,12 +27,9 @@
 namespace turvel {
 namespace {
 
-struct HistoryFixture {
-  explicit HistoryFixture(GameState& game) : context{game, switches, sound, {}} {}
-  FakeSound sound;
-  Switches switches;
-  ScreenContext context;
-  ScreenSet screens{context, nullptr};  ///< the directory the year labels open the graph through
+/// The directory the year labels open the graph through.
+struct HistoryFixture : AllScreens {
+  using AllScreens::AllScreens;
   TfmSt& screen = screens.ClubHistory();
 };
 

@@ -1,19 +1,16 @@
 // The pre-match comparison in both modes, on games played without windows.
 #include <gtest/gtest.h>
 
-#include "FakeSound.h"
 #include "SimulatedStates.h"
+#include "TestContext.h"
 #include "season/uInfo.h"
-#include "widgets/ScreenContext.h"
 
 namespace turvel {
 namespace {
 
 struct InfoFixture {
-  explicit InfoFixture(GameState& game) : context{game, switches, sound, {}}, screen(context) {}
-  FakeSound sound;
-  Switches switches;
-  ScreenContext context;
+  explicit InfoFixture(GameState& game) : screens(game), screen(screens.context) {}
+  TestContext screens;
   TfmInfo screen;
 };
 

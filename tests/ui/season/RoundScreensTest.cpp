@@ -8,23 +8,23 @@
 #include <QTimer>
 #include <functional>
 
+#include "AllScreens.h"
 #include "FakeSound.h"
 #include "Minimise.h"
 #include "ModalDriver.h"
 #include "SeasonFixtures.h"
 #include "SimulatedStates.h"
 #include "StateFixtures.h"
-#include "TestContext.h"
 #include "WindowClosers.h"
 #include "data/LeagueData.h"
 #include "season/Cup.h"
 #include "season/HeadlessUi.h"
 #include "menu/QtGameUi.h"
+#include "menu/ScreenSet.h"
 #include "season/Autopilot.h"
 #include "season/RoundDriver.h"
 #include "season/uError.h"
 #include "match/HeadlessLiveUi.h"
-#include "match/MatchState.h"
 #include "match/uVisual2.h"
 #include "season/uGamePlay.h"
 #include "season/uKubokPlay.h"
@@ -52,17 +52,10 @@ std::unique_ptr<GameState> HeadlessGameAfterWeek(int round) {
 
 /// The game's screens over one state, as the main menu owns them, with
 /// match animation off.
-struct Screens {
-  explicit Screens(GameState& game)
-      : context(game), roundResults(context.context), cupRound(context.context), seasonEnd(context.context) {}
-  SeasonScreens All() { return {roundResults, cupRound, seasonEnd}; }
-
-  TestContext context;
-  FakeSound& sound = context.sound;
-  TfmGamePlay roundResults;
-  TfmKubokPlay cupRound;
-  TfmResultsSeason seasonEnd;
-  MatchState match;          ///< the live match of the program's run; animation is off
+struct Screens : AllScreens {
+  using AllScreens::AllScreens;
+  ScreenContext& Context() { return screens.Context(); }
+  TfmResultsSeason& seasonEnd = screens.SeasonEnd();
   MatchWindowCloser closer;  ///< the player closes the match window
 };
 
@@ -72,7 +65,7 @@ struct CupDayThroughWindows {
   std::unique_ptr<GameState> headless = HeadlessGameAfterWeek(6);
   std::unique_ptr<GameState> game = SimulatedGame(6, kFirstSeasonYear, kUserSlot);
   Screens screens{*game};
-  QtGameUi ui{screens.context.context, screens.All(), screens.match, nullptr};
+  QtGameUi ui{screens.Context()};
 };
 
 TEST(RoundResultsScreen, ListsBothLeaguesAndClosingPlaysTheWeekAsWithoutWindows) {
@@ -84,7 +77,7 @@ TEST(RoundResultsScreen, ListsBothLeaguesAndClosingPlaysTheWeekAsWithoutWindows)
 
   auto game = NewGameState(kUserSlot, kSeed);
   Screens screens(*game);
-  QtGameUi ui(screens.context.context, screens.All(), screens.match, nullptr);
+  QtGameUi ui(screens.Context());
   bool shown = false;
   WhenShown<TfmGamePlay>([&](TfmGamePlay& screen) {
     shown = true;
@@ -145,7 +138,7 @@ void ExpectWeekPlayedThroughTheWindowsAsWithoutThem(const std::function<void(Gam
   auto game = NewGameState(kUserSlot, kSeed);  // the same draws again
   plant(*game);
   Screens screens(*game);
-  QtGameUi ui(screens.context.context, screens.All(), screens.match, nullptr);
+  QtGameUi ui(screens.Context());
   std::vector<QStringList> messages;
   ExpectedWindows<TfmError> messagesExpected;
   QTimer reader;
@@ -188,7 +181,7 @@ TEST(RoundResultsScreen, EscapeClosesItLikeTheCloseButton) {
 
   auto game = NewGameState(kUserSlot, kSeed);
   Screens screens(*game);
-  QtGameUi ui(screens.context.context, screens.All(), screens.match, nullptr);
+  QtGameUi ui(screens.Context());
   WhenShown<TfmGamePlay>([](TfmGamePlay& screen) { QTest::keyClick(&screen, Qt::Key_Escape); });
   MessageCloser closer;
   PlayNextRound(*game, ui);

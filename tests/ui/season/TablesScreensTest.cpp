@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QTest>
 
+#include "AllScreens.h"
 #include "FakeSound.h"
 #include "ModalDriver.h"
 #include "SimulatedStates.h"
@@ -34,12 +35,8 @@ namespace {
 QString Text(std::string_view utf8) { return ToQString(utf8); }
 
 /// The hub over one game, from the screen set the main menu makes.
-struct Hub {
-  explicit Hub(GameState& game) : context{game, switches, sound, {}} {}
-  FakeSound sound;
-  Switches switches;
-  ScreenContext context;
-  ScreenSet screens{context, nullptr};  ///< the hub and the screens it leads to
+struct Hub : AllScreens {
+  using AllScreens::AllScreens;
   TfmSelectTable& screen = screens.TablesHub();
 };
 

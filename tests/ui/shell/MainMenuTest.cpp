@@ -7,8 +7,11 @@
 
 #include "FakeSound.h"
 #include "Minimise.h"
+#include "ModalDriver.h"
 #include "StateFixtures.h"
 #include "TempDir.h"
+#include "shell/uOptions.h"
+#include "widgets/ColorButton.h"
 #include "widgets/PictureButton.h"
 
 namespace turvel {
@@ -56,14 +59,15 @@ TEST_F(MainMenuTest, ButtonsStandInTwoRowsOfThreeInTheirOrder) {
   }
 }
 
-TEST_F(MainMenuTest, PictureFollowsTheClubTheGameWasStartedWith) {
+TEST_F(MainMenuTest, PictureFollowsTheClubTheGameWasStartedWithOnceTheOptionsClose) {
   TfmTurvel menu(*game, switches, sound, false, folder.Path());
-  game->HomeClubChosen = 0;
-  menu.ShowPictureOfGame();
-  EXPECT_EQ(menu.ShownPicture(), 2);
-  game->HomeClubChosen = 1;
-  menu.ShowPictureOfGame();
-  EXPECT_EQ(menu.ShownPicture(), 1);
+  for (const int homeClubChosen : {0, 1}) {
+    game->HomeClubChosen = static_cast<std::uint8_t>(homeClubChosen);
+    WhenShown<TfmOptions>([](TfmOptions& options) { QTest::mouseClick(options.CloseButton(), Qt::LeftButton); });
+    menu.ButtonAt(TfmTurvel::kOptions)->click();
+    EXPECT_EQ(menu.ShownPicture(), homeClubChosen == 1 ? 1 : 2);
+  }
+  FinishScreenWaits();
 }
 
 TEST_F(MainMenuTest, ExitClicksAndClosesTheMenu) {

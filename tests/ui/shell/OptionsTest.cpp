@@ -29,6 +29,7 @@
 #include "widgets/Announcer.h"
 #include "widgets/ColorButton.h"
 #include "widgets/ConfirmScreen.h"
+#include "widgets/PictureButton.h"
 #include "widgets/GameColors.h"
 #include "widgets/GameTable.h"
 
@@ -41,13 +42,14 @@ class OptionsTest : public testing::Test {
 
   /// Presses an item of the options screen while it runs modally, then `after`.
   void PressItem(TfmOptions::Item item) { QTest::mousePress(options.ItemLink(item), Qt::LeftButton); }
-  /// Opens the options screen, runs `act` in it, and closes it with "X" unless `act` closed it.
+  /// Opens the options screen by the main menu's button, runs `act` in it,
+  /// and closes it with "X" unless `act` closed it.
   void RunOptions(const std::function<void(TfmOptions&)>& act) {
     WhenShown<TfmOptions>([act](TfmOptions& shown) {
       act(shown);
       if (shown.isVisible()) QTest::mouseClick(shown.CloseButton(), Qt::LeftButton);
     });
-    options.exec();
+    menu.ButtonAt(TfmTurvel::kOptions)->click();
   }
 
   TempDir folder;
@@ -55,7 +57,7 @@ class OptionsTest : public testing::Test {
   Switches switches;
   FakeSound sound;
   TfmTurvel menu{*game, switches, sound, /*soundDevicePresent=*/true, folder.Path()};
-  TfmOptions& options = menu.Options();
+  TfmOptions& options = menu.Screens().Options();
 };
 
 TEST_F(OptionsTest, ItemsTextsAndColours) {
@@ -97,7 +99,9 @@ TEST_F(OptionsTest, SwitchesToggleShowStruckOutWhenOffAndAreWrittenOnClose) {
     QAccessibleInterface* music = QAccessible::queryAccessibleInterface(shown.ItemLink(TfmOptions::kMusic));
     EXPECT_EQ(music->text(QAccessible::Description), QStringLiteral("включено"));
   });
-  EXPECT_EQ(sound.Calls, (QStringList{"PlaySound Inverse", "PlaySound Inverse", "PlaySound Click"}));
+  // The main menu's button clicks first, then each switch and "X".
+  EXPECT_EQ(sound.Calls,
+            (QStringList{"PlaySound Click", "PlaySound Inverse", "PlaySound Inverse", "PlaySound Click"}));
   const Switches written = ReadSettings(SettingsPath(folder.Path()), true);
   EXPECT_EQ(written.AnimationOn, 1);
   EXPECT_EQ(written.SoundOn, 0);
@@ -135,7 +139,7 @@ TEST_F(OptionsTest, TheLanguageItemChoosesTheNextStartsLanguageSaysSoInBothAndIs
     EXPECT_EQ(CutTexts(shown), std::vector<std::string>{});
     EXPECT_EQ(MisplacedLinks(shown), std::vector<std::string>{});
   });
-  EXPECT_EQ(sound.Calls, (QStringList{"PlaySound Inverse", "PlaySound Click"}));
+  EXPECT_EQ(sound.Calls, (QStringList{"PlaySound Click", "PlaySound Inverse", "PlaySound Click"}));
   EXPECT_EQ(ReadSettingsFile(SettingsPath(folder.Path()), true).Kept.ScreenLanguage, Language::kEnglish);
 
   // Back to the language spoken now: the note goes, the choice is kept as Russian.
@@ -364,7 +368,7 @@ TEST_F(OptionsTest, LoadingAnEmptySlotShowsMessageTenAndKeepsTheGame) {
 }
 
 TEST_F(OptionsTest, MessageScreenShowsEventsWithPictureAndMusic) {
-  TfmError& message = menu.MessageScreen();
+  TfmError& message = menu.Screens().Message();
   struct Case {
     int code;
     const char* title;
@@ -496,7 +500,7 @@ TEST_F(OptionsTest, MinimisedAndRestoredTheOptionsScreenChangesNothing) {
   const GameState before = *game;
   RunOptions([](TfmOptions& shown) { MinimiseAndRestore(shown); });
   EXPECT_EQ(std::memcmp(&*game, &before, sizeof(GameState)), 0);
-  EXPECT_EQ(sound.Calls, QStringList{"PlaySound Click"});
+  EXPECT_EQ(sound.Calls, (QStringList{"PlaySound Click", "PlaySound Click"}));  // the menu's button, then "X"
 }
 
 }  // namespace

@@ -56,11 +56,10 @@ class CoreTexts : public testing::TestWithParam<Shown> {
   std::unique_ptr<GameState> game = SimulatedGame(1);
   FakeSound sound;
   Switches switches;
-  ScreenContext context{*game, switches, sound, {}};
 };
 
 TEST_P(CoreTexts, TheTablesHubShowsItsLinkAndDate) {
-  ScreenSet screens{context, nullptr};  // made after the translator, as the game makes them
+  ScreenSet screens{*game, switches, sound, {}, nullptr};  // made after the translator, as the game makes them
   TfmSelectTable& hub = screens.TablesHub();
   hub.Fill();
   EXPECT_EQ(hub.Link(TablesLink::TopLeague)->text().toStdString(), GetParam().topLeagueLink);
@@ -68,7 +67,7 @@ TEST_P(CoreTexts, TheTablesHubShowsItsLinkAndDate) {
 }
 
 TEST_P(CoreTexts, TheInjuryMessageHasItsPluralAndDiagnosis) {
-  ScreenSet screens{context, nullptr};
+  ScreenSet screens{*game, switches, sound, {}, nullptr};
   const int gamesMissed[] = {1, 3, 10};
   for (std::size_t k = 0; k < std::size(gamesMissed); ++k) {
     SCOPED_TRACE(gamesMissed[k]);

@@ -27,8 +27,6 @@
 #include "TempDir.h"
 #include "TestContext.h"
 #include "WalkedScreens.h"
-#include "match/MatchState.h"
-#include "match/uVisual2.h"
 #include "menu/uTurvel.h"
 #include "season/HeadlessUi.h"
 #include "season/uError.h"
@@ -63,10 +61,8 @@ class AccessibleNamesTest : public testing::Test {
   Switches switches;
   FakeSound sound;
   TempDir folder;
-  /// The main menu creates every screen but the match window as its children.
+  /// The main menu creates every screen as its children, the match window included.
   TfmTurvel menu{*game, switches, sound, false, folder.Path()};
-  MatchState match;
-  TfmVisual2 matchWindow{menu.Context(), match, &menu};
 };
 
 TEST_F(AccessibleNamesTest, EveryClickableControlOfEveryScreenHasANameAndAnActionRole) {
@@ -208,8 +204,7 @@ class ShownTables : public testing::Test {
   FakeSound sound;
   Switches switches;
   TempDir folder;
-  ScreenContext context{*game, switches, sound, folder.Path()};
-  ScreenSet screens{context, nullptr};
+  ScreenSet screens{*game, switches, sound, folder.Path(), nullptr};
 };
 
 TEST_F(ShownTables, TheLeagueTableIsWalkedByArrowsCellByCellEachCellReadWithItsHeadAndClub) {

@@ -1,0 +1,67 @@
+# Stops the build when a screen is reached around the screen directory: a
+# screen is a class of the screen folders derived from GameScreen, and only its
+# own .cpp and the directory (menu/ScreenSet) may include its header or name
+# it. Every other file opens it through ScreenDirectory.
+#   cmake -DUI_DIR=<src/ui> [-DSTAMP=<file written when all is well>] -P ScreenIncludes.cmake
+cmake_minimum_required(VERSION 3.20)
+get_filename_component(UI_DIR ${UI_DIR} ABSOLUTE)
+set(screen_folders data club season match shell menu)
+set(directory_files menu/ScreenSet.h menu/ScreenSet.cpp)
+
+# The screens: "club/uTeam.h" declares TfmTeam, and so on.
+set(screen_headers "")
+set(screen_classes "")
+foreach(folder IN LISTS screen_folders)
+  file(GLOB headers RELATIVE ${UI_DIR} ${UI_DIR}/${folder}/*.h)
+  foreach(header IN LISTS headers)
+    file(STRINGS ${UI_DIR}/${header} declarations REGEX "^class [A-Za-z0-9_]+ (final )?: public GameScreen")
+    foreach(declaration IN LISTS declarations)
+      string(REGEX REPLACE "^class ([A-Za-z0-9_]+).*" "\\1" class "${declaration}")
+      list(APPEND screen_headers ${header})
+      list(APPEND screen_classes ${class})
+    endforeach()
+  endforeach()
+endforeach()
+if(NOT screen_headers)
+  message(FATAL_ERROR "no screen found below ${UI_DIR}")
+endif()
+
+set(faults "")
+file(GLOB_RECURSE sources RELATIVE ${UI_DIR} ${UI_DIR}/*.h ${UI_DIR}/*.cpp)
+foreach(source IN LISTS sources)
+  if(source IN_LIST directory_files)
+    continue()
+  endif()
+  string(REGEX REPLACE "\\.(h|cpp)$" ".h" own_header ${source})
+  file(STRINGS ${UI_DIR}/${source} lines)
+  set(line_number 0)
+  foreach(line IN LISTS lines)
+    math(EXPR line_number "${line_number} + 1")
+    # An include of another screen's header.
+    if(line MATCHES "^#include \"([^\"]+)\"" AND NOT CMAKE_MATCH_1 STREQUAL own_header)
+      if(CMAKE_MATCH_1 IN_LIST screen_headers)
+        list(APPEND faults "${source}:${line_number}: includes the screen ${CMAKE_MATCH_1}")
+      endif()
+    endif()
+    # A screen held by name: declared ahead, as a member or a parameter.
+    if(line MATCHES "(^|[^A-Za-z0-9_])(Tfm[A-Za-z0-9_]+)([^A-Za-z0-9_]|$)")
+      set(named ${CMAKE_MATCH_2})
+      list(FIND screen_classes ${named} index)
+      if(index GREATER -1)
+        list(GET screen_headers ${index} named_header)
+        if(NOT named_header STREQUAL own_header)
+          list(APPEND faults "${source}:${line_number}: names the screen ${named} (${named_header})")
+        endif()
+      endif()
+    endif()
+  endforeach()
+endforeach()
+
+if(faults)
+  list(JOIN faults "\n  " listed)
+  message(FATAL_ERROR "A screen opens another only through the ScreenDirectory (widgets/ScreenDirectory.h), "
+                      "never by its header or its class:\n  ${listed}")
+endif()
+if(STAMP)
+  file(TOUCH ${STAMP})
+endif()
