@@ -13,6 +13,45 @@ fail() { echo "FAIL $1"; failures=$((failures + 1)); }
 # skip WHAT: a check this run could not make, and why
 skip() { echo "skip $1"; skips=$((skips + 1)); }
 
+# write_settings FOLDER yes|no: the game's settings file in FOLDER, the
+# match animation on (yes) or off (no, matches shown by their score alone),
+# sound and music off
+write_settings() {
+  local animation=No
+  [ "$2" = yes ] && animation=Yes
+  printf '[Turvel]\r\n[Animation]\r\n%s\r\n[Sound]\r\nNo\r\n[Music]\r\nNo\r\n' "$animation" >"$1/Turvel.ini"
+}
+
+# start_game FOLDER LOG COMMAND...: the game started by COMMAND (the game's
+# path and its arguments, or a command that runs it by exec, as env does) in
+# FOLDER, its working folder, where the shell stays; its output in LOG. Sets
+# pid to the game's process.
+start_game() {
+  cd "$1" || return 1
+  "${@:3}" >"$2" 2>&1 &
+  pid=$!
+}
+
+# read_game NAME SECONDS WHAT READER ARGUMENTS...: READER, a script run by
+# the system's Python (which has the AT-SPI bindings) with the arguments,
+# reads the game start_game started, for SECONDS at most; its output, shown
+# indented, is kept in $out/NAME.read.log. Checks that it passed (WHAT says
+# what it read), that the game then ended by itself and that it wrote nothing
+# of its own to stderr (its log being $out/NAME.log).
+read_game() {
+  local name=$1 seconds=$2 what=$3 read
+  shift 3
+  timeout "$seconds" /usr/bin/python3 "$@" >"$out/$name.read.log" 2>&1
+  read=$?
+  sed "s/^/  /" "$out/$name.read.log"
+  [ "$read" -eq 0 ] && ok "$name: $what" || fail "$name: $what"
+  wait_exit "$pid" 20 && ok "$name: the game ends by its exit control" || fail "$name: the game ends by its exit control"
+  kill "$pid" 2>/dev/null
+  wait "$pid" 2>/dev/null
+  grep -q "^turvel:" "$out/$name.log" && fail "$name: the game complained: $(grep "^turvel:" "$out/$name.log")" ||
+    ok "$name: nothing on stderr from the game"
+}
+
 # wait_window NAME SECONDS: the id of the first visible window whose name matches
 wait_window() {
   for _ in $(seq $(($2 * 10))); do
@@ -111,6 +150,19 @@ display_rect() {
 # of the picture file, e.g. 0000FF for the letters of a blue link
 area_has_colour() {
   convert "$1" -crop "$4x$5+$2+$3" -format %c histogram:info:- | grep -qi "#$6"
+}
+
+# wait_colour NAME SECONDS X Y WIDTH HEIGHT RRGGBB: true once a screenshot of
+# the display (the last one kept as $out/NAME.png) shows the colour in that
+# area of the display, taken again until SECONDS have passed
+wait_colour() {
+  local deadline=$((SECONDS + $2))
+  while :; do
+    import -window root "$out/$1.png"
+    area_has_colour "$out/$1.png" "$3" "$4" "$5" "$6" "$7" && return 0
+    [ "$SECONDS" -lt "$deadline" ] || return 1
+    sleep 0.1
+  done
 }
 
 # open_slots ITEM: opens the options screen from the main menu $menu, then
