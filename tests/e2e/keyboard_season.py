@@ -42,9 +42,11 @@ import time
 
 import pyatspi
 
+from atspi_tree import MAIN_MENU, MATCH, active_window, children, fail, failures, find_app, has_state, role_of, \
+    safe_name, screenshot, table_named, texts, windows
 from orca_speech import Speech, scores_in, spoken
+from orca_speech import key as press_key
 
-MAIN_MENU = 'Футбольный клуб "Турвель"'
 MESSAGE = 'Ошибка'              # the message screen, refusals and the week's news alike
 SQUAD = 'Состав команды'
 # The squad table's columns by the heads a screen reader speaks.
@@ -56,14 +58,13 @@ OPTIONS = 'Настройка игры'
 SLOTS = 'Сохранение и загрузка'
 SEASON_END = 'Итоги сезона'
 # The windows a week may raise, each closed once read.
-WEEK_WINDOWS = ('Игра', 'Игры текущего тура', 'Кубок России', MESSAGE, SEASON_END)
+WEEK_WINDOWS = (MATCH, 'Игры текущего тура', 'Кубок России', MESSAGE, SEASON_END)
 # The message lines of a week refused for the eleven.
 REFUSALS = ('Нет основного состава', 'Нет вратаря в основном', 'быть не более одного вратаря',
             'Вратарь должен иметь', 'В основном составе находится')
 GAME_OVER = ('Вы УВОЛЕНЫ', 'Игра закончена')
 LEAGUE_TABLE = 'Турнирная таблица'
 TABLES = 'Таблицы'
-MATCH = 'Игра'
 INJURY_HEAD = 'Пи'             # the squad table's column of rounds out injured
 # A player table's heads as a screen reader may call them in full, and the letters the screen shows.
 HEAD_LETTERS = {'Скорость': 'С', 'Удар': 'У', 'Отбор': 'О', 'Ведение': 'В', 'Игры': 'И', 'Мячи': 'М',
@@ -94,7 +95,6 @@ TREE_TRIES = 10          # readings of the tree while Orca keeps the game busy
 TREE_RETRY_SECONDS = 0.5
 
 started = time.monotonic()
-failures = []
 keys_pressed = [0]
 
 
@@ -106,87 +106,23 @@ def log(text):
     print(text, flush=True)
 
 
-def fail(text):
-    log('FAIL ' + text)
-    failures.append(text)
-
-
 def stop(text):
     fail(text)
     raise Stop(text)
 
 
 def key(name):
-    """One key pressed and released, sent to the window that has the keyboard."""
-    subprocess.run(['xdotool', 'key', name], check=True)
+    """One key pressed and released, sent to the window that has the keyboard, and counted."""
+    press_key(name)
     keys_pressed[0] += 1
 
 
 # --- reading the tree ------------------------------------------------------
 
-def states_of(accessible):
-    try:
-        return accessible.getState()
-    except Exception:  # the object went away with its window
-        return None
-
-
-def has_state(accessible, state):
-    states = states_of(accessible)
-    return states is not None and states.contains(state)
-
-
-def safe_name(accessible):
-    try:
-        return accessible.name
-    except Exception:
-        return ''
-
-
-def role_of(accessible):
-    try:
-        return accessible.getRole()
-    except Exception:
-        return None
-
-
-def children(accessible):
-    try:
-        return [accessible.getChildAtIndex(i) for i in range(accessible.childCount)]
-    except Exception:
-        return []
-
-
-def find_app(pid, seconds):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        desktop = pyatspi.Registry.getDesktop(0)
-        for app in children(desktop):
-            try:
-                if app is not None and app.get_process_id() == pid:
-                    return app
-            except Exception:
-                pass
-        time.sleep(0.2)
-    return None
-
-
-def shown_windows(app):
-    return [w for w in children(app) if w is not None and has_state(w, pyatspi.STATE_SHOWING) and w.childCount > 0]
-
-
-def active_window(app):
-    """The window that has the keyboard: the one the tree marks active."""
-    for window in shown_windows(app):
-        if has_state(window, pyatspi.STATE_ACTIVE):
-            return window
-    return None
-
-
 def windows_shown(app):
     """The titles of the game's windows on screen, the active one starred: for a fault's report."""
     return ', '.join('%s%s' % (safe_name(w), '*' if has_state(w, pyatspi.STATE_ACTIVE) else '')
-                     for w in shown_windows(app))
+                     for w in windows(app))
 
 
 def wait_active(app, titles, seconds=WINDOW_SECONDS, meanwhile=None):
@@ -204,23 +140,6 @@ def wait_active(app, titles, seconds=WINDOW_SECONDS, meanwhile=None):
         time.sleep(0.1)
     log('  waited %d s for %s; on screen: %s' % (seconds, ' or '.join(titles), windows_shown(app)))
     return None
-
-
-def texts(window):
-    """Every name and description below the window, in tree order: what a screen reader reads."""
-    found = []
-
-    def walk(accessible):
-        for child in children(accessible):
-            if child is None:
-                continue
-            name = safe_name(child).strip()
-            if name:
-                found.append(name)
-            walk(child)
-
-    walk(window)
-    return found
 
 
 def description_of(window):
@@ -266,21 +185,13 @@ def focused(window):
     return walk(window)
 
 
-def find_table(window, name):
-    """The table of that name in the window, or None."""
-    for child in children(window):
-        if child is not None and role_of(child) == pyatspi.ROLE_TABLE and safe_name(child) == name:
-            return child
-    return None
-
-
 def read_table(window, name):
     """The table of that name as {column head: [cell texts, row by row]}, read
     through its table interface: each column by the head a screen reader
     speaks. While Orca reads the same table, the game may be slow to answer or
     renew the cells under the reader: a reading that failed is taken again."""
     for _ in range(TREE_TRIES):
-        found = find_table(window, name)
+        found = table_named(window, name)
         try:
             table = found.queryTable() if found is not None else None
             if table is not None and table.nRows and table.nColumns:
@@ -721,7 +632,7 @@ class Player:
                 stop('the training table has no "%s"' % man['name'])
             go_to_table_row(self.speech, training, TRAINING, rows[0])
             key('space')
-            table = find_table(training, TRAINING)
+            table = table_named(training, TRAINING)
             deadline = time.monotonic() + KEY_SECONDS
             while not row_selected(table, rows[0]):
                 if time.monotonic() > deadline:
@@ -776,7 +687,7 @@ class Player:
             window = active_window(self.app)
             title = safe_name(window) if window is not None else None
             if title in (None, MAIN_MENU):
-                others = [w for w in shown_windows(self.app) if safe_name(w) != MAIN_MENU]
+                others = [w for w in windows(self.app) if safe_name(w) != MAIN_MENU]
                 if others or window is None:
                     quiet_since = time.monotonic()
                 elif seen and time.monotonic() - quiet_since >= SETTLED_SECONDS:
@@ -972,7 +883,7 @@ def menu_shot_check(menu, out):
     focused button shows its dotted yellow frame."""
     def shot(name):
         path = os.path.join(out, name)
-        subprocess.run(['import', '-window', 'root', path], check=True, timeout=60)
+        screenshot(path, check=True)
         return path
 
     def yellow_on_frame(path, extents):
