@@ -31,9 +31,7 @@ wm_pid=$!
 pid=""
 trap 'kill "$wm_pid" "$pid" 2>/dev/null; kill "$xvfb_pid" 2>/dev/null; wait 2>/dev/null; rm -rf "$work"' EXIT
 sleep 1
-cd "$work"
-"$game" >"$out/game-minimise.log" 2>&1 &
-pid=$!
+start_game "$work" "$out/game-minimise.log" "$game"
 
 # save_into SLOT MINIMISE: opens the save screen from the main menu and types
 # "Abcde" as the title of SLOT, iconifying and restoring the screen after "Ab"

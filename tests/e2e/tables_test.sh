@@ -44,9 +44,7 @@ close_screen() {
 
 work=$(mktemp -d)
 start_xvfb 1024x768 "$out/xvfb.log"
-cd "$work"
-"$game" >"$out/game.log" 2>&1 &
-pid=$!
+start_game "$work" "$out/game.log" "$game"
 menu=$(wait_window 'Футбольный клуб "Турвель"' 20) || { fail "main menu shown"; exit 1; }
 sleep 0.5
 for week in 1 2; do
