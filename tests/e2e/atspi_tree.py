@@ -256,4 +256,4 @@ def focused_control(window):
 
 def control_in(window, names):
     """The window's pressable control named one of `names`, or None."""
-    return next((c for c in controls(window) if c.name in names and pressable(c)), None)
+    return next((c for c in controls(window) if safe_name(c) in names and pressable(c)), None)

@@ -152,14 +152,22 @@ area_has_colour() {
   convert "$1" -crop "$4x$5+$2+$3" -format %c histogram:info:- | grep -qi "#$6"
 }
 
-# wait_colour NAME SECONDS X Y WIDTH HEIGHT RRGGBB: true once a screenshot of
-# the display (the last one kept as $out/NAME.png) shows the colour in that
-# area of the display, taken again until SECONDS have passed
-wait_colour() {
-  local deadline=$((SECONDS + $2))
+# area_drawn PICTURE X Y WIDTH HEIGHT: the area of the picture file holds
+# more than one colour, as a control's face does once it is drawn
+area_drawn() {
+  [ "$(convert "$1" -crop "$4x$5+$2+$3" +repage -format %k info:)" -gt 1 ]
+}
+
+# wait_shot NAME SECONDS TEST ARGUMENTS...: true once a screenshot of the
+# display, kept as $out/NAME.png, passes TEST (area_has_colour, area_drawn)
+# given with the picture and the arguments; taken again until SECONDS have
+# passed. The way to see the game's answer to a key or a click on screen.
+wait_shot() {
+  local name=$1 deadline=$((SECONDS + $2))
+  shift 2
   while :; do
-    import -window root "$out/$1.png"
-    area_has_colour "$out/$1.png" "$3" "$4" "$5" "$6" "$7" && return 0
+    import -window root "$out/$name.png"
+    "$1" "$out/$name.png" "${@:2}" && return 0
     [ "$SECONDS" -lt "$deadline" ] || return 1
     sleep 0.1
   done

@@ -44,8 +44,7 @@ import pyatspi
 
 from atspi_tree import MAIN_MENU, MATCH, active_window, children, fail, failures, find_app, has_state, role_of, \
     safe_name, screenshot, table_named, texts, windows
-from orca_speech import Speech, scores_in, spoken
-from orca_speech import key as press_key
+from orca_speech import Speech, key as press_key, scores_in, spoken
 
 MESSAGE = 'Ошибка'              # the message screen, refusals and the week's news alike
 SQUAD = 'Состав команды'
@@ -881,10 +880,25 @@ class Player:
 def menu_shot_check(menu, out):
     """The main menu before any key shows no focus mark; after the first Tab the
     focused button shows its dotted yellow frame."""
-    def shot(name):
+    def shot_until(name, shown):
+        """A screenshot of the display, taken again until `shown(path)` holds of it
+        or MARK_SECONDS have passed; its path and whether it held."""
         path = os.path.join(out, name)
-        screenshot(path, check=True)
-        return path
+        deadline = time.monotonic() + MARK_SECONDS
+        while True:
+            screenshot(path, check=True)
+            if shown(path):
+                return path, True
+            if time.monotonic() > deadline:
+                return path, False
+            time.sleep(0.1)
+
+    def drawn(path, extents):
+        """Whether the control's area of the picture holds more than one colour: its face is drawn."""
+        crop = '%dx%d+%d+%d' % (extents.width, extents.height, extents.x, extents.y)
+        result = subprocess.run(['convert', path, '-crop', crop, '+repage', '-format', '%k', 'info:'],
+                                capture_output=True, text=True, check=True)
+        return int(result.stdout.strip() or 0) > 1
 
     def yellow_on_frame(path, extents):
         """Pixels of pure yellow on the frame line one pixel inside the control's edge."""
@@ -899,12 +913,14 @@ def menu_shot_check(menu, out):
             total += int(float(result.stdout.strip() or 0))
         return total
 
-    time.sleep(1.0)
     buttons = [c for c in children(menu) if c is not None and role_of(c) == pyatspi.ROLE_PUSH_BUTTON]
-    before = shot('menu_before_keys.png')
+    places = [button.queryComponent().getExtents(pyatspi.DESKTOP_COORDS) for button in buttons]
+    # The menu is judged as drawn: every button's face on the display.
+    before, shown = shot_until('menu_before_keys.png', lambda path: all(drawn(path, place) for place in places))
+    if not shown:
+        fail('the main menu\'s buttons were never drawn')
     marked = 0
-    for button in buttons:
-        extents = button.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    for button, extents in zip(buttons, places):
         marks = yellow_on_frame(before, extents)
         if marks:
             marked += 1
@@ -918,11 +934,8 @@ def menu_shot_check(menu, out):
         stop('Tab on the main menu gave no control the focus')
     # The mark shows with the button's next paint, which a loaded machine may delay.
     extents = control.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-    deadline = time.monotonic() + MARK_SECONDS
-    marks = 0
-    while not marks and time.monotonic() < deadline:
-        time.sleep(0.5)
-        marks = yellow_on_frame(shot('menu_after_tab.png'), extents)
+    after, _ = shot_until('menu_after_tab.png', lambda path: yellow_on_frame(path, extents))
+    marks = yellow_on_frame(after, extents)
     if not marks:
         fail('after Tab, "%s" shows no focus mark' % safe_name(control))
     log('after Tab: "%s" has the focus and shows %d pixels of its mark' % (safe_name(control), marks))

@@ -34,11 +34,11 @@ key() {
 if menu=$(wait_window 'Футбольный клуб "Турвель"' 20); then
   ok "main menu shown"
   squad_button=$(display_rect "$menu" "Состав команды") || fail "the place table has \"Состав команды\""
-  shot keyboard_before
+  wait_shot keyboard_before 10 area_drawn $squad_button || fail "the squad button is drawn"
   area_has_colour "$out/keyboard_before.png" $squad_button FFFF00 &&
     fail "a focus frame before any key" || ok "no focus frame before any key"
   key "$menu" Tab
-  wait_colour keyboard_tab 10 $squad_button FFFF00 &&
+  wait_shot keyboard_tab 10 area_has_colour $squad_button FFFF00 &&
     ok "Tab frames \"Состав команды\"" || fail "Tab frames \"Состав команды\""
   for opening in first second; do
     key "$menu" Return
