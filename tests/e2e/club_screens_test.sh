@@ -32,8 +32,7 @@ echo "$steps"
 
 start_xvfb 1024x768 "$out/xvfb-club.log"
 start_game "$work" "$out/club_game.log" "$game"
-menu=$(wait_window 'Футбольный клуб "Турвель"' 20) || { fail "main menu shown"; exit 1; }
-sleep 0.5
+menu=$(wait_menu 20) || { fail "main menu shown"; exit 1; }
 
 # Load slot 1 through the options screen.
 click "$menu" "Настройка игры"

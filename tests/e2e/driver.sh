@@ -63,6 +63,16 @@ wait_window() {
   return 1
 }
 
+# wait_menu SECONDS: the id of the main menu once it is visible and drawn on
+# the display (a screenshot, kept as $out/menu_drawn.png, shows the face of
+# its "Выход" button, found by the place table), when it takes clicks
+wait_menu() {
+  local menu
+  menu=$(wait_window 'Футбольный клуб "Турвель"' "$1") || return 1
+  wait_shot menu_drawn "$1" area_drawn $(display_rect "$menu" Выход) || return 1
+  echo "$menu"
+}
+
 # wait_gone WINDOW SECONDS: true once WINDOW (a window id, or a name pattern)
 # is no longer visible
 wait_gone() {

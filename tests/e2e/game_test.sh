@@ -26,9 +26,8 @@ echo "not the game's either" >"$work/kept.txt"
 ln -s "$work/kept.txt" "$work/Saves/~3.sav.L1nked.tmp"
 start_xvfb 1024x768 "$out/xvfb-main.log"
 start_game "$work" "$out/game.log" "$game"
-if menu=$(wait_window 'Футбольный клуб "Турвель"' 20); then
+if menu=$(wait_menu 20); then
   ok "main menu shown"
-  sleep 0.5
   import -window root "$out/main_menu.png"
   geometry=$(xdotool getwindowgeometry "$menu" | grep Geometry | awk '{print $2}')
   [ "$geometry" = "720x510" ] && ok "main menu is 720x510" || fail "main menu is $geometry"

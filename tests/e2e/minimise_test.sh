@@ -59,8 +59,7 @@ save_into() {
   sleep 0.3
 }
 
-if menu=$(wait_window 'Футбольный клуб "Турвель"' 20); then
-  sleep 0.5
+if menu=$(wait_menu 20); then
   save_into 1 0
   save_into 2 1
   one=$work/Saves/1.sav

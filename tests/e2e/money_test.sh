@@ -50,8 +50,7 @@ with open(sys.argv[1], "r+b") as image:
 PATCH
 start_xvfb 1024x768 "$out/xvfb-money.log"
 start_game "$work" "$out/money-game.log" "$game"
-menu=$(wait_window 'Футбольный клуб "Турвель"' 20) || { fail "main menu shown"; kill "$pid"; exit 1; }
-sleep 0.5
+menu=$(wait_menu 20) || { fail "main menu shown"; kill "$pid"; exit 1; }
 
 # load_slot N: options -> "Загрузить игру" -> slot N -> "X"
 load_slot() {
