@@ -1,5 +1,6 @@
-# Sourced by the end-to-end tests that drive the game with xdotool: counting
-# the checks, finding, clicking and waiting for windows, screenshots and
+# Sourced by the end-to-end tests that drive the game with xdotool or read it
+# through AT-SPI: counting the checks, writing the game's settings and
+# starting it, finding, clicking and waiting for windows, screenshots and
 # closing the windows a week raises. Screenshots go to the caller's $out.
 passes=0
 failures=0
@@ -165,7 +166,9 @@ area_has_colour() {
 # area_drawn PICTURE X Y WIDTH HEIGHT: the area of the picture file holds
 # more than one colour, as a control's face does once it is drawn
 area_drawn() {
-  [ "$(convert "$1" -crop "$4x$5+$2+$3" +repage -format %k info:)" -gt 1 ]
+  local colours
+  colours=$(convert "$1" -crop "$4x$5+$2+$3" +repage -format %k info: 2>/dev/null)
+  [ "${colours:-0}" -gt 1 ]
 }
 
 # wait_shot NAME SECONDS TEST ARGUMENTS...: true once a screenshot of the
