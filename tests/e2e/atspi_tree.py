@@ -125,8 +125,11 @@ def tables(accessible):
 
 
 def table_named(window, name):
-    """The window's table of that name, or None."""
-    return next((table for table in tables(window) if safe_name(table) == name), None)
+    """The window's table of that name, or None. The screens place their tables
+    on the window itself, so only its own children are asked: a driver that
+    reads a table many times a second keeps its load on the game small."""
+    return next((child for child in children(window)
+                 if child is not None and role_of(child) == pyatspi.ROLE_TABLE and safe_name(child) == name), None)
 
 
 # --- the game and its windows ----------------------------------------------
