@@ -15,10 +15,8 @@ source "$here/orca_session.sh" "$@"
 out=$(mktemp -d)      # the logs of the display, Orca and the game
 work=$(mktemp -d)     # the game's working folder: its settings go here
 orca_start 1024x768 "$out"
-printf '[Turvel]\r\n[Animation]\r\nNo\r\n[Sound]\r\nNo\r\n[Music]\r\nNo\r\n' >"$work/Turvel.ini"
-cd "$work"
-"$game" >"$out/game.log" 2>&1 &
-pid=$!
+write_settings "$work" no
+start_game "$work" "$out/game.log" "$game"
 /usr/bin/python3 "$bench/orca_latency.py" "$orca_log" "$repeats"
 status=$?
 kill "$pid" 2>/dev/null

@@ -24,10 +24,8 @@ start_xvfb 1024x768 "$out/xvfb.log"
 # The game starts after the registry answers, so it finds the bus at once.
 wait_registry && ok "accessibility registry answers" || fail "accessibility registry answers"
 
-printf '[Turvel]\r\n[Animation]\r\nYes\r\n[Sound]\r\nNo\r\n[Music]\r\nNo\r\n' >"$work/Turvel.ini"
-cd "$work"
-"$game" >"$out/game.log" 2>&1 &
-pid=$!
+write_settings "$work" yes
+start_game "$work" "$out/game.log" "$game"
 
 timeout 480 "$python" "$here/atspi_walk.py" "$pid" "$out" >"$out/walk.log" 2>&1
 walk=$?

@@ -16,14 +16,13 @@ Keeps main_menu_LANGUAGE.png and one picture of each week's screen.
 """
 import os
 import re
-import subprocess
 import sys
 import time
 import xml.etree.ElementTree as ElementTree
 
-from atspi_walk import controls, find_app, press, pressable, showing, windows
+from atspi_tree import MAIN_MENU, check, control_in, controls, failures, find_app, press, screenshot, wait_gone, \
+    window_in, windows
 
-MAIN_MENU = 'Футбольный клуб "Турвель"'
 MENU_CONTROLS = ('Состав команды', 'Финансовый отчет', 'Настройка игры', 'Следующий тур', 'Таблицы', 'Выход')
 NEXT_ROUND = 'Следующий тур'
 EXIT = 'Выход'
@@ -32,16 +31,6 @@ ROUND_RESULTS = 'Игры текущего тура'
 WINDOW_SECONDS = 60  # for the main menu to show after the start
 WEEK_SECONDS = 90    # for the week's screens to come and be closed
 SETTLED_SECONDS = 3  # the main menu alone this long: the week is over
-
-failures = []
-
-
-def check(passed, text):
-    print(('ok   ' if passed else 'FAIL ') + text, flush=True)
-    if not passed:
-        failures.append(text)
-    return passed
-
 
 def russian(text):
     return re.search('[А-Яа-яЁё]', text) is not None
@@ -72,25 +61,6 @@ class Names:
         return found
 
 
-def screenshot(out, name):
-    subprocess.run(['import', '-window', 'root', os.path.join(out, name + '.png')], check=False,
-                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=30)
-
-
-def window_in(app, titles, seconds):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        for window in windows(app):
-            if window.name in titles:
-                return window
-        time.sleep(0.2)
-    return None
-
-
-def control_in(window, names):
-    return next((c for c in controls(window) if c.name in names and pressable(c)), None)
-
-
 def play_week(app, menu, names, out):
     """Presses "Next round" and closes the screens the week raises; their titles."""
     next_round = control_in(menu, names.of(NEXT_ROUND))
@@ -110,14 +80,12 @@ def play_week(app, menu, names, out):
             continue
         window = raised[0]
         seen.append(window.name)
-        screenshot(out, 'week_%02d' % len(seen))
+        screenshot(os.path.join(out, 'week_%02d.png' % len(seen)))
         closer = control_in(window, close_names)
         if not check(closer is not None, 'screen "%s" has its close control' % window.name):
             break
         press(closer)
-        gone_by = time.monotonic() + 10
-        while showing(window) and time.monotonic() < gone_by:
-            time.sleep(0.05)
+        wait_gone(window, 10)
         alone_since = time.monotonic()
     return seen
 
@@ -132,7 +100,7 @@ def main():
     if not check(menu is not None, 'main menu titled in %s' % language):
         print('windows shown: %s' % [w.name for w in windows(app)], flush=True)
         return 1
-    screenshot(out, 'main_menu_' + language)
+    screenshot(os.path.join(out, 'main_menu_%s.png' % language))
     shown = [c.name for c in controls(menu)]
     print('main menu: "%s": %s' % (menu.name, ', '.join(shown)), flush=True)
     for source in MENU_CONTROLS:

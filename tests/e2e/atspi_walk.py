@@ -31,16 +31,10 @@ import time
 
 import pyatspi
 
-MAIN_MENU = 'Футбольный клуб "Турвель"'
-# Roles a player clicks, picks from or types into; an editable text field is one too.
-ACTION_ROLES = {
-    pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_TOGGLE_BUTTON, pyatspi.ROLE_CHECK_BOX, pyatspi.ROLE_RADIO_BUTTON,
-    pyatspi.ROLE_LINK, pyatspi.ROLE_LIST, pyatspi.ROLE_LIST_BOX, pyatspi.ROLE_TABLE, pyatspi.ROLE_TREE,
-    pyatspi.ROLE_TREE_TABLE, pyatspi.ROLE_COMBO_BOX, pyatspi.ROLE_MENU_ITEM, pyatspi.ROLE_PAGE_TAB,
-    pyatspi.ROLE_ENTRY, pyatspi.ROLE_SPIN_BUTTON, pyatspi.ROLE_SLIDER,
-}
-# Roles whose children are rows and cells, not controls of their own.
-ROW_ROLES = {pyatspi.ROLE_LIST, pyatspi.ROLE_LIST_BOX, pyatspi.ROLE_TABLE, pyatspi.ROLE_TREE, pyatspi.ROLE_TREE_TABLE}
+from atspi_tree import MAIN_MENU, children, controls, fail, failures, find_app, press_index, role_of, safe_name, \
+    screenshot, showing, table_named, tables, usable, wait_gone, window_in, windows
+import atspi_tree
+
 CLOSE_NAMES = ('Закрыть', 'Выход')
 # What the screens read: the league table's heads, a score of the results grid.
 LEAGUE_TABLE_HEADS = ['Номер', 'Команда', 'В', 'Н', 'П', 'Мячи', 'Очки']
@@ -63,112 +57,14 @@ CLOSE_SECONDS = 10            # a window must go within this once closed (a popu
 WALK_SECONDS = 420            # the whole walk
 MOST_NESTED = 8               # screens opened over each other, at most
 
-failures = []
 walked = set()     # signatures of the screens walked: title and control names
 stack = []         # the windows being walked, the main menu first
 shots = [0]        # screenshots taken
-known_controls = {}  # window -> its controls
 started = time.monotonic()
-
-
-def fail(text):
-    print('FAIL ' + text, flush=True)
-    failures.append(text)
 
 
 def out_of_time():
     return time.monotonic() - started > WALK_SECONDS
-
-
-def has_state(accessible, state):
-    try:
-        return accessible.getState().contains(state)
-    except Exception:  # the object went away with its window
-        return False
-
-
-def showing(accessible):
-    return has_state(accessible, pyatspi.STATE_SHOWING)
-
-
-def alive(pid):
-    try:
-        os.kill(pid, 0)
-        return True
-    except OSError:
-        return False
-
-
-def find_app(pid, seconds):
-    """The game's application object, once it has joined the registry."""
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline and alive(pid):
-        desktop = pyatspi.Registry.getDesktop(0)
-        for i in range(desktop.childCount):
-            app = desktop.getChildAtIndex(i)
-            try:
-                if app is not None and app.get_process_id() == pid:
-                    return app
-            except Exception:
-                pass
-        time.sleep(0.2)
-    return None
-
-
-def windows(app):
-    """The game's windows on screen: every shown top-level object with content."""
-    found = []
-    for i in range(app.childCount):
-        window = app.getChildAtIndex(i)
-        if window is not None and showing(window) and window.childCount > 0:
-            found.append(window)
-    return found
-
-
-def window_named(app, title, seconds):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        for window in windows(app):
-            if window.name == title:
-                return window
-        time.sleep(0.2)
-    return None
-
-
-def controls(window):
-    """Every control of a window, shown or hidden, in the order the screen made them.
-    The game makes a screen's controls with the screen: they are looked up once."""
-    if window in known_controls:
-        return known_controls[window]
-    found = []
-
-    def walk(accessible):
-        for i in range(accessible.childCount):
-            child = accessible.getChildAtIndex(i)
-            if child is None:
-                continue
-            role = child.getRole()
-            typed_into = role == pyatspi.ROLE_TEXT and has_state(child, pyatspi.STATE_EDITABLE)
-            if role in ACTION_ROLES or typed_into or press_index(child) is not None:
-                found.append(child)
-            if role not in ROW_ROLES:
-                walk(child)
-
-    walk(window)
-    known_controls[window] = found
-    return found
-
-
-def press_index(accessible):
-    """The index of the accessible's press action, None when it has none."""
-    try:
-        actions = accessible.queryAction()
-    except NotImplementedError:
-        return None
-    for i in range(actions.nActions):
-        if actions.getName(i).lower() in ('press', 'click', 'activate', 'jump'):
-            return i
-    return None
 
 
 def describe(window, control):
@@ -176,29 +72,15 @@ def describe(window, control):
     return '%s: %s at %d,%d' % (window.name, control.getRoleName(), extents.x, extents.y)
 
 
-def tables(accessible):
-    """Every table below the accessible, in the tree's order."""
-    found = []
-    for i in range(accessible.childCount):
-        child = accessible.getChildAtIndex(i)
-        if child is None:
-            continue
-        if child.getRole() == pyatspi.ROLE_TABLE:
-            found.append(child)
-        else:
-            found.extend(tables(child))
-    return found
-
-
 def check_content(window):
     """Reads what the league table, the results grid and the message screen show."""
     title = window.name
     if title == 'Турнирная таблица':
-        league = [t for t in tables(window) if t.name == title]
-        if not league:
+        league = table_named(window, title)
+        if league is None:
             fail('%s: no table' % title)
             return
-        table = league[0].queryTable()
+        table = league.queryTable()
         heads = [table.getColumnDescription(c) for c in range(table.nColumns)]
         header_cells = [table.getColumnHeader(c).name for c in range(table.nColumns)]
         first_row = [table.getAccessibleAt(0, c).name for c in range(table.nColumns)]
@@ -222,11 +104,8 @@ def check_content(window):
         else:
             fail('%s: no score read' % title)
     elif title == 'Ошибка':
-        shown = []
-        for i in range(window.childCount):
-            child = window.getChildAtIndex(i)
-            if child.getRole() == pyatspi.ROLE_LABEL and showing(child) and child.name.strip():
-                shown.append(child.name.strip())
+        shown = [safe_name(child).strip() for child in children(window)
+                 if role_of(child) == pyatspi.ROLE_LABEL and showing(child) and safe_name(child).strip()]
         description = window.description
         print('read %s: description "%s"' % (title, description), flush=True)
         if not description.strip() or description != ' '.join(shown):
@@ -268,13 +147,8 @@ def top_window(accessible):
 
 
 def pressable(control):
-    try:
-        states = control.getState()
-    except Exception:  # the object went away with its window
-        return False
-    return (all(states.contains(state) for state in (pyatspi.STATE_SHOWING, pyatspi.STATE_ENABLED,
-                                                      pyatspi.STATE_SENSITIVE))
-            and (press_index(control) is not None or chosen_by_row(control)))
+    """Whether the walk can press the control now: by its press action, or by a click on a row."""
+    return usable(control) and (press_index(control) is not None or chosen_by_row(control))
 
 
 def kind(control):
@@ -291,18 +165,17 @@ def press(control):
         subprocess.run(['xdotool', 'mousemove', '--sync', str(x + width // 2), str(y + height // 2), 'click', '1'],
                        check=False, timeout=30)
         return
-    control.queryAction().doAction(press_index(control))
+    atspi_tree.press(control)
 
 
 def new_windows(app):
     return [window for window in windows(app) if window not in stack]
 
 
-def screenshot(out, title):
+def keep_screenshot(out, title):
     shots[0] += 1
     name = '%02d.png' % shots[0]
-    subprocess.run(['import', '-window', 'root', os.path.join(out, name)], check=False,
-                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=30)
+    screenshot(os.path.join(out, name))
     with open(os.path.join(out, 'screens.txt'), 'a', encoding='utf-8') as index:
         index.write('%s %s\n' % (name, title))
 
@@ -339,10 +212,7 @@ def close(app, out, window):
         if control.name in CLOSE_NAMES and pressable(control):
             press(control)
             break
-    deadline = time.monotonic() + CLOSE_SECONDS
-    while showing(window) and time.monotonic() < deadline:
-        time.sleep(0.05)
-    if showing(window):
+    if not wait_gone(window, CLOSE_SECONDS):
         fail('%s: the window did not close' % window.name)
         raise SystemExit(report())
 
@@ -357,7 +227,7 @@ def walk_window(app, out, window):
             walked.add(seen)
             print('screen ' + title, flush=True)
             print('  at %.1f s' % (time.monotonic() - started), flush=True)
-            screenshot(out, title)
+            keep_screenshot(out, title)
             check_content(window)
             press_all(app, out, window)
         if showing(window):
@@ -423,7 +293,7 @@ def main():
     if app is None:
         fail('the game never joined the accessibility registry')
         return report()
-    menu = window_named(app, MAIN_MENU, 60)
+    menu = window_in(app, (MAIN_MENU,), 60)
     if menu is None:
         fail('the main menu never showed')
         return report()

@@ -22,9 +22,11 @@ import subprocess
 import sys
 import time
 
-from atspi_language import CLOSE, EXIT, MAIN_MENU, Names, check, control_in, failures, play_week, screenshot, \
-    window_in
-from atspi_walk import find_app, press, showing
+import pyatspi
+
+from atspi_language import CLOSE, EXIT, Names, play_week
+from atspi_tree import MAIN_MENU, check, control_in, failures, find_app, focused_control, has_state, poll, press, \
+    screenshot, showing, texts, wait_gone, window_in
 
 SQUAD = 'Состав команды'
 TABLES = 'Таблицы'
@@ -39,6 +41,7 @@ SAVE_TITLE = 'World save'
 WINDOW_SECONDS = 60  # for the main menu after the start, for a screen after a press
 CLOSE_SECONDS = 10   # for a screen to go once closed
 SAVE_SECONDS = 20    # for the save to be on disk
+SHOWN_SECONDS = 10   # for a screen's names to be read once it shows; after it, the checks say what is missing
 DEFAULT_CLUB = 20
 FIRST_LEAGUE_CLUBS = 16
 
@@ -52,19 +55,6 @@ def read_list(path):
                 kind, name = line.split('\t')
                 (clubs if kind == 'club' else players).append(name)
     return clubs, players
-
-
-def texts(accessible):
-    """Every name below the accessible, table cells included: what a screen reader can read."""
-    found = []
-    for i in range(accessible.childCount):
-        child = accessible.getChildAtIndex(i)
-        if child is None:
-            continue
-        if child.name:
-            found.append(child.name)
-        found.extend(texts(child))
-    return found
 
 
 def split_entry(entry):
@@ -101,19 +91,24 @@ class Game:
         closer = control_in(window, self.names.of(CLOSE))
         if check(closer is not None, '"%s" has its close control' % window.name):
             press(closer)
-            deadline = time.monotonic() + CLOSE_SECONDS
-            while showing(window) and time.monotonic() < deadline:
-                time.sleep(0.05)
-            check(not showing(window), '"%s" closes' % window.name)
+            check(wait_gone(window, CLOSE_SECONDS), '"%s" closes' % window.name)
+
+    @staticmethod
+    def read_shown(window, names):
+        """What the window reads, once it reads every name of `names` or else
+        after SHOWN_SECONDS."""
+        def complete():
+            read = texts(window, strip=False)
+            return read if all(name in read for name in names) else None
+        return poll(complete, SHOWN_SECONDS) or texts(window, strip=False)
 
     def read_squad(self, when):
         squad = self.open(self.menu(), SQUAD, (SQUAD,))
         if squad is None:
             return
-        time.sleep(0.5)
-        screenshot(self.out, 'squad_' + when)
-        read = texts(squad)
         name, city = split_entry(self.clubs[DEFAULT_CLUB - 1])
+        read = self.read_shown(squad, [name] + self.players)
+        screenshot(os.path.join(self.out, 'squad_%s.png' % when))
         check(name in read, '%s: the squad heading reads the club "%s"' % (when, name))
         check(any(city in text for text in read), '%s: the squad heading reads the city "%s"' % (when, city))
         missing = [player for player in self.players if player not in read]
@@ -131,9 +126,8 @@ class Game:
             return
         table = self.open(hub, FIRST_LEAGUE, (LEAGUE_TABLE,))
         if table is not None:
-            time.sleep(0.5)
-            screenshot(self.out, 'league_table_' + when)
-            read = set(texts(table))
+            read = set(self.read_shown(table, [self.clubs[DEFAULT_CLUB - 1]]))
+            screenshot(os.path.join(self.out, 'league_table_%s.png' % when))
             found = [entry for entry in self.clubs if entry in read]
             check(len(found) == FIRST_LEAGUE_CLUBS and self.clubs[DEFAULT_CLUB - 1] in found,
                   '%s: the league table reads 16 clubs of the world whole, the default club among them: %d read'
@@ -157,7 +151,8 @@ class Game:
             slot = control_in(slots, self.slot_names())
             if check(slot is not None, 'the save screen has slot 1'):
                 press(slot)
-                time.sleep(0.5)
+                # The slot's title field takes the keyboard for the title typed.
+                poll(lambda: has_state(focused_control(slots), pyatspi.STATE_EDITABLE), WINDOW_SECONDS)
                 subprocess.run(['xdotool', 'type', '--delay', '20', SAVE_TITLE], check=False, timeout=30)
                 subprocess.run(['xdotool', 'key', 'Return'], check=False, timeout=30)
                 deadline = time.monotonic() + SAVE_SECONDS
@@ -177,10 +172,7 @@ class Game:
             slot = control_in(slots, self.slot_names())
             if check(slot is not None, 'the load screen has slot 1'):
                 press(slot)
-                deadline = time.monotonic() + CLOSE_SECONDS
-                while showing(slots) and time.monotonic() < deadline:
-                    time.sleep(0.05)
-                check(not showing(slots), 'slot 1 is loaded')
+                check(wait_gone(slots, CLOSE_SECONDS), 'slot 1 is loaded')
             if showing(slots):
                 self.close(slots)
         self.close(options)

@@ -31,11 +31,8 @@ echo "the saved game stands at round $round; the careful player's steps:"
 echo "$steps"
 
 start_xvfb 1024x768 "$out/xvfb-club.log"
-cd "$work"
-"$game" >"$out/club_game.log" 2>&1 &
-pid=$!
-menu=$(wait_window 'Футбольный клуб "Турвель"' 20) || { fail "main menu shown"; exit 1; }
-sleep 0.5
+start_game "$work" "$out/club_game.log" "$game"
+menu=$(wait_menu 20) || { fail "main menu shown"; exit 1; }
 
 # Load slot 1 through the options screen.
 click "$menu" "Настройка игры"

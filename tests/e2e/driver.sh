@@ -1,5 +1,6 @@
-# Sourced by the end-to-end tests that drive the game with xdotool: counting
-# the checks, finding, clicking and waiting for windows, screenshots and
+# Sourced by the end-to-end tests that drive the game with xdotool or read it
+# through AT-SPI: counting the checks, writing the game's settings and
+# starting it, finding, clicking and waiting for windows, screenshots and
 # closing the windows a week raises. Screenshots go to the caller's $out.
 passes=0
 failures=0
@@ -13,6 +14,45 @@ fail() { echo "FAIL $1"; failures=$((failures + 1)); }
 # skip WHAT: a check this run could not make, and why
 skip() { echo "skip $1"; skips=$((skips + 1)); }
 
+# write_settings FOLDER yes|no: the game's settings file in FOLDER, the
+# match animation on (yes) or off (no, matches shown by their score alone),
+# sound and music off
+write_settings() {
+  local animation=No
+  [ "$2" = yes ] && animation=Yes
+  printf '[Turvel]\r\n[Animation]\r\n%s\r\n[Sound]\r\nNo\r\n[Music]\r\nNo\r\n' "$animation" >"$1/Turvel.ini"
+}
+
+# start_game FOLDER LOG COMMAND...: the game started by COMMAND (the game's
+# path and its arguments, or a command that runs it by exec, as env does) in
+# FOLDER, its working folder, where the shell stays; its output in LOG. Sets
+# pid to the game's process.
+start_game() {
+  cd "$1" || return 1
+  "${@:3}" >"$2" 2>&1 &
+  pid=$!
+}
+
+# read_game NAME SECONDS WHAT READER ARGUMENTS...: READER, a script run by
+# the system's Python (which has the AT-SPI bindings) with the arguments,
+# reads the game start_game started, for SECONDS at most; its output, shown
+# indented, is kept in $out/NAME.read.log. Checks that it passed (WHAT says
+# what it read), that the game then ended by itself and that it wrote nothing
+# of its own to stderr (its log being $out/NAME.log).
+read_game() {
+  local name=$1 seconds=$2 what=$3 read
+  shift 3
+  timeout "$seconds" /usr/bin/python3 "$@" >"$out/$name.read.log" 2>&1
+  read=$?
+  sed "s/^/  /" "$out/$name.read.log"
+  [ "$read" -eq 0 ] && ok "$name: $what" || fail "$name: $what"
+  wait_exit "$pid" 20 && ok "$name: the game ends by its exit control" || fail "$name: the game ends by its exit control"
+  kill "$pid" 2>/dev/null
+  wait "$pid" 2>/dev/null
+  grep -q "^turvel:" "$out/$name.log" && fail "$name: the game complained: $(grep "^turvel:" "$out/$name.log")" ||
+    ok "$name: nothing on stderr from the game"
+}
+
 # wait_window NAME SECONDS: the id of the first visible window whose name matches
 wait_window() {
   for _ in $(seq $(($2 * 10))); do
@@ -22,6 +62,16 @@ wait_window() {
     sleep 0.1
   done
   return 1
+}
+
+# wait_menu SECONDS: the id of the main menu once it is visible and drawn on
+# the display (a screenshot, kept as $out/menu_drawn.png, shows the face of
+# its "Выход" button, found by the place table), when it takes clicks
+wait_menu() {
+  local menu
+  menu=$(wait_window 'Футбольный клуб "Турвель"' "$1") || return 1
+  wait_shot menu_drawn "$1" area_drawn $(display_rect "$menu" Выход) || return 1
+  echo "$menu"
 }
 
 # wait_gone WINDOW SECONDS: true once WINDOW (a window id, or a name pattern)
@@ -111,6 +161,29 @@ display_rect() {
 # of the picture file, e.g. 0000FF for the letters of a blue link
 area_has_colour() {
   convert "$1" -crop "$4x$5+$2+$3" -format %c histogram:info:- | grep -qi "#$6"
+}
+
+# area_drawn PICTURE X Y WIDTH HEIGHT: the area of the picture file holds
+# more than one colour, as a control's face does once it is drawn
+area_drawn() {
+  local colours
+  colours=$(convert "$1" -crop "$4x$5+$2+$3" +repage -format %k info: 2>/dev/null)
+  [ "${colours:-0}" -gt 1 ]
+}
+
+# wait_shot NAME SECONDS TEST ARGUMENTS...: true once a screenshot of the
+# display, kept as $out/NAME.png, passes TEST (area_has_colour, area_drawn)
+# given with the picture and the arguments; taken again until SECONDS have
+# passed. The way to see the game's answer to a key or a click on screen.
+wait_shot() {
+  local name=$1 deadline=$((SECONDS + $2))
+  shift 2
+  while :; do
+    import -window root "$out/$name.png"
+    "$1" "$out/$name.png" "${@:2}" && return 0
+    [ "$SECONDS" -lt "$deadline" ] || return 1
+    sleep 0.1
+  done
 }
 
 # open_slots ITEM: opens the options screen from the main menu $menu, then

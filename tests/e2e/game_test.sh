@@ -25,12 +25,9 @@ printf 'half a save' >"$work/Saves/~2.sav.k1lled.tmp"
 echo "not the game's either" >"$work/kept.txt"
 ln -s "$work/kept.txt" "$work/Saves/~3.sav.L1nked.tmp"
 start_xvfb 1024x768 "$out/xvfb-main.log"
-cd "$work"
-"$game" >"$out/game.log" 2>&1 &
-pid=$!
-if menu=$(wait_window 'Футбольный клуб "Турвель"' 20); then
+start_game "$work" "$out/game.log" "$game"
+if menu=$(wait_menu 20); then
   ok "main menu shown"
-  sleep 0.5
   import -window root "$out/main_menu.png"
   geometry=$(xdotool getwindowgeometry "$menu" | grep Geometry | awk '{print $2}')
   [ "$geometry" = "720x510" ] && ok "main menu is 720x510" || fail "main menu is $geometry"
@@ -142,9 +139,7 @@ kill "$pid" 2>/dev/null
 
 # start_in FOLDER LOG: starts the game in a working folder; sets pid and menu
 start_in() {
-  cd "$1" || return 1
-  "$game" >"$2" 2>&1 &
-  pid=$!
+  start_game "$1" "$2" "$game" || return 1
   menu=$(wait_window 'Футбольный клуб "Турвель"' 20)
 }
 
@@ -201,9 +196,7 @@ kill "$pid" 2>/dev/null
 limited=$(mktemp -d)
 mkdir "$limited/Saves"
 cp "$work/Saves/1.sav" "$limited/Saves/1.sav"
-cd "$limited"
-(ulimit -f 20 && exec "$game") >"$out/limited.log" 2>&1 &
-pid=$!
+start_game "$limited" "$out/limited.log" bash -c 'ulimit -f 20 && exec "$0"' "$game"
 if menu=$(wait_window 'Футбольный клуб "Турвель"' 20) && open_slots "Сохранить игру"; then
   click_named "$slots" "Ячейка 1"
   xdotool type --window "$slots" --delay 20 "Too big"
@@ -226,8 +219,7 @@ rm -rf "$pipes" "$limited"
 
 # 8. A 640x480 screen: the message box, then the end of the program.
 start_xvfb 640x480 "$out/xvfb-small.log"
-"$game" >"$out/small.log" 2>&1 &
-pid=$!
+start_game "$out" "$out/small.log" "$game"
 if box=$(wait_window '"ФК Турвель"' 20); then
   ok "small screen: message box shown"
   sleep 0.5

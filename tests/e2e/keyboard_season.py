@@ -42,9 +42,10 @@ import time
 
 import pyatspi
 
-from orca_speech import Speech, scores_in, spoken
+from atspi_tree import MAIN_MENU, MATCH, active_window, children, fail, failures, find_app, has_state, role_of, \
+    safe_name, screenshot, table_named, texts, windows
+from orca_speech import Speech, key as press_key, scores_in, spoken
 
-MAIN_MENU = 'Футбольный клуб "Турвель"'
 MESSAGE = 'Ошибка'              # the message screen, refusals and the week's news alike
 SQUAD = 'Состав команды'
 # The squad table's columns by the heads a screen reader speaks.
@@ -56,14 +57,13 @@ OPTIONS = 'Настройка игры'
 SLOTS = 'Сохранение и загрузка'
 SEASON_END = 'Итоги сезона'
 # The windows a week may raise, each closed once read.
-WEEK_WINDOWS = ('Игра', 'Игры текущего тура', 'Кубок России', MESSAGE, SEASON_END)
+WEEK_WINDOWS = (MATCH, 'Игры текущего тура', 'Кубок России', MESSAGE, SEASON_END)
 # The message lines of a week refused for the eleven.
 REFUSALS = ('Нет основного состава', 'Нет вратаря в основном', 'быть не более одного вратаря',
             'Вратарь должен иметь', 'В основном составе находится')
 GAME_OVER = ('Вы УВОЛЕНЫ', 'Игра закончена')
 LEAGUE_TABLE = 'Турнирная таблица'
 TABLES = 'Таблицы'
-MATCH = 'Игра'
 INJURY_HEAD = 'Пи'             # the squad table's column of rounds out injured
 # A player table's heads as a screen reader may call them in full, and the letters the screen shows.
 HEAD_LETTERS = {'Скорость': 'С', 'Удар': 'У', 'Отбор': 'О', 'Ведение': 'В', 'Игры': 'И', 'Мячи': 'М',
@@ -94,7 +94,6 @@ TREE_TRIES = 10          # readings of the tree while Orca keeps the game busy
 TREE_RETRY_SECONDS = 0.5
 
 started = time.monotonic()
-failures = []
 keys_pressed = [0]
 
 
@@ -106,87 +105,23 @@ def log(text):
     print(text, flush=True)
 
 
-def fail(text):
-    log('FAIL ' + text)
-    failures.append(text)
-
-
 def stop(text):
     fail(text)
     raise Stop(text)
 
 
 def key(name):
-    """One key pressed and released, sent to the window that has the keyboard."""
-    subprocess.run(['xdotool', 'key', name], check=True)
+    """One key pressed and released, sent to the window that has the keyboard, and counted."""
+    press_key(name)
     keys_pressed[0] += 1
 
 
 # --- reading the tree ------------------------------------------------------
 
-def states_of(accessible):
-    try:
-        return accessible.getState()
-    except Exception:  # the object went away with its window
-        return None
-
-
-def has_state(accessible, state):
-    states = states_of(accessible)
-    return states is not None and states.contains(state)
-
-
-def safe_name(accessible):
-    try:
-        return accessible.name
-    except Exception:
-        return ''
-
-
-def role_of(accessible):
-    try:
-        return accessible.getRole()
-    except Exception:
-        return None
-
-
-def children(accessible):
-    try:
-        return [accessible.getChildAtIndex(i) for i in range(accessible.childCount)]
-    except Exception:
-        return []
-
-
-def find_app(pid, seconds):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        desktop = pyatspi.Registry.getDesktop(0)
-        for app in children(desktop):
-            try:
-                if app is not None and app.get_process_id() == pid:
-                    return app
-            except Exception:
-                pass
-        time.sleep(0.2)
-    return None
-
-
-def shown_windows(app):
-    return [w for w in children(app) if w is not None and has_state(w, pyatspi.STATE_SHOWING) and w.childCount > 0]
-
-
-def active_window(app):
-    """The window that has the keyboard: the one the tree marks active."""
-    for window in shown_windows(app):
-        if has_state(window, pyatspi.STATE_ACTIVE):
-            return window
-    return None
-
-
 def windows_shown(app):
     """The titles of the game's windows on screen, the active one starred: for a fault's report."""
     return ', '.join('%s%s' % (safe_name(w), '*' if has_state(w, pyatspi.STATE_ACTIVE) else '')
-                     for w in shown_windows(app))
+                     for w in windows(app))
 
 
 def wait_active(app, titles, seconds=WINDOW_SECONDS, meanwhile=None):
@@ -204,23 +139,6 @@ def wait_active(app, titles, seconds=WINDOW_SECONDS, meanwhile=None):
         time.sleep(0.1)
     log('  waited %d s for %s; on screen: %s' % (seconds, ' or '.join(titles), windows_shown(app)))
     return None
-
-
-def texts(window):
-    """Every name and description below the window, in tree order: what a screen reader reads."""
-    found = []
-
-    def walk(accessible):
-        for child in children(accessible):
-            if child is None:
-                continue
-            name = safe_name(child).strip()
-            if name:
-                found.append(name)
-            walk(child)
-
-    walk(window)
-    return found
 
 
 def description_of(window):
@@ -266,21 +184,13 @@ def focused(window):
     return walk(window)
 
 
-def find_table(window, name):
-    """The table of that name in the window, or None."""
-    for child in children(window):
-        if child is not None and role_of(child) == pyatspi.ROLE_TABLE and safe_name(child) == name:
-            return child
-    return None
-
-
 def read_table(window, name):
     """The table of that name as {column head: [cell texts, row by row]}, read
     through its table interface: each column by the head a screen reader
     speaks. While Orca reads the same table, the game may be slow to answer or
     renew the cells under the reader: a reading that failed is taken again."""
     for _ in range(TREE_TRIES):
-        found = find_table(window, name)
+        found = table_named(window, name)
         try:
             table = found.queryTable() if found is not None else None
             if table is not None and table.nRows and table.nColumns:
@@ -721,7 +631,7 @@ class Player:
                 stop('the training table has no "%s"' % man['name'])
             go_to_table_row(self.speech, training, TRAINING, rows[0])
             key('space')
-            table = find_table(training, TRAINING)
+            table = table_named(training, TRAINING)
             deadline = time.monotonic() + KEY_SECONDS
             while not row_selected(table, rows[0]):
                 if time.monotonic() > deadline:
@@ -776,7 +686,7 @@ class Player:
             window = active_window(self.app)
             title = safe_name(window) if window is not None else None
             if title in (None, MAIN_MENU):
-                others = [w for w in shown_windows(self.app) if safe_name(w) != MAIN_MENU]
+                others = [w for w in windows(self.app) if safe_name(w) != MAIN_MENU]
                 if others or window is None:
                     quiet_since = time.monotonic()
                 elif seen and time.monotonic() - quiet_since >= SETTLED_SECONDS:
@@ -970,10 +880,25 @@ class Player:
 def menu_shot_check(menu, out):
     """The main menu before any key shows no focus mark; after the first Tab the
     focused button shows its dotted yellow frame."""
-    def shot(name):
+    def shot_until(name, shown):
+        """A screenshot of the display, taken again until `shown(path)` holds of it
+        or MARK_SECONDS have passed; its path and whether it held."""
         path = os.path.join(out, name)
-        subprocess.run(['import', '-window', 'root', path], check=True, timeout=60)
-        return path
+        deadline = time.monotonic() + MARK_SECONDS
+        while True:
+            screenshot(path, check=True)
+            if shown(path):
+                return path, True
+            if time.monotonic() > deadline:
+                return path, False
+            time.sleep(0.1)
+
+    def drawn(path, extents):
+        """Whether the control's area of the picture holds more than one colour: its face is drawn."""
+        crop = '%dx%d+%d+%d' % (extents.width, extents.height, extents.x, extents.y)
+        result = subprocess.run(['convert', path, '-crop', crop, '+repage', '-format', '%k', 'info:'],
+                                capture_output=True, text=True, check=True)
+        return int(result.stdout.strip() or 0) > 1
 
     def yellow_on_frame(path, extents):
         """Pixels of pure yellow on the frame line one pixel inside the control's edge."""
@@ -988,12 +913,14 @@ def menu_shot_check(menu, out):
             total += int(float(result.stdout.strip() or 0))
         return total
 
-    time.sleep(1.0)
     buttons = [c for c in children(menu) if c is not None and role_of(c) == pyatspi.ROLE_PUSH_BUTTON]
-    before = shot('menu_before_keys.png')
+    places = [button.queryComponent().getExtents(pyatspi.DESKTOP_COORDS) for button in buttons]
+    # The menu is judged as drawn: every button's face on the display.
+    before, shown = shot_until('menu_before_keys.png', lambda path: all(drawn(path, place) for place in places))
+    if not shown:
+        fail('the main menu\'s buttons were never drawn')
     marked = 0
-    for button in buttons:
-        extents = button.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    for button, extents in zip(buttons, places):
         marks = yellow_on_frame(before, extents)
         if marks:
             marked += 1
@@ -1007,11 +934,8 @@ def menu_shot_check(menu, out):
         stop('Tab on the main menu gave no control the focus')
     # The mark shows with the button's next paint, which a loaded machine may delay.
     extents = control.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-    deadline = time.monotonic() + MARK_SECONDS
-    marks = 0
-    while not marks and time.monotonic() < deadline:
-        time.sleep(0.5)
-        marks = yellow_on_frame(shot('menu_after_tab.png'), extents)
+    after, _ = shot_until('menu_after_tab.png', lambda path: yellow_on_frame(path, extents))
+    marks = yellow_on_frame(after, extents)
     if not marks:
         fail('after Tab, "%s" shows no focus mark' % safe_name(control))
     log('after Tab: "%s" has the focus and shows %d pixels of its mark' % (safe_name(control), marks))

@@ -39,10 +39,8 @@ ok "Orca speaks on its private display"
 xdotool mousemove 1023 767
 pointer_before=$(xdotool getmouselocation --shell | grep -E '^[XY]=')
 
-printf '[Turvel]\r\n[Animation]\r\nNo\r\n[Sound]\r\nNo\r\n[Music]\r\nNo\r\n' >"$work/Turvel.ini"
-cd "$work"
-"$game" >"$out/keyboard-game.log" 2>&1 &
-pid=$!
+write_settings "$work" no
+start_game "$work" "$out/keyboard-game.log" "$game"
 
 timeout 1500 "$python" "$here/keyboard_season.py" "$pid" "$out" "$round" "$orca_log" >"$out/keyboard-season.log" 2>&1
 season=$?

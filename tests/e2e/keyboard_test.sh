@@ -3,6 +3,8 @@
 # events, no clicks): the first Tab reaches "Состав команды" and shows its
 # focus frame, Enter opens the squad screen, Escape closes it and gives the
 # focus back to the button, so Enter opens the screen again; F7 ends the game.
+# The squad button is found on the display by the place table (turvel_places,
+# TURVEL_PLACES); each key is followed by a wait for what it shows.
 #   keyboard_test.sh path/to/turvel OUTPUT_DIR
 set -uo pipefail
 game=$1
@@ -16,34 +18,27 @@ work=$(mktemp -d)  # the game's working folder: settings go here
 start_xvfb 1024x768 "$out/xvfb-keyboard.log"
 pid=""
 trap 'kill "$pid" 2>/dev/null; kill "$xvfb_pid" 2>/dev/null; wait 2>/dev/null; rm -rf "$work"' EXIT
-cd "$work"
-"$game" >"$out/game-keyboard.log" 2>&1 &
-pid=$!
+start_game "$work" "$out/game-keyboard.log" "$game"
 
 # key WINDOW KEY...: keys typed on the keyboard into a window made active
 # first, as a window manager makes the window that shows up (the game takes
-# keys in its active window), and a moment for the game to answer. Typed,
-# not sent to the window: a key whose press closes the window still has its
-# release.
+# keys in its active window). Typed, not sent to the window: a key whose
+# press closes the window still has its release.
 key() {
   local window=$1
   shift
   xdotool windowfocus --sync "$window" 2>/dev/null
-  sleep 0.2
   xdotool key "$@" 2>/dev/null
-  sleep 0.3
 }
 
-# The squad button stands at 200,398 of the 720 x 510 menu, centred on 1024 x 768.
-squad_button="352 527 80 50"
 if menu=$(wait_window 'Футбольный клуб "Турвель"' 20); then
   ok "main menu shown"
-  shot keyboard_before
+  squad_button=$(display_rect "$menu" "Состав команды") || fail "the place table has \"Состав команды\""
+  wait_shot keyboard_before 10 area_drawn $squad_button || fail "the squad button is drawn"
   area_has_colour "$out/keyboard_before.png" $squad_button FFFF00 &&
     fail "a focus frame before any key" || ok "no focus frame before any key"
   key "$menu" Tab
-  shot keyboard_tab
-  area_has_colour "$out/keyboard_tab.png" $squad_button FFFF00 &&
+  wait_shot keyboard_tab 10 area_has_colour $squad_button FFFF00 &&
     ok "Tab frames \"Состав команды\"" || fail "Tab frames \"Состав команды\""
   for opening in first second; do
     key "$menu" Return

@@ -18,10 +18,8 @@ work=$(mktemp -d)     # the game's working folder: its settings go here
 start_xvfb 1024x768 "$out/xvfb.log"
 wait_registry && ok "accessibility registry answers" || fail "accessibility registry answers"
 
-printf '[Turvel]\r\n[Animation]\r\nYes\r\n[Sound]\r\nNo\r\n[Music]\r\nNo\r\n' >"$work/Turvel.ini"
-cd "$work"
-"$game" >"$out/game.log" 2>&1 &
-pid=$!
+write_settings "$work" yes
+start_game "$work" "$out/game.log" "$game"
 timeout 180 /usr/bin/python3 "$here/atspi_live.py" "$pid" 15 >"$out/live.log" 2>&1
 live=$?
 cat "$out/live.log"

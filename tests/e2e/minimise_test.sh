@@ -31,9 +31,7 @@ wm_pid=$!
 pid=""
 trap 'kill "$wm_pid" "$pid" 2>/dev/null; kill "$xvfb_pid" 2>/dev/null; wait 2>/dev/null; rm -rf "$work"' EXIT
 sleep 1
-cd "$work"
-"$game" >"$out/game-minimise.log" 2>&1 &
-pid=$!
+start_game "$work" "$out/game-minimise.log" "$game"
 
 # save_into SLOT MINIMISE: opens the save screen from the main menu and types
 # "Abcde" as the title of SLOT, iconifying and restoring the screen after "Ab"
@@ -61,8 +59,7 @@ save_into() {
   sleep 0.3
 }
 
-if menu=$(wait_window 'Футбольный клуб "Турвель"' 20); then
-  sleep 0.5
+if menu=$(wait_menu 20); then
   save_into 1 0
   save_into 2 1
   one=$work/Saves/1.sav

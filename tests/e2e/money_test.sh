@@ -49,11 +49,8 @@ with open(sys.argv[1], "r+b") as image:
     image.write(data)
 PATCH
 start_xvfb 1024x768 "$out/xvfb-money.log"
-cd "$work"
-"$game" >"$out/money-game.log" 2>&1 &
-pid=$!
-menu=$(wait_window 'Футбольный клуб "Турвель"' 20) || { fail "main menu shown"; kill "$pid"; exit 1; }
-sleep 0.5
+start_game "$work" "$out/money-game.log" "$game"
+menu=$(wait_menu 20) || { fail "main menu shown"; kill "$pid"; exit 1; }
 
 # load_slot N: options -> "Загрузить игру" -> slot N -> "X"
 load_slot() {

@@ -19,13 +19,10 @@ import re
 import sys
 import time
 
-import pyatspi
-
+from atspi_tree import MAIN_MENU, MATCH, STATUS_LINE, active_window, children, fail, failures, find_app, poll, \
+    safe_name, windows
 from orca_speech import SCORE, Speech, key, scores_in, spoken
 
-MAIN_MENU = 'Футбольный клуб "Турвель"'
-MATCH = 'Игра'
-STATE = re.compile(r'^(.+) (\d+) - (\d+) (.+), (\d+):\d\d$')  # the line: "Вымпел 0 - 1 Сура, 12:00"
 KICK_OFF = re.compile(r'Старт|[Нн]ачал')
 GOAL = re.compile(r'(?<!\w)[Гг]ол(?!\w)')
 FINAL = re.compile(r'Финиш|[Оо]кончен|[Кк]онец|[Ии]тог')
@@ -38,63 +35,22 @@ MATCH_SECONDS = 400    # a live match with its pauses ends within this
 GOAL_WORDS_SECONDS = 3    # the words of one goal come within this of its first
 SPOKEN_SECONDS = 20    # an event is spoken within this of showing, on a loaded machine too
 
-failures = []
+
+def active_title(app):
+    return safe_name(active_window(app)) or None
 
 
-def fail(text):
-    print('FAIL ' + text, flush=True)
-    failures.append(text)
+def wait_active(app, title, seconds):
+    return bool(poll(lambda: active_title(app) == title, seconds))
 
 
-def children(accessible):
-    try:
-        return [accessible.getChildAtIndex(i) for i in range(accessible.childCount)]
-    except Exception:  # the object went away with its window
-        return []
-
-
-def game_windows(pid):
-    for app in children(pyatspi.Registry.getDesktop(0)):
-        try:
-            if app is not None and app.get_process_id() == pid:
-                return children(app)
-        except Exception:
-            pass
-    return []
-
-
-def active_title(pid):
-    for window in game_windows(pid):
-        try:
-            if window.getState().contains(pyatspi.STATE_ACTIVE):
-                return window.name
-        except Exception:
-            pass
-    return None
-
-
-def wait_active(pid, title, seconds):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        if active_title(pid) == title:
-            return True
-        time.sleep(0.1)
-    return False
-
-
-def status_line(pid):
+def status_line(app):
     """The match window's score and clock line, as (home, home goals, away goals, away, minute), or None."""
-    for window in game_windows(pid):
-        try:
-            if window.name != MATCH:
-                continue
-        except Exception:
+    for window in windows(app):
+        if safe_name(window) != MATCH:
             continue
         for child in children(window):
-            try:
-                match = STATE.match(child.name or '')
-            except Exception:
-                continue
+            match = STATUS_LINE.match(safe_name(child) or '')
             if match:
                 home, a, b, away, minute = match.groups()
                 return home, int(a), int(b), away, int(minute)
@@ -106,15 +62,15 @@ def short_name(club):
     return club.split(' (')[0].strip()
 
 
-def close_week(pid, speech):
+def close_week(app, speech):
     """Closes the week's windows by Escape until the main menu has the keyboard again."""
     deadline = time.monotonic() + WINDOW_SECONDS
     while time.monotonic() < deadline:
-        title = active_title(pid)
+        title = active_title(app)
         if title == MAIN_MENU:
             # The week is over once the menu keeps the keyboard.
             time.sleep(1.0)
-            if active_title(pid) == MAIN_MENU:
+            if active_title(app) == MAIN_MENU:
                 return True
         elif title is not None:
             speech.press('Escape')
@@ -123,20 +79,20 @@ def close_week(pid, speech):
     return False
 
 
-def hear_match(pid, speech):
+def hear_match(app, speech):
     """Plays one match by the key and judges what Orca said; True when it had a goal."""
-    if not wait_active(pid, MAIN_MENU, WINDOW_SECONDS):
+    if not wait_active(app, MAIN_MENU, WINDOW_SECONDS):
         fail('the main menu does not have the keyboard for the next round')
         return None
     start = speech.mark()
     key('F5')
-    if not wait_active(pid, MATCH, WINDOW_SECONDS):
+    if not wait_active(app, MATCH, WINDOW_SECONDS):
         fail('the match window never came after the key of "Следующий тур"')
         return None
     line = None
     deadline = time.monotonic() + WINDOW_SECONDS
     while line is None and time.monotonic() < deadline:
-        line = status_line(pid)
+        line = status_line(app)
         time.sleep(0.1)
     if line is None:
         fail('the match window shows no score and clock line')
@@ -153,7 +109,7 @@ def hear_match(pid, speech):
     deadline = time.monotonic() + WINDOW_SECONDS
     while line is not None and line[4] < 1 and time.monotonic() < deadline:
         time.sleep(0.1)
-        line = status_line(pid)
+        line = status_line(app)
     if speech.wait_for(KICK_OFF.pattern, start, SPOKEN_SECONDS) is None:
         fail('the kick-off was not heard: %s' % spoken(speech.utterances(start)))
     # The match is over when the final whistle is heard, or when the line has
@@ -162,7 +118,7 @@ def hear_match(pid, speech):
     changed = time.monotonic()
     deadline = time.monotonic() + MATCH_SECONDS
     while time.monotonic() < deadline:
-        now = status_line(pid)
+        now = status_line(app)
         if now is None:
             break
         if now != final_line:
@@ -230,12 +186,16 @@ def hear_match(pid, speech):
 def main():
     pid, log, matches = int(sys.argv[1]), sys.argv[2], int(sys.argv[3])
     speech = Speech(log)
+    app = find_app(pid, WINDOW_SECONDS)
+    if app is None:
+        fail('the game never joined the accessibility registry')
+        return 1
     for number in range(1, matches + 1):
-        had_goal = hear_match(pid, speech)
+        had_goal = hear_match(app, speech)
         if had_goal is None or had_goal or failures:
             break
         print('match %d had no goal: the next week is played' % number, flush=True)
-        if not close_week(pid, speech):
+        if not close_week(app, speech):
             fail('the week did not end with the main menu')
             break
     else:

@@ -18,10 +18,8 @@ work=$(mktemp -d)     # the game's working folder: its settings go here
 orca_start 1024x768 "$out"
 ok "Orca speaks on its private display"
 
-printf '[Turvel]\r\n[Animation]\r\nYes\r\n[Sound]\r\nNo\r\n[Music]\r\nNo\r\n' >"$work/Turvel.ini"
-cd "$work"
-"$game" >"$out/game.log" 2>&1 &
-pid=$!
+write_settings "$work" yes
+start_game "$work" "$out/game.log" "$game"
 timeout 1200 /usr/bin/python3 "$here/orca_live_match.py" "$pid" "$orca_log" "$matches" >"$out/live.log" 2>&1
 live=$?
 cat "$out/live.log"

@@ -89,21 +89,19 @@ started_in=$scratch/desktop-folder  # where the desktop happens to start the gam
 mkdir -p "$started_in"
 data=$home/.local/share/turvel
 
-# start_game LOG [VAR=VALUE...]: starts the unpacked game in $started_in with
-# the scratch HOME; sets pid and menu
-start_game() {
+# start_installed LOG [VAR=VALUE...]: starts the unpacked game in $started_in
+# with the scratch HOME; sets pid and menu
+start_installed() {
   local log=$1
   shift
-  (cd "$started_in" && exec env HOME="$home" "$@" "$game") >"$log" 2>&1 &
-  pid=$!
-  menu=$(wait_window 'Футбольный клуб "Турвель"' 20)
+  start_game "$started_in" "$log" env HOME="$home" "$@" "$game"
+  menu=$(wait_menu 20)
 }
 
 # 4. The first start makes the data folder and shows the main menu; a save
 # through the options goes there, and so do the settings.
-if start_game "$out/installed.log"; then
+if start_installed "$out/installed.log"; then
   ok "installed game: main menu shown"
-  sleep 0.5
   import -window root "$out/installed_main_menu.png"
   [ "$(stat -c %a "$data" 2>/dev/null)" = 700 ] && ok "data folder made with mode 0700" ||
     fail "data folder made with mode 0700"
@@ -131,7 +129,7 @@ fi
 kill "$pid" 2>/dev/null
 
 # 5. An absolute XDG_DATA_HOME takes the place of ~/.local/share.
-if start_game "$out/xdg.log" XDG_DATA_HOME="$scratch/xdg"; then
+if start_installed "$out/xdg.log" XDG_DATA_HOME="$scratch/xdg"; then
   [ -d "$scratch/xdg/turvel" ] && ok "XDG_DATA_HOME: data folder made there" || fail "XDG_DATA_HOME: data folder made there"
   click_named "$menu" Выход
   wait_exit "$pid" 10 || fail "XDG_DATA_HOME: exit button ends the game"
@@ -141,8 +139,7 @@ fi
 kill "$pid" 2>/dev/null
 
 # 6. --folder names the folder instead, relative to where the game starts.
-(cd "$started_in" && exec env HOME="$home" "$game" --folder games) >"$out/folder.log" 2>&1 &
-pid=$!
+start_game "$started_in" "$out/folder.log" env HOME="$home" "$game" --folder games
 if menu=$(wait_window 'Футбольный клуб "Турвель"' 20); then
   [ "$(stat -c %a "$started_in/games" 2>/dev/null)" = 700 ] && ok "--folder: that folder made" ||
     fail "--folder: that folder made"
@@ -155,8 +152,7 @@ kill "$pid" 2>/dev/null
 
 # 7. A file where the data folder's parent should be: a message box, then code 1.
 : >"$scratch/not-a-folder"
-(cd "$started_in" && exec env XDG_DATA_HOME="$scratch/not-a-folder" "$game") >"$out/unmakeable.log" 2>&1 &
-pid=$!
+start_game "$started_in" "$out/unmakeable.log" env XDG_DATA_HOME="$scratch/not-a-folder" "$game"
 if box=$(wait_window '"ФК Турвель"' 30); then
   ok "unmakeable data folder: message box shown"
   sleep 0.5

@@ -44,11 +44,8 @@ close_screen() {
 
 work=$(mktemp -d)
 start_xvfb 1024x768 "$out/xvfb.log"
-cd "$work"
-"$game" >"$out/game.log" 2>&1 &
-pid=$!
-menu=$(wait_window 'Футбольный клуб "Турвель"' 20) || { fail "main menu shown"; exit 1; }
-sleep 0.5
+start_game "$work" "$out/game.log" "$game"
+menu=$(wait_menu 20) || { fail "main menu shown"; exit 1; }
 for week in 1 2; do
   click_named "$menu" "Следующий тур"
   close_week_screens
@@ -145,8 +142,7 @@ fi
 
 kill -0 "$pid" 2>/dev/null && ok "game still runs" || fail "game still runs"
 click_named "$menu" Выход
-sleep 1
-kill "$pid" 2>/dev/null
+wait_exit "$pid" 10 || kill "$pid" 2>/dev/null
 rm -rf "$work"
 echo "tables e2e: $passes passed, $failures failed"
 [ "$failures" -eq 0 ]

@@ -43,7 +43,7 @@ folders=()
 new_folder() {
   folder=$(mktemp -d)
   folders+=("$folder")
-  printf '[Turvel]\r\n[Animation]\r\nNo\r\n[Sound]\r\nNo\r\n[Music]\r\nNo\r\n' >"$folder/Turvel.ini"
+  write_settings "$folder" no
 }
 
 # run NAME LANGUAGE MODE SHOWN NOT_SHOWN [ARGUMENTS...]: the game started in
@@ -53,20 +53,9 @@ run() {
   local name=$1 language=$2 mode=$3 shown=$4 not_shown=$5
   shift 5
   mkdir -p "$out/$name"
-  cd "$folder" || return
-  "$game" --lang "$language" "$@" >"$out/$name.log" 2>&1 &
-  pid=$!
-  timeout 400 "$python" "$here/atspi_world.py" "$pid" "$ts" "$language" "$mode" "$worlds/$shown.names" \
-    "$worlds/$not_shown.names" "$out/$name" >"$out/$name.read.log" 2>&1
-  local read=$?
-  sed "s/^/  /" "$out/$name.read.log"
-  [ "$read" -eq 0 ] && ok "$name: the screens read the names of the $shown world" ||
-    fail "$name: the screens read the names of the $shown world"
-  wait_exit "$pid" 20 && ok "$name: the game ends by its exit control" || fail "$name: the game ends by its exit control"
-  kill "$pid" 2>/dev/null
-  wait "$pid" 2>/dev/null
-  grep -q "^turvel:" "$out/$name.log" && fail "$name: the game complained: $(grep "^turvel:" "$out/$name.log")" ||
-    ok "$name: nothing on stderr from the game"
+  start_game "$folder" "$out/$name.log" "$game" --lang "$language" "$@" || return
+  read_game "$name" 400 "the screens read the names of the $shown world" "$here/atspi_world.py" "$pid" "$ts" \
+    "$language" "$mode" "$worlds/$shown.names" "$worlds/$not_shown.names" "$out/$name"
   cd /
 }
 

@@ -20,7 +20,7 @@ work=$(mktemp -d)  # the game's working folder, and the worlds
 pid=""
 start_xvfb 1024x768 "$out/xvfb-world.log"
 trap 'kill "$pid" 2>/dev/null; kill "$xvfb_pid" 2>/dev/null; wait 2>/dev/null; rm -rf "$work"' EXIT
-printf '[Turvel]\r\n[Animation]\r\nNo\r\n[Sound]\r\nNo\r\n[Music]\r\nNo\r\n' >"$work/Turvel.ini"
+write_settings "$work" no
 
 "$sim" world export "$work/sound.world"
 mkdir "$work/folder.world"
@@ -30,11 +30,9 @@ sed '7s/.*/club\tКаспий/' "$work/sound.world" >"$work/broken.world"
 ln -s "$work/broken.world" "$work/link.world"
 sed '50s/.*/player\t\xd1\xea\xe2\tИван/' "$work/sound.world" >"$work/latin1.world"
 
-cd "$work"
 # start_with NAME WORLD: the game started with --world WORLD, its stderr in NAME.log
 start_with() {
-  "$game" --world "$2" >"$out/$1.log" 2>&1 &
-  pid=$!
+  start_game "$work" "$out/$1.log" "$game" --world "$2"
 }
 # stop: ends the game this test started
 stop() {
