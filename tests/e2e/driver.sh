@@ -157,10 +157,31 @@ display_rect() {
   echo $((X + x)) $((Y + y)) "$width" "$height"
 }
 
+# label_rect WINDOW PATTERN: "X Y WIDTH HEIGHT", where the first label of the
+# window whose text matches the extended regular expression stands on the
+# display (turvel_places prints the labels after the controls, by their text)
+label_rect() {
+  local title x y width height WINDOW X Y WIDTH HEIGHT SCREEN
+  title=$(xdotool getwindowname "$1" 2>/dev/null)
+  read -r x y width height < <(awk -F '\t' -v title="$title" -v pattern="$2" '
+    $1 == title && $2 ~ pattern && $7 == 0 { print $3, $4, $5, $6; found = 1; exit }
+    END { exit !found }' <<<"$places") || return 1
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  echo $((X + x)) $((Y + y)) "$width" "$height"
+}
+
+# window_rect WINDOW: "X Y WIDTH HEIGHT" of the window on the display
+window_rect() {
+  local WINDOW X Y WIDTH HEIGHT SCREEN
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  echo "$X" "$Y" "$WIDTH" "$HEIGHT"
+}
+
 # area_has_colour PICTURE X Y WIDTH HEIGHT RRGGBB: that colour is in the area
 # of the picture file, e.g. 0000FF for the letters of a blue link
 area_has_colour() {
-  convert "$1" -crop "$4x$5+$2+$3" -format %c histogram:info:- | grep -qi "#$6"
+  # grep reads it all: an early exit would fail the pipe under pipefail
+  convert "$1" -crop "$4x$5+$2+$3" -format %c histogram:info:- | grep -i "#$6" >/dev/null
 }
 
 # area_drawn PICTURE X Y WIDTH HEIGHT: the area of the picture file holds
@@ -207,9 +228,15 @@ press_return() {
   xdotool keyup Return
 }
 
-# shot NAME: a screenshot of the whole display, kept as $out/NAME.png
+# shot NAME [WINDOW]: a screenshot of the whole display, kept as
+# $out/NAME.png; given a window, taken once the face of its "Закрыть" button
+# is drawn (10 s at most), as the window's first painting draws it all
 shot() {
-  sleep 0.4
+  if [ -n "${2:-}" ]; then
+    # shellcheck disable=SC2046  # "X Y WIDTH HEIGHT": four words
+    wait_shot "$1" 10 area_drawn $(display_rect "$2" Закрыть) && return 0
+    echo "the window of $1 was not drawn in time" >&2
+  fi
   import -window root "$out/$1.png"
 }
 
