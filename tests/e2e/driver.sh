@@ -208,15 +208,18 @@ wait_shot() {
 }
 
 # open_slots ITEM: opens the options screen from the main menu $menu, then
-# its item "Сохранить игру" or "Загрузить игру"; sets options and slots
+# its item "Сохранить игру" or "Загрузить игру"; sets options and slots.
+# True once the slot screen's first slot is drawn, when it takes clicks
 open_slots() {
   slots=""
   click_named "$menu" "Настройка игры"
   options=$(wait_window '^Настройка игры$' 10) || return 1
-  sleep 0.3
+  # shellcheck disable=SC2046  # "X Y WIDTH HEIGHT": four words
+  wait_shot options_drawn 10 area_drawn $(display_rect "$options" "$1") || return 1
   click_named "$options" "$1"
   slots=$(wait_window '^Сохранение и загрузка$' 10) || return 1
-  sleep 0.3
+  # shellcheck disable=SC2046
+  wait_shot slots_drawn 10 area_drawn $(display_rect "$slots" "Ячейка 1")
 }
 
 # press_return WINDOW: presses Return in a window that may close on the key
