@@ -97,6 +97,16 @@ wait_exit() {
   return 1
 }
 
+# saved_into FILE TEXT: true once FILE is a whole game image that holds TEXT,
+# a slot's title (a save writes a temporary file and renames it), 10 s at most
+saved_into() {
+  for _ in $(seq 100); do
+    [ "$(stat -c %s "$1" 2>/dev/null)" = 33280 ] && grep -q "$2" "$1" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
 # wait_registry: true once the accessibility registry answers on the session
 # bus, asked through the system's Python, which has the AT-SPI bindings; a
 # loaded machine may take a while, so it is tried for about a minute

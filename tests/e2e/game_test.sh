@@ -73,15 +73,6 @@ save_link_is() {  # save_link_is COLOUR: the save item's letters on the options 
   # shellcheck disable=SC2046  # "X Y WIDTH HEIGHT": four words
   wait_shot shot 10 area_has_colour $(display_rect "$options" "Сохранить игру") "$1"
 }
-# saved_into SLOT TEXT: true once the slot's file is a whole game image that holds TEXT
-# (a save writes a temporary file and renames it), 10 s at most
-saved_into() {
-  for _ in $(seq 100); do
-    [ "$(stat -c %s "$work/Saves/$1.sav" 2>/dev/null)" = 33280 ] && grep -q "$2" "$work/Saves/$1.sav" && return 0
-    sleep 0.1
-  done
-  return 1
-}
 # A link planted at the name a save once used for its temporary file.
 mkdir -p "$work/Saves"
 echo "not the game's" >"$work/outside.txt"
@@ -97,7 +88,7 @@ if [ -n "${menu:-}" ]; then
       click_named "$slots" "Ячейка 1"
       xdotool type --window "$slots" --delay 20 "Test save"
       press_return "$slots"
-      saved_into 1 "Test save" && ok "saved into slot 1" || fail "saved into slot 1"
+      saved_into "$work/Saves/1.sav" "Test save" && ok "saved into slot 1" || fail "saved into slot 1"
       if [ "$(cat "$work/outside.txt")" = "not the game's" ] && [ ! -L "$work/Saves/1.sav" ] &&
         grep -q "Test save" "$work/Saves/1.sav"; then
         ok "planted link: its target untouched, the slot holds the new image"
