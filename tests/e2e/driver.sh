@@ -119,10 +119,10 @@ wait_registry() {
   return 1
 }
 
-# click_at WINDOW X Y: a left click at a point of a window, and a moment for the game to answer
+# click_at WINDOW X Y: a left click at a point of a window; the caller waits
+# for the game's answer (a window shown or gone, a drawn state, a file)
 click_at() {
   xdotool mousemove --window "$1" "$2" "$3" click 1
-  sleep 0.3
 }
 
 # Where every control of every screen stands, printed by turvel_places (the
@@ -272,8 +272,11 @@ close_week_screens() {
       fi
       [ "$name" = "Игра" ] && [ "${1:-}" = shots ] && import -window root "$out/match_window.png"
       click_named "$id" Закрыть
+      # gone before the next look, or a second click would land on what lies below
+      wait_gone "$id" 5
+    else
+      sleep 0.1
     fi
-    sleep 0.1
   done
   return "$round_seen"
 }
