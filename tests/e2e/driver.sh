@@ -97,6 +97,16 @@ wait_exit() {
   return 1
 }
 
+# saved_into FILE TEXT: true once FILE is a whole game image that holds TEXT,
+# a slot's title (a save writes a temporary file and renames it), 10 s at most
+saved_into() {
+  for _ in $(seq 100); do
+    [ "$(stat -c %s "$1" 2>/dev/null)" = 33280 ] && grep -q "$2" "$1" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
 # wait_registry: true once the accessibility registry answers on the session
 # bus, asked through the system's Python, which has the AT-SPI bindings; a
 # loaded machine may take a while, so it is tried for about a minute
@@ -109,10 +119,10 @@ wait_registry() {
   return 1
 }
 
-# click_at WINDOW X Y: a left click at a point of a window, and a moment for the game to answer
+# click_at WINDOW X Y: a left click at a point of a window; the caller waits
+# for the game's answer (a window shown or gone, a drawn state, a file)
 click_at() {
   xdotool mousemove --window "$1" "$2" "$3" click 1
-  sleep 0.3
 }
 
 # Where every control of every screen stands, printed by turvel_places (the
@@ -157,10 +167,31 @@ display_rect() {
   echo $((X + x)) $((Y + y)) "$width" "$height"
 }
 
+# label_rect WINDOW PATTERN: "X Y WIDTH HEIGHT", where the first label of the
+# window whose text matches the extended regular expression stands on the
+# display (turvel_places prints the labels after the controls, by their text)
+label_rect() {
+  local title x y width height WINDOW X Y WIDTH HEIGHT SCREEN
+  title=$(xdotool getwindowname "$1" 2>/dev/null)
+  read -r x y width height < <(awk -F '\t' -v title="$title" -v pattern="$2" '
+    $1 == title && $2 ~ pattern && $7 == 0 { print $3, $4, $5, $6; found = 1; exit }
+    END { exit !found }' <<<"$places") || return 1
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  echo $((X + x)) $((Y + y)) "$width" "$height"
+}
+
+# window_rect WINDOW: "X Y WIDTH HEIGHT" of the window on the display
+window_rect() {
+  local WINDOW X Y WIDTH HEIGHT SCREEN
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  echo "$X" "$Y" "$WIDTH" "$HEIGHT"
+}
+
 # area_has_colour PICTURE X Y WIDTH HEIGHT RRGGBB: that colour is in the area
 # of the picture file, e.g. 0000FF for the letters of a blue link
 area_has_colour() {
-  convert "$1" -crop "$4x$5+$2+$3" -format %c histogram:info:- | grep -qi "#$6"
+  # grep reads it all: an early exit would fail the pipe under pipefail
+  convert "$1" -crop "$4x$5+$2+$3" -format %c histogram:info:- | grep -i "#$6" >/dev/null
 }
 
 # area_drawn PICTURE X Y WIDTH HEIGHT: the area of the picture file holds
@@ -187,15 +218,18 @@ wait_shot() {
 }
 
 # open_slots ITEM: opens the options screen from the main menu $menu, then
-# its item "Сохранить игру" or "Загрузить игру"; sets options and slots
+# its item "Сохранить игру" or "Загрузить игру"; sets options and slots.
+# True once the slot screen's first slot is drawn, when it takes clicks
 open_slots() {
   slots=""
   click_named "$menu" "Настройка игры"
   options=$(wait_window '^Настройка игры$' 10) || return 1
-  sleep 0.3
+  # shellcheck disable=SC2046  # "X Y WIDTH HEIGHT": four words
+  wait_shot options_drawn 10 area_drawn $(display_rect "$options" "$1") || return 1
   click_named "$options" "$1"
   slots=$(wait_window '^Сохранение и загрузка$' 10) || return 1
-  sleep 0.3
+  # shellcheck disable=SC2046
+  wait_shot slots_drawn 10 area_drawn $(display_rect "$slots" "Ячейка 1")
 }
 
 # press_return WINDOW: presses Return in a window that may close on the key
@@ -207,9 +241,15 @@ press_return() {
   xdotool keyup Return
 }
 
-# shot NAME: a screenshot of the whole display, kept as $out/NAME.png
+# shot NAME [WINDOW]: a screenshot of the whole display, kept as
+# $out/NAME.png; given a window, taken once the face of its "Закрыть" button
+# is drawn (10 s at most), as the window's first painting draws it all
 shot() {
-  sleep 0.4
+  if [ -n "${2:-}" ]; then
+    # shellcheck disable=SC2046  # "X Y WIDTH HEIGHT": four words
+    wait_shot "$1" 10 area_drawn $(display_rect "$2" Закрыть) && return 0
+    echo "the window of $1 was not drawn in time" >&2
+  fi
   import -window root "$out/$1.png"
 }
 
@@ -232,8 +272,11 @@ close_week_screens() {
       fi
       [ "$name" = "Игра" ] && [ "${1:-}" = shots ] && import -window root "$out/match_window.png"
       click_named "$id" Закрыть
+      # gone before the next look, or a second click would land on what lies below
+      wait_gone "$id" 5
+    else
+      sleep 0.1
     fi
-    sleep 0.1
   done
   return "$round_seen"
 }

@@ -69,10 +69,9 @@ wait "$other" 2>/dev/null
 rm -rf "$second_runtime" "$other_folder"
 
 # 3. Options: save into slot 1; play a week; load slot 1 back.
-save_link_is() {  # save_link_is COLOUR: the save item's letters on the options screen have that colour
-  import -window root "$out/shot.png"
+save_link_is() {  # save_link_is COLOUR: the save item's letters on the options screen come to have that colour
   # shellcheck disable=SC2046  # "X Y WIDTH HEIGHT": four words
-  area_has_colour "$out/shot.png" $(display_rect "$options" "Сохранить игру") "$1"
+  wait_shot shot 10 area_has_colour $(display_rect "$options" "Сохранить игру") "$1"
 }
 # A link planted at the name a save once used for its temporary file.
 mkdir -p "$work/Saves"
@@ -82,16 +81,14 @@ if [ -n "${menu:-}" ]; then
   click_named "$menu" "Настройка игры"
   if options=$(wait_window '^Настройка игры$' 10); then
     ok "options screen shown"
-    sleep 0.3
-    import -window root "$out/options.png"
+    shot options "$options"
     click_named "$options" "Сохранить игру"
     if slots=$(wait_window '^Сохранение и загрузка$' 10); then
-      sleep 0.3
+      shot save_screen "$slots"
       click_named "$slots" "Ячейка 1"
       xdotool type --window "$slots" --delay 20 "Test save"
       press_return "$slots"
-      sleep 0.5
-      [ "$(stat -c %s "$work/Saves/1.sav" 2>/dev/null)" = 33280 ] && ok "saved into slot 1" || fail "saved into slot 1"
+      saved_into "$work/Saves/1.sav" "Test save" && ok "saved into slot 1" || fail "saved into slot 1"
       if [ "$(cat "$work/outside.txt")" = "not the game's" ] && [ ! -L "$work/Saves/1.sav" ] &&
         grep -q "Test save" "$work/Saves/1.sav"; then
         ok "planted link: its target untouched, the slot holds the new image"
@@ -102,7 +99,7 @@ if [ -n "${menu:-}" ]; then
       fail "save screen shown"
     fi
     click_named "$options" Закрыть
-    sleep 0.3
+    wait_gone "$options" 10 || fail "options screen closes"
   else
     fail "options screen shown"
   fi
@@ -111,20 +108,17 @@ if [ -n "${menu:-}" ]; then
   close_week_screens shots && ok "round 1: round-results screen shown and closed" || fail "round 1: round-results screen shown"
   click_named "$menu" "Настройка игры"
   if options=$(wait_window '^Настройка игры$' 10); then
-    sleep 0.3
     save_link_is 808080 && ok "round 2: saving not offered" || fail "round 2: saving not offered"
     click_named "$options" "Загрузить игру"
     if slots=$(wait_window '^Сохранение и загрузка$' 10); then
-      sleep 0.3
-      import -window root "$out/load_screen.png"
+      shot load_screen "$slots"
       click_named "$slots" "Ячейка 1"
-      sleep 0.5
       save_link_is 0000FF && ok "slot 1 loaded: round 1 again" || fail "slot 1 loaded: round 1 again"
     else
       fail "load screen shown"
     fi
     click_named "$options" Закрыть
-    sleep 0.3
+    wait_gone "$options" 10 || fail "options screen closes after the load"
   else
     fail "options screen shown after the week"
   fi
@@ -148,9 +142,9 @@ start_in() {
 close_all() {
   local id
   id=$(xdotool search --onlyvisible --name '^Ошибка$' 2>/dev/null | head -n 1)
-  [ -n "$id" ] && { click_named "$id" Закрыть; sleep 0.3; }
-  [ -n "${slots:-}" ] && { click_named "$slots" Закрыть; sleep 0.3; }
-  [ -n "${options:-}" ] && { click_named "$options" Закрыть; sleep 0.3; }
+  [ -n "$id" ] && { click_named "$id" Закрыть; wait_gone "$id" 10; }
+  [ -n "${slots:-}" ] && { click_named "$slots" Закрыть; wait_gone "$slots" 10; }
+  [ -n "${options:-}" ] && { click_named "$options" Закрыть; wait_gone "$options" 10; }
   click_named "$menu" Выход
   wait_exit "$pid" 10
 }
@@ -222,8 +216,8 @@ start_xvfb 640x480 "$out/xvfb-small.log"
 start_game "$out" "$out/small.log" "$game"
 if box=$(wait_window '"ФК Турвель"' 20); then
   ok "small screen: message box shown"
-  sleep 0.5
-  import -window root "$out/small_screen.png"
+  # shellcheck disable=SC2046  # "X Y WIDTH HEIGHT": four words
+  wait_shot small_screen 10 area_drawn $(window_rect "$box") || fail "small screen: message box drawn"
   press_return "$box"
   wait_exit "$pid" 10 && ok "small screen: program ends after the box" || fail "small screen: program ends after the box"
 else

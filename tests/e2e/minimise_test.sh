@@ -30,7 +30,12 @@ openbox >"$out/openbox.log" 2>&1 &
 wm_pid=$!
 pid=""
 trap 'kill "$wm_pid" "$pid" 2>/dev/null; kill "$xvfb_pid" 2>/dev/null; wait 2>/dev/null; rm -rf "$work"' EXIT
-sleep 1
+# The window manager runs once it names its check window on the root window (10 s at most).
+for _ in $(seq 100); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  sleep 0.1
+done
+xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' || { echo "FAIL window manager running"; exit 1; }
 start_game "$work" "$out/game-minimise.log" "$game"
 
 # save_into SLOT MINIMISE: opens the save screen from the main menu and types
@@ -39,24 +44,22 @@ start_game "$work" "$out/game-minimise.log" "$game"
 save_into() {
   open_slots "Сохранить игру" || { fail "save screen shown"; return; }
   click_named "$slots" "Ячейка $1"
-  sleep 0.2
   xdotool type --window "$slots" --delay 30 "Ab"
   if [ "$2" = 1 ]; then
     xdotool windowminimize --sync "$slots" 2>/dev/null
     wait_hidden "$slots" 5 && ok "save screen iconified by the window manager" || fail "save screen iconified"
     import -window root "$out/minimised.png"
     xdotool windowactivate --sync "$slots" 2>/dev/null
-    sleep 0.5
     slots=$(wait_window '^Сохранение и загрузка$' 5) && ok "save screen restored" || { fail "save screen restored"; return; }
     import -window root "$out/restored.png"
   fi
   xdotool type --window "$slots" --delay 30 "cde"
   press_return "$slots"
-  sleep 0.5
+  saved_into "$work/Saves/$1.sav" Ab || { fail "slot $1 saved"; return; }
   # The window manager may give the restored options screen a new window.
   options=$(wait_window '^Настройка игры$' 5) || { fail "options screen back after saving"; return; }
   click_named "$options" Закрыть
-  sleep 0.3
+  wait_gone "$options" 10 || fail "options screen closes after saving"
 }
 
 if menu=$(wait_menu 20); then

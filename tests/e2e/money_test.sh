@@ -23,10 +23,9 @@ save_to_slot() {
   click_named "$slots" "Ячейка $1"
   xdotool type --window "$slots" --delay 20 "Money $1"
   press_return "$slots"
-  sleep 0.5
+  saved_into "$work/Saves/$1.sav" "Money $1" || return 1
   click_named "$options" Закрыть
   wait_gone '^Настройка игры$' 5
-  [ "$(stat -c %s "$work/Saves/$1.sav" 2>/dev/null)" = 33280 ]
 }
 
 work=$(mktemp -d)  # the game's working folder: saves and settings go here
@@ -56,7 +55,7 @@ menu=$(wait_menu 20) || { fail "main menu shown"; kill "$pid"; exit 1; }
 load_slot() {
   open_slots "Загрузить игру" || { fail "load screen shown"; return 1; }
   click_named "$slots" "Ячейка $1"
-  sleep 0.5
+  wait_gone "$slots" 10 || return 1  # the slot screen closes once the game is loaded
   click_named "$options" Закрыть
   wait_gone '^Настройка игры$' 5
 }
@@ -72,17 +71,17 @@ echo "cheapest offer: row $row, price $price"
 click_named "$menu" "Финансовый отчет"
 if finance=$(wait_window '^Финансовый отчет$' 10); then
   ok "finance report shown"
-  shot finance_report
+  shot finance_report "$finance"
   click_named "$finance" "Медицынский персонал"
-  shot finance_report_staff_stepped
+  shot finance_report_staff_stepped "$finance"
 
   click_named "$finance" Футболисты
   if buy=$(wait_window '^Трансфер$' 10); then
     ok "buy screen shown"
     click_named "$buy" "Имя и фамилия" "$row"  # the offer's name
-    shot buy_screen
+    shot buy_screen "$buy"
     click_named "$buy" Купить
-    shot buy_screen_bought
+    shot buy_screen_bought "$buy"
     click_named "$buy" Закрыть
     wait_gone '^Трансфер$' 5 && ok "buy screen closed" || fail "buy screen closed"
   else
@@ -92,15 +91,15 @@ if finance=$(wait_window '^Финансовый отчет$' 10); then
   click_named "$finance" "Модернизация стадиона"
   if stadium=$(wait_window '^Модернизация стадиона$' 10); then
     ok "stadium screen shown"
-    shot stadium_screen
+    shot stadium_screen "$stadium"
     click_named "$stadium" "Увеличить количество мест (500 мест = 25000 $)"
-    shot stadium_screen_seats_bought
+    shot stadium_screen_seats_bought "$stadium"
     click_named "$stadium" Закрыть
     wait_gone '^Модернизация стадиона$' 5 && ok "stadium screen closed" || fail "stadium screen closed"
   else
     fail "stadium screen shown"
   fi
-  shot finance_report_after
+  shot finance_report_after "$finance"
   click_named "$finance" Закрыть
   wait_gone '^Финансовый отчет$' 5 && ok "finance report closed" || fail "finance report closed"
 else

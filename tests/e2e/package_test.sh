@@ -109,11 +109,12 @@ if start_installed "$out/installed.log"; then
     click_named "$slots" "Ячейка 1"
     xdotool type --window "$slots" --delay 20 "Installed"
     press_return "$slots"
-    sleep 0.5
-    [ "$(stat -c %s "$data/Saves/1.sav" 2>/dev/null)" = 33280 ] && grep -q Installed "$data/Saves/1.sav" &&
+    saved_into "$data/Saves/1.sav" Installed &&
       ok "save lands in ~/.local/share/turvel/Saves/1.sav" || fail "save lands in ~/.local/share/turvel/Saves/1.sav"
     click_named "$options" Закрыть
-    sleep 0.5
+    wait_gone "$options" 10 || fail "options screen closes"
+    # Closing the options writes the settings: 10 s at most for the file.
+    for _ in $(seq 100); do [ -f "$data/Turvel.ini" ] && break; sleep 0.1; done
     [ -f "$data/Turvel.ini" ] && ok "settings written to the data folder" || fail "settings written to the data folder"
   else
     fail "save screen shown"
@@ -155,8 +156,8 @@ kill "$pid" 2>/dev/null
 start_game "$started_in" "$out/unmakeable.log" env XDG_DATA_HOME="$scratch/not-a-folder" "$game"
 if box=$(wait_window '"ФК Турвель"' 30); then
   ok "unmakeable data folder: message box shown"
-  sleep 0.5
-  import -window root "$out/unmakeable_folder.png"
+  # shellcheck disable=SC2046  # "X Y WIDTH HEIGHT": four words
+  wait_shot unmakeable_folder 10 area_drawn $(window_rect "$box") || fail "unmakeable data folder: message box drawn"
   press_return "$box"
   wait "$pid"
   code=$?

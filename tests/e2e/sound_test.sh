@@ -46,10 +46,18 @@ record_peak() {
   shift
   parecord --device=turvel_null.monitor --file-format=wav "$work/$name.wav" &
   local recorder=$!
-  sleep 0.5
+  # Recording has begun once the recorder's stream is on the sink's monitor (10 s at most).
+  for _ in $(seq 100); do
+    [ -n "$(pactl list short source-outputs 2>/dev/null)" ] && break
+    sleep 0.1
+  done
   local status=0
   "$@" || status=$?
-  sleep 0.3
+  # The sound has been played out once the player's stream has left the sink (10 s at most).
+  for _ in $(seq 100); do
+    [ -z "$(pactl list short sink-inputs 2>/dev/null)" ] && break
+    sleep 0.1
+  done
   kill "$recorder"
   wait "$recorder" 2>/dev/null || true
   peak=$(sox "$work/$name.wav" -n stat 2>&1 | awk '/Maximum amplitude/ {print $3}') || peak=""
@@ -70,6 +78,7 @@ check() {  # name expectation(loud|silent): judges the last recorded peak
   fi
 }
 
+# A bounded second in which nothing plays: there is nothing to wait for.
 record_peak silence sleep 1
 check "nothing played" silent
 record_peak click "$soundcheck" effect Click 2

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# shellcheck disable=SC2046  # the places are "X Y WIDTH HEIGHT": four words each
 # The season screens in the real game on a private Xvfb display, driven by
 # xdotool as a player would: after two weeks it walks tables hub -> league
 # table -> a club -> its calendar -> back -> results grid; hub -> cup bracket;
@@ -12,22 +13,6 @@ mkdir -p "$out"
 source "$(dirname "$0")/xvfb.sh"
 export XDG_RUNTIME_DIR=$out QT_QPA_PLATFORM=xcb PULSE_SERVER=unix:/nonexistent/turvel-no-sound
 source "$(dirname "$0")/driver.sh"
-
-# shot_has_colour NAME WINDOW X Y WIDTH HEIGHT RRGGBB: that colour is in the
-# area of screenshot NAME, counted from the corner of the open WINDOW
-shot_has_colour() {
-  local WINDOW X Y WIDTH HEIGHT SCREEN
-  eval "$(xdotool getwindowgeometry --shell "$2")"
-  area_has_colour "$out/$1.png" $((X + $3)) $((Y + $4)) "$5" "$6" "$7"
-}
-
-# names_have_colour NAME WINDOW RRGGBB: that colour is in screenshot NAME
-# within the league table's rows
-names_have_colour() {
-  local x y width height
-  read -r x y width height < <(display_rect "$2" "Турнирная таблица")
-  area_has_colour "$out/$1.png" "$x" "$y" "$width" "$height" "$3"
-}
 
 # open_screen NAME CLICK_WINDOW CONTROL: clicks the control of that name and
 # waits for window NAME; its id
@@ -56,19 +41,19 @@ open_hub() { open_screen '^Таблицы$' "$menu" Таблицы; }
 # 1. Hub -> league table -> a club -> its calendar -> back -> results grid.
 if hub=$(open_hub); then
   ok "tables hub shown"
-  shot hub
-  shot_has_colour hub "$hub" 10 24 593 30 FFFF00 && ok "hub: yellow date line" || fail "hub: yellow date line"
+  wait_shot hub 10 area_has_colour $(label_rect "$hub" " года$") FFFF00 && ok "hub: yellow date line" ||
+    fail "hub: yellow date line"
   if table=$(open_screen '^Турнирная таблица$' "$hub" "Высшая лига"); then
     ok "league table shown"
-    shot league_table
-    names_have_colour league_table "$table" FFFFFF && ok "table: white club names" || fail "table: white club names"
+    wait_shot league_table 10 area_has_colour $(display_rect "$table" "Турнирная таблица") FFFFFF &&
+      ok "table: white club names" || fail "table: white club names"
     # The third row's club: a click on the middle of the table's row is on the club's name.
     if click_named "$table" "Турнирная таблица" 2 && club=$(wait_window '^Команда$' 10); then
       ok "other club's view shown"
-      shot other_club
+      shot other_club "$club"
       if calendar=$(open_screen '^Календарь$' "$club" Календарь); then
         ok "club calendar shown"
-        shot club_calendar
+        shot club_calendar "$calendar"
         close_screen "$calendar"
       else
         fail "club calendar shown"
@@ -79,7 +64,7 @@ if hub=$(open_hub); then
     fi
     if grid=$(open_screen '^Результаты игр$' "$table" "Результаты игр"); then
       ok "results grid shown"
-      shot results_grid
+      shot results_grid "$grid"
       close_screen "$grid"
     else
       fail "results grid shown"
@@ -92,8 +77,8 @@ if hub=$(open_hub); then
   # 2. Hub -> cup bracket.
   if cup=$(open_screen '^Кубок$' "$hub" Кубок); then
     ok "cup bracket shown"
-    shot cup_bracket
-    shot_has_colour cup_bracket "$cup" 20 12 573 30 FFFF00 && ok "bracket: yellow caption" || fail "bracket: yellow caption"
+    wait_shot cup_bracket 10 area_has_colour $(label_rect "$cup" "^Кубок России: ") FFFF00 &&
+      ok "bracket: yellow caption" || fail "bracket: yellow caption"
     close_screen "$cup"
   else
     fail "cup bracket shown"
@@ -102,12 +87,12 @@ if hub=$(open_hub); then
   # 3. Hub -> "Статистика" -> history -> graph of 2001.
   if history=$(open_screen '^Статистика$' "$hub" Статистика); then
     ok "club history shown"
-    shot club_history
+    shot club_history "$history"
     if graph=$(open_screen '^Графики$' "$history" "График 2001 года"); then
       ok "position graph shown"
-      shot position_graph
-      shot_has_colour position_graph "$graph" 50 80 512 265 00FF00 && ok "graph: lime curve" || fail "graph: lime curve"
-      shot_has_colour position_graph "$graph" 50 80 512 265 808080 && ok "graph: grey grid" || fail "graph: grey grid"
+      wait_shot position_graph 10 area_has_colour $(window_rect "$graph") 00FF00 && ok "graph: lime curve" ||
+        fail "graph: lime curve"
+      area_has_colour "$out/position_graph.png" $(window_rect "$graph") 808080 && ok "graph: grey grid" || fail "graph: grey grid"
       close_screen "$graph"
     else
       fail "position graph shown"
@@ -120,8 +105,8 @@ if hub=$(open_hub); then
   # 4. Hub -> "Игра в чемпионате".
   if info=$(open_screen '^Информация$' "$hub" "Игра в чемпионате"); then
     ok "pre-match comparison shown"
-    shot comparison
-    shot_has_colour comparison "$info" 200 120 213 220 00FFFF && ok "comparison: aqua captions" || fail "comparison: aqua captions"
+    wait_shot comparison 10 area_has_colour $(label_rect "$info" "^Место в лиге$") 00FFFF &&
+      ok "comparison: aqua captions" || fail "comparison: aqua captions"
     close_screen "$info"
   else
     fail "pre-match comparison shown"
@@ -130,7 +115,7 @@ if hub=$(open_hub); then
   # 5. Hub -> "Календарь": the user's own calendar.
   if calendar=$(open_screen '^Календарь$' "$hub" Календарь); then
     ok "user's calendar shown"
-    shot user_calendar
+    shot user_calendar "$calendar"
     close_screen "$calendar"
   else
     fail "user's calendar shown"

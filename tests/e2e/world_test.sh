@@ -44,14 +44,15 @@ stop() {
 
 for name in folder fifo huge link latin1; do
   start_with "$name" "$work/$name.world"
-  if wait_window '^Ошибка$' 60 >/dev/null; then
+  if message=$(wait_window '^Ошибка$' 60); then
     ok "$name: the message screen says the world was not read"
   else
     fail "$name: the message screen says the world was not read"
   fi
   wait_window '^Футбольный клуб "Турвель"$' 5 >/dev/null && ok "$name: the main menu is there" ||
     fail "$name: the main menu is there"
-  shot "world_$name"
+  # shellcheck disable=SC2046  # "X Y WIDTH HEIGHT": four words
+  [ -n "${message:-}" ] && wait_shot "world_$name" 10 area_drawn $(window_rect "$message")
   kill -0 "$pid" 2>/dev/null && ok "$name: the game runs on" || fail "$name: the game runs on"
   grep -q "^turvel: the world cannot be read, new games start in the built-in world:" "$out/$name.log" &&
     ok "$name: stderr says why" || fail "$name: stderr says why: $(cat "$out/$name.log")"
@@ -63,9 +64,16 @@ grep -q "folder.world: cannot be read" "$out/folder.log" && ok "folder: refused"
 grep -q "huge.world: too big" "$out/huge.log" && ok "huge: refused unread" || fail "huge: refused unread"
 
 start_with sound "$work/sound.world"
-wait_window '^Футбольный клуб "Турвель"$' 60 >/dev/null && ok "sound: the main menu is shown" || fail "sound: the main menu is shown"
-sleep 1
-xdotool search --onlyvisible --name '^Ошибка$' >/dev/null 2>&1 && fail "sound: no message" || ok "sound: no message"
+# The message comes right after the menu is shown, before its first painting
+# reaches the display: a drawn menu shows the game past the moment it would come.
+if menu=$(wait_window '^Футбольный клуб "Турвель"$' 60); then
+  ok "sound: the main menu is shown"
+  # shellcheck disable=SC2046  # "X Y WIDTH HEIGHT": four words
+  wait_shot world_sound 10 area_drawn $(window_rect "$menu") || fail "sound: the main menu is drawn"
+  xdotool search --onlyvisible --name '^Ошибка$' >/dev/null 2>&1 && fail "sound: no message" || ok "sound: no message"
+else
+  fail "sound: the main menu is shown"
+fi
 grep -q "^turvel:" "$out/sound.log" && fail "sound: the game complained: $(grep "^turvel:" "$out/sound.log")" ||
   ok "sound: the game does not complain"
 stop

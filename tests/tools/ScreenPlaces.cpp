@@ -3,12 +3,17 @@
 // every control a player can click or type into is printed as one tab-separated line
 //   WINDOW TITLE  ACCESSIBLE NAME  X  Y  WIDTH  HEIGHT  ROW HEIGHT
 // in the coordinates of its window; ROW HEIGHT is a list's row height, 0 for
-// any other control. The places come from the screens' own tables, so a
-// script never copies a number out of a screen's code.
+// any other control. After every control come the screens' labels, one line
+// each by the text they show (ROW HEIGHT 0), for the scripts that look at a
+// caption's colour; the tables hub and the cup bracket are opened first, as
+// their captions are written on opening. The places come from the screens'
+// own tables, so a script never copies a number out of a screen's code.
 //   turvel_places   (runs on the offscreen platform; needs no display)
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
+#include <QLabel>
+#include <QTimer>
 #include <algorithm>
 #include <cstdio>
 
@@ -54,6 +59,18 @@ void PrintPlaces(QWidget& root) {
   }
 }
 
+/// One line per label of `root`'s window and of every window below it that shows a text and is no control.
+void PrintLabels(QWidget& root) {
+  for (QLabel* label : root.findChildren<QLabel*>()) {
+    const QString text = label->text().simplified();
+    if (text.isEmpty() || turvel::IsClickable(label)) continue;
+    QWidget* window = label->window();
+    const QPoint corner = label->mapTo(window, QPoint(0, 0));
+    std::printf("%s\t%s\t%d\t%d\t%d\t%d\t0\n", qPrintable(window->windowTitle()), qPrintable(text), corner.x(),
+                corner.y(), label->width(), label->height());
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -65,5 +82,11 @@ int main(int argc, char** argv) {
   turvel::TempDir folder;
   turvel::TfmTurvel menu(game, switches, sound, /*soundDevicePresent=*/true, folder.Path());
   PrintPlaces(menu);
+  // A screen's opening runs it as a modal window: it is closed as soon as it has been filled.
+  for (auto open : {&turvel::ScreenSet::OpenTablesHub, &turvel::ScreenSet::OpenCup}) {
+    QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
+    (menu.Screens().*open)();
+  }
+  PrintLabels(menu);
   return 0;
 }
