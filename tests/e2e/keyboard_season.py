@@ -310,6 +310,13 @@ def read_message(window):
     return text
 
 
+def first_message_line(window, text):
+    """The message's first line as the screen shows it, below its title; the whole
+    text when the screen shows no line of its own."""
+    lines = [t for t in texts(window) if t not in (safe_name(window), 'Закрыть', 'Ошибка', 'Сообщение')]
+    return lines[0] if lines else text.strip()
+
+
 def close_message(window):
     """Closes the message screen by Return on its focused close control (by Escape
     when the focus is elsewhere). The screen may show the next message at once."""
@@ -700,7 +707,7 @@ class Player:
             seen.append(title)
             if title == MESSAGE:
                 text = read_message(window)
-                self.hear_message(text, mark)
+                self.hear_message(first_message_line(window, text), mark)
                 news.append(text)
                 if any(r in text for r in REFUSALS):
                     refusal = text
@@ -725,9 +732,8 @@ class Player:
             return 'played', None, seen, news
         stop('a week with neither a refusal nor the round results: %s' % seen)
 
-    def hear_message(self, text, mark):
-        """Orca speaks a message's text as it opens (its first line is enough to know it)."""
-        line = text.strip().split('\n')[0].strip()
+    def hear_message(self, line, mark):
+        """Orca speaks a message's first line as it opens: enough to know the message."""
         if line and self.speech.wait_for(re.escape(line), mark, SPOKEN_SECONDS) is None:
             fail('Orca did not speak the message "%s": %s' % (line, spoken(self.speech.utterances(mark))))
 
@@ -914,9 +920,19 @@ def menu_shot_check(menu, out):
         return total
 
     buttons = [c for c in children(menu) if c is not None and role_of(c) == pyatspi.ROLE_PUSH_BUTTON]
-    places = [button.queryComponent().getExtents(pyatspi.DESKTOP_COORDS) for button in buttons]
+
+    def places_now():
+        """Where the buttons stand, asked again each time: the menu may still be moving to its place."""
+        return [button.queryComponent().getExtents(pyatspi.DESKTOP_COORDS) for button in buttons]
+
     # The menu is judged as drawn: every button's face on the display.
-    before, shown = shot_until('menu_before_keys.png', lambda path: all(drawn(path, place) for place in places))
+    places = places_now()
+
+    def all_drawn(path):
+        places[:] = places_now()
+        return all(drawn(path, place) for place in places)
+
+    before, shown = shot_until('menu_before_keys.png', all_drawn)
     if not shown:
         fail('the main menu\'s buttons were never drawn')
     marked = 0
@@ -934,7 +950,13 @@ def menu_shot_check(menu, out):
         stop('Tab on the main menu gave no control the focus')
     # The mark shows with the button's next paint, which a loaded machine may delay.
     extents = control.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-    after, _ = shot_until('menu_after_tab.png', lambda path: yellow_on_frame(path, extents))
+
+    def marked_now(path):
+        nonlocal extents
+        extents = control.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        return yellow_on_frame(path, extents)
+
+    after, _ = shot_until('menu_after_tab.png', marked_now)
     marks = yellow_on_frame(after, extents)
     if not marks:
         fail('after Tab, "%s" shows no focus mark' % safe_name(control))
