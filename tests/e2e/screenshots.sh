@@ -6,7 +6,7 @@
 # them again in worlds whose every name is as long as the limits allow, of the
 # widest letters (world_names.py writes them): "Ш" and "Щ" in Russian in
 # OUTPUT_DIR/widest, "W" and "M" in English in OUTPUT_DIR/widest/en.
-#   screenshots.sh path/to/turvel_screenshots OUTPUT_DIR [path/to/turvel-sim]
+#   TURVEL_PLACES=path/to/turvel_places screenshots.sh path/to/turvel_screenshots OUTPUT_DIR [path/to/turvel-sim]
 set -euo pipefail
 tool=$1
 out=$2
@@ -49,7 +49,14 @@ expect() {  # file x y colour what
   got=$(pixel "$1" "$2" "$3")
   if [ "$got" = "$4" ]; then echo "ok   $5"; else echo "FAIL $5: $got, expected $4"; failed=1; fi
 }
-# A 613 x 413 screen centred on 1024 x 768 has its top-left corner at 205,177.
+# A 613 x 413 screen centred on 1024 x 768 has its top-left corner at 205,177;
+# its close button stands where the place table (turvel_places) says, and its
+# face shows a few pixels inside the button's edge.
+read -r close_x close_y < <("$TURVEL_PLACES" 2>/dev/null |
+  awk -F'\t' '$1 == "Состав команды" && $2 == "Закрыть" { print $3, $4; exit }') ||
+  { echo "FAIL the place table names no close button"; exit 1; }
+face_x=$((205 + close_x + 5))
+face_y=$((177 + close_y + 5))
 for shot in about frame club_choice round_results cup_round season_end match \
     match_statistics club_squad club_training club_sale club_buy career_other_club career_finance \
     career_stadium career_tactics career_comparison odd_squad odd_training odd_buy odd_other_club; do
@@ -57,7 +64,7 @@ for shot in about frame club_choice round_results cup_round season_end match \
     file=$folder/$shot.png
     expect "$file" 205 177 "srgb(0,0,128)" "$file: navy frame, top-left corner"
     expect "$file" 817 589 "srgb(0,0,128)" "$file: navy frame, bottom-right corner"
-    expect "$file" 766 557 "srgb(9,2,66)" "$file: close button face"
+    expect "$file" "$face_x" "$face_y" "srgb(9,2,66)" "$file: close button face"
     expect "$file" 204 176 "srgb(0,0,0)" "$file: black outside the screen"
   done
 done
