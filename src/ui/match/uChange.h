@@ -51,10 +51,10 @@ class TfmChange : public GameScreen {
   void LineChosen(GameTable* list);
 
   MatchController* controller_ = nullptr;  ///< the match whose lists are shown
-  GameTable* starting_;          ///< the eleven on the pitch, left
-  GameTable* reserves_;          ///< the fit reserves, right
-  LinkLabel* replace_;           ///< "Заменить"
-  LinkLabel* exit_;              ///< "Выход"
+  GameTable* starting_;                    ///< the eleven on the pitch, left
+  GameTable* reserves_;                    ///< the fit reserves, right
+  LinkLabel* replace_;                     ///< "Заменить"
+  LinkLabel* exit_;                        ///< "Выход"
 };
 
 }  // namespace turvel

@@ -36,8 +36,8 @@ class TfmStatistics : public GameScreen {
   void Fill();
 
   MatchController* controller_ = nullptr;  ///< the match on show
-  GameTable* table_;             ///< caption, home value, guest value in each row
-  ColorButton* tacticButton_;    ///< "Тактика"
+  GameTable* table_;                       ///< caption, home value, guest value in each row
+  ColorButton* tacticButton_;              ///< "Тактика"
 };
 
 }  // namespace turvel
